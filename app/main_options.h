@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+
+#include "transfer/port.h"
+
+// What the main window starts at initialisation. The program passes none (creation parameter
+// 0) and gets these defaults; tests pass their own, so that a test's server listens on a port of
+// its own and no banner request leaves the machine.
+struct MainWindowOptions {
+  bool startServer = true;
+  std::uint16_t serverPort = kTransferPort;
+  bool startBanner = true;
+};

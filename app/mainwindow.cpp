@@ -1,0 +1,194 @@
+#include "app/mainwindow.h"
+
+#include <cwchar>
+#include <thread>
+
+#include "app/main_options.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "banner/banner.h"
+#include "discovery/discovery.h"
+#include "discovery/local_address.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "selection/selection_dialog.h"
+#include "storepicker/select_dir.h"
+#include "transfer/receiver.h"
+#include "transfer/sender.h"
+
+namespace {
+
+constexpr std::size_t kAddressChars = 15;
+constexpr std::size_t kIpSettingBytes = 66;
+
+std::wstring Format(const wchar_t* format, int a, int b) {
+  wchar_t text[64];
+  std::swprintf(text, 64, format, a, b);
+  return text;
+}
+
+void UpdateSummary(const win::Hwnd& dialog) {
+  const AppState& s = app();
+  win::SetDlgItemText(dialog, ids::kIdcSummary,
+                      s.selectedFiles == 0 && s.selectedFolders == 0
+                          ? L"Please, select files ->"
+                          : Format(L"Selected: files: %d; folders: %d", s.selectedFiles,
+                                   s.selectedFolders));
+}
+
+void Stop() {
+  AppState& s = app();
+  s.cancelRequested.store(true);
+  s.receiveSocket.Interrupt();
+  s.transferSocket.Interrupt();
+  SetStatus(L"Canceled.");
+}
+
+void Send() {
+  const std::wstring address = GetMainField(ids::kIdcRecipientIp, kAddressChars);
+  WriteSetting(L"IP", address, kIpSettingBytes);
+  std::thread([] { SendingThread(); }).detach();
+}
+
+void RunChild(int templateId, win::DialogProc proc) {
+  win::DialogBox(app().instance.load(), templateId, app().mainWindow.load(), proc, 0);
+}
+
+bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
+  switch (command) {
+    case ids::kCmdExit:
+      win::EndDialog(dialog, 0);
+      return true;
+    case ids::kCmdSelectFile:
+    case ids::kIdcSelect:
+      RunChild(ids::kSelectionDialog, SelectionDialogProc);
+      return true;
+    case ids::kCmdSendFile:
+    case ids::kIdcSend:
+      Send();
+      return true;
+    case ids::kIdcRequestIp:
+    case ids::kCmdRequestIp:
+      SendDiscovery("request");
+      return true;
+    case ids::kIdcRecipientIp:
+      // The input panel rises and falls with the field's focus on a handheld; a desktop keyboard
+      // is always there, so focus changes need nothing.
+      (void)notification;
+      return true;
+    case ids::kIdcStoreBrowse:
+    case ids::kCmdSelectDirectory:
+      RunChild(ids::kSelectDirDialog, SelectDirProc);
+      return true;
+    case ids::kCmdStop:
+    case ids::kIdcStop:
+      Stop();
+      return true;
+    case ids::kCmdAbout:
+      win::MessageBox(app().instance.load(), dialog, AboutText(), L"About",
+                      win::MB_OK | win::MB_ICONINFORMATION);
+      return true;
+    case ids::kIdcBannerTitle:
+    case ids::kIdcBannerText:
+    case ids::kIdcBannerPicture:
+      if (app().banner.load()) OpenBannerLink();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
+  const MainWindowOptions defaults;
+  const MainWindowOptions& options =
+      param ? *reinterpret_cast<const MainWindowOptions*>(param) : defaults;
+  if (!InitMainWindow(dialog)) {
+    win::EndDialog(dialog, -1);
+    return true;
+  }
+  if (options.startBanner) std::thread([] { BannerThread(); }).detach();
+  if (options.startServer) {
+    const std::uint16_t port = options.serverPort;
+    std::thread([port] { ServerThread(port); }).detach();
+  }
+  std::wstring address;
+  if (GetLocalAddress(address)) win::SetDlgItemText(dialog, ids::kIdcOwnIp, address);
+  LoadSettings();
+  SetIdleState(true);
+  win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
+  SendDiscovery("notify");
+  return true;
+}
+
+}  // namespace
+
+win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }
+
+void SetStatus(const std::wstring& text) {
+  win::SetDlgItemText(MainWindowItself(), ids::kIdcStatus, text);
+}
+
+void SetProgress(int percent) {
+  win::SetProgressPos(MainWindowItself(), ids::kIdcProgress, percent);
+}
+
+void SetIdleState(bool idle) {
+  const win::Hmenu menu = app().menuBar.load();
+  win::EnableMenuItem(menu, ids::kCmdSendFile, idle);
+  win::EnableMenuItem(menu, ids::kCmdStop, !idle);
+  const win::Hwnd main = MainWindowItself();
+  win::EnableDlgItem(main, ids::kIdcSend, idle);
+  win::EnableDlgItem(main, ids::kIdcStop, !idle);
+}
+
+void ShowError(const std::wstring& text) {
+  SetIdleState(true);
+  win::MessageBox(app().instance.load(), app().mainWindow.load(), text, L"Error!",
+                  win::MB_OK | win::MB_ICONERROR | win::MB_TOPMOST);
+}
+
+std::wstring GetMainField(int id, std::size_t maxChars) {
+  return win::GetDlgItemText(MainWindowItself(), id, maxChars);
+}
+
+void SetMainField(int id, const std::wstring& text) {
+  win::SetDlgItemText(MainWindowItself(), id, text);
+}
+
+bool InitMainWindow(const win::Hwnd& dialog) {
+  if (!win::CreateMenuBar(dialog, ids::kMainMenuBar)) return false;
+  app().menuBar.store(win::GetMenuBarPopup(dialog, ids::kCmdMenu));
+  // Full-screen set-up and the Back-key takeover are the view's: every dialog fills its window
+  // and Escape always arrives as a hot key.
+  win::SetWindowText(dialog, L"Halcyonparcels");
+  return true;
+}
+
+bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
+                    win::LParam lParam) {
+  app().mainWindow.store(dialog);
+  switch (message) {
+    case win::Msg::InitDialog:
+      return OnInitDialog(dialog, lParam);
+    case win::Msg::Activate:
+      if (win::LoWord(wParam) != win::WA_INACTIVE) win::SetFocus(dialog, 0);
+      UpdateSummary(dialog);
+      return false;
+    case win::Msg::Close:
+      win::EndDialog(dialog, 0);
+      return true;
+    case win::Msg::SettingChange:
+    case win::Msg::HotKey:
+      return true;
+    case win::Msg::Command:
+      return OnCommand(dialog, win::LoWord(wParam), win::HiWord(wParam));
+    default:
+      return false;
+  }
+}
+
+std::wstring AboutText() {
+  return L"Halcyonparcels v3.0\n"
+         L"Moves files and folders between two computers on one network.\n"
+         L"Made by the Halcyonparcels developers.";
+}

@@ -1,0 +1,25 @@
+// Stand-ins for routines whose subsystems are not built yet. Each goes away when its real
+// definition arrives.
+#include <string>
+
+#include "app/settings.h"
+#include "banner/banner.h"
+#include "discovery/discovery.h"
+#include "discovery/local_address.h"
+#include "selection/selection_dialog.h"
+#include "storepicker/select_dir.h"
+#include "transfer/receiver.h"
+#include "transfer/sender.h"
+
+int ServerThread(std::uint16_t) { return 0; }
+int SendingThread() { return 0; }
+int BannerThread() { return 0; }
+void OpenBannerLink() {}
+void StartDiscovery() {}
+void StopDiscovery() {}
+void SendDiscovery(const char*) {}
+bool GetLocalAddress(std::wstring&) { return false; }
+void WriteSetting(const std::wstring&, const std::wstring&, std::size_t) {}
+void LoadSettings() {}
+bool SelectionDialogProc(const win::Hwnd&, win::Msg, win::WParam, win::LParam) { return false; }
+bool SelectDirProc(const win::Hwnd&, win::Msg, win::WParam, win::LParam) { return false; }

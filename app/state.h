@@ -1,0 +1,62 @@
+#pragma once
+// The one process-wide record that every subsystem shares. Flags and single handles are atomics
+// because threads publish them to each other; the lists are used in turn (see the comments),
+// never by two threads at once. It lives in static storage for the whole run: reach it with app().
+#include <netinet/in.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/socket_field.h"
+#include "platform/window/host.h"
+#include "platform/window/types.h"
+#include "transfer/send_entry.h"
+
+class Advertisiment;
+
+inline constexpr std::size_t kPathChars = 260;  // paths, the terminator included
+
+struct AppState {
+  // The file browser's directory (device form, ends in "\" once the browser opened). UI thread.
+  std::wstring browseDirectory = L"\\";
+  // The main window's rectangle on the screen, as the banner takes it. Banner thread.
+  win::Rect windowRect;
+  // The dialog that status output and child dialogs address: the main window, or the selection
+  // dialog while that one runs.
+  std::atomic<win::Hwnd> mainWindow;
+  // The socket of the transfer being sent; Stop may cut it off.
+  platform::SocketField transferSocket;
+  // The main window's pop-up "Menu", holding "Send file" (108) and "Stop" (130).
+  std::atomic<win::Hmenu> menuBar;
+  // The banner once the banner thread has built it; never destroyed.
+  std::atomic<Advertisiment*> banner{nullptr};
+  // No equivalent of the platform's named event on this system; nothing uses it.
+  std::atomic<std::intptr_t> backlightEvent{0};
+  // Source of every dialog, message box and resource: the program's module.
+  std::atomic<win::Module*> instance{nullptr};
+  // The socket of the incoming transfer being received; Stop may cut it off.
+  platform::SocketField receiveSocket;
+  std::atomic<bool> cancelRequested{false};
+  std::atomic<bool> receiving{false};
+  // This run's InstanceId, 1 or more; set once before any other thread starts.
+  std::atomic<std::int32_t> instanceId{0};
+  // Counts of the selection entries taken as files and as folders. UI thread.
+  std::int32_t selectedFiles = 0;
+  std::int32_t selectedFolders = 0;
+  // What one send transmits: emptied by the sending thread, filled by the analysis thread while
+  // the sending thread waits, then read by the sending thread.
+  std::int64_t totalBytes = 0;
+  std::vector<SendEntry> sendList;
+  std::vector<std::string> directoryList;
+  // Discovery: entry i of the three lists belongs to one adapter.
+  std::vector<sockaddr_in> discoveryLocalAddresses;
+  std::vector<sockaddr_in> discoveryGroupAddresses;
+  // The user's chosen files and folders (device paths), in the order added. UI thread; the
+  // analysis thread reads it while the UI cannot change it.
+  std::vector<std::string> selection;
+  std::vector<int> discoverySockets;
+};
+
+AppState& app();

@@ -1,0 +1,164 @@
+#pragma once
+// The model of one dialog: its controls by id with everything a view shows of them, its menu bar,
+// its geometry and its procedure. The model is the truth; a view mirrors it. Every operation
+// here is safe from any thread: a control is read and changed under the dialog's lock, and the
+// view hears of the change afterwards.
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window/host.h"
+#include "platform/window/template.h"
+#include "platform/window/types.h"
+
+namespace win {
+
+struct ListBoxItem {
+  std::wstring text;
+  bool selected = false;
+};
+
+struct ListViewColumn {
+  std::wstring heading;
+  int width = 0;  // pixels
+};
+
+struct ListViewRow {
+  std::vector<std::wstring> cells;
+  int image = -1;  // index into the control's image list, -1 for none
+  bool selected = false;
+};
+
+struct TreeItem {
+  std::intptr_t handle = 0;
+  std::intptr_t parent = 0;  // 0 for a top-level item
+  std::wstring text;
+  int image = 0;
+  int selectedImage = 0;
+  bool expanded = false;
+};
+
+struct Control {
+  ControlTemplate tmpl;
+  std::wstring text;
+  bool enabled = true;
+  bool visible = true;
+  Rect rect;  // pixels, in the dialog's client area
+  bool bold = false;
+  int fontPixels = 0;  // 0: the dialog's font
+  // progress bar
+  int rangeLow = 0, rangeHigh = 100, position = 0;
+  // picture: a bitmap resource or an image file
+  int bitmap = 0;
+  std::string imageFile;
+  // list box
+  std::vector<ListBoxItem> items;
+  int caret = -1;
+  // list view: image list entries are paths whose desktop icon the view shows
+  std::vector<ListViewColumn> columns;
+  std::vector<ListViewRow> rows;
+  std::vector<std::wstring> imageList;
+  bool fullRowSelect = false;
+  // tree view, items in insertion order per parent (sorted insertion keeps siblings sorted)
+  std::vector<TreeItem> tree;
+  std::intptr_t treeCaret = 0;
+  std::intptr_t nextTreeHandle = 1;
+  int imageBitmap = 0;  // tree image strip (bitmap resource)
+};
+
+struct MenuItem {
+  int command = 0;
+  std::wstring text;
+  bool enabled = true;
+};
+
+// A pop-up menu; its handle goes to whoever enables and greys its items.
+class Menu {
+ public:
+  explicit Menu(std::vector<MenuItem> items) : items_(std::move(items)) {}
+  std::vector<MenuItem> Items() const;
+  bool Enable(int command, bool enabled);  // false when no such item
+  std::optional<bool> IsEnabled(int command) const;
+  void SetListener(std::function<void()> changed);
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<MenuItem> items_;
+  std::function<void()> changed_;
+};
+
+struct MenuBarButtonState {
+  int command = 0;
+  std::wstring text;
+  bool visible = true;
+  Hmenu popup;  // none for a plain command button
+};
+
+struct MenuBarState {
+  MenuBarButtonState left;
+  MenuBarButtonState right;
+};
+
+class Dialog : public std::enable_shared_from_this<Dialog> {
+ public:
+  Dialog(Module* module, const DialogTemplate& tmpl, Hwnd owner, DialogProc proc, LParam param);
+
+  Module* module() const { return module_; }
+  const DialogTemplate& Template() const { return template_; }
+  const Hwnd& Owner() const { return owner_; }
+  DialogProc Proc() const { return proc_; }
+  LParam Param() const { return param_; }
+
+  // Runs f on the control under the lock and tells the view; false when there is no such control.
+  bool Change(int id, const std::function<void(Control&)>& f);
+  // Runs f on the control under the lock; false when there is no such control.
+  bool Read(int id, const std::function<void(const Control&)>& f) const;
+  // Adds a control at run time (a tree view the procedure creates itself).
+  void AddControl(const Control& control);
+  std::vector<int> ControlIds() const;
+
+  std::wstring Title() const;
+  void SetTitle(const std::wstring& title);
+  Rect ClientRect() const;
+  void SetClientSize(int width, int height);
+  std::optional<MenuBarState> MenuBar() const;
+  void SetMenuBar(const MenuBarState& bar);
+  void SetMenuButtonVisible(int command, bool visible);
+  bool WaitCursor() const { return waitCursor_.load(); }
+  void SetWaitCursor(bool on);
+  int FocusId() const { return focus_.load(); }
+  void SetFocusId(int id);
+
+  bool Ended() const { return ended_.load(); }
+  std::intptr_t Result() const { return result_.load(); }
+  void End(std::intptr_t result);
+  // The view is told of changes only while the dialog is open on a screen.
+  void SetOpen(bool open) { open_.store(open); }
+  bool IsOpen() const { return open_.load(); }
+  void Notify(int controlId);
+
+ private:
+  Control* Find(int id);
+  const Control* Find(int id) const;
+
+  Module* const module_;
+  const DialogTemplate template_;
+  const Hwnd owner_;
+  const DialogProc proc_;
+  const LParam param_;
+  mutable std::mutex mutex_;
+  std::vector<Control> controls_;
+  std::wstring title_;
+  Rect client_;
+  std::optional<MenuBarState> menuBar_;
+  std::atomic<bool> waitCursor_{false};
+  std::atomic<int> focus_{0};
+  std::atomic<bool> ended_{false};
+  std::atomic<std::intptr_t> result_{0};
+  std::atomic<bool> open_{false};
+};
+
+}  // namespace win

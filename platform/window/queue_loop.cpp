@@ -1,0 +1,49 @@
+#include "platform/window/queue_loop.h"
+
+namespace win {
+
+void QueueLoop::Post(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  wake_.notify_all();
+}
+
+void QueueLoop::Wake() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++wakes_;
+  }
+  wake_.notify_all();
+}
+
+void QueueLoop::RunUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    std::function<void()> task;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      const unsigned seen = wakes_;
+      wake_.wait(lock, [&] { return !tasks_.empty() || wakes_ != seen; });
+      if (tasks_.empty()) continue;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    task();
+  }
+}
+
+void QueueLoop::RunPending() {
+  for (;;) {
+    std::function<void()> task;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (tasks_.empty()) return;
+      task = std::move(tasks_.front());
+      tasks_.pop_front();
+    }
+    task();
+  }
+}
+
+}  // namespace win

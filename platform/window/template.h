@@ -1,0 +1,67 @@
+#pragma once
+// Dialog templates, menu bars and the string table as data: the controls of each dialog with
+// their ids, kinds, texts, positions (dialog units) and styles, looked up by number.
+#include <string>
+#include <vector>
+
+#include "platform/window/types.h"
+
+namespace win {
+
+enum class Kind { Static, Edit, Button, Picture, ListBox, ListView, TreeView, Progress };
+
+// Style bits; only those that some dialog uses.
+enum Style : unsigned {
+  kLeft = 0,
+  kCentre = 1u << 0,
+  kReadOnly = 1u << 1,
+  kBorder = 1u << 2,
+  kNotify = 1u << 3,
+  kTabStop = 1u << 4,
+  kHScroll = 1u << 5,
+  kVScroll = 1u << 6,
+  kSorted = 1u << 7,
+  kMultiSelect = 1u << 8,
+  kSmooth = 1u << 9,
+  kModalFrame = 1u << 10,
+  kReport = 1u << 11,
+  kShowSelAlways = 1u << 12,
+  kNoBorder = 1u << 13,
+};
+
+struct ControlTemplate {
+  int id = 0;  // 0 for a label that nothing addresses
+  Kind kind = Kind::Static;
+  std::wstring text;
+  int x = 0, y = 0, width = 0, height = 0;  // dialog units
+  unsigned style = 0;
+  int bitmap = 0;  // resource number of a picture's bitmap, 0 for none
+};
+
+struct DialogTemplate {
+  int id = 0;
+  std::wstring title;
+  int width = 0, height = 0;  // dialog units
+  bool fullScreen = true;     // a secondary window that fills the screen; else centred pop-up
+  std::vector<ControlTemplate> controls;
+};
+
+struct MenuItemTemplate {
+  int command = 0;
+  std::wstring text;
+};
+
+// A menu bar of two soft buttons; a button with popup items opens that menu.
+struct MenuBarButton {
+  int command = 0;
+  int stringId = 0;
+  std::vector<MenuItemTemplate> popup;
+};
+
+struct MenuBarTemplate {
+  int id = 0;
+  MenuBarButton left;
+  MenuBarButton right;
+};
+
+}  // namespace win

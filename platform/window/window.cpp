@@ -1,0 +1,304 @@
+#include "platform/window/window.h"
+
+#include <algorithm>
+#include <future>
+
+#include "resources/resources.h"
+
+namespace win {
+namespace {
+
+// Runs f on the UI thread and returns its result; directly when already there.
+template <class F>
+auto OnUi(Module* module, F f) -> decltype(f()) {
+  using R = decltype(f());
+  if (!module || !module->loop || module->loop->OnUiThread()) return f();
+  auto task = std::make_shared<std::packaged_task<R()>>(std::move(f));
+  std::future<R> result = task->get_future();
+  module->loop->Post([task] { (*task)(); });
+  return result.get();
+}
+
+template <class T>
+T ReadItem(const Hwnd& dialog, int id, T fallback, const std::function<T(const Control&)>& f) {
+  if (!dialog) return fallback;
+  T value = fallback;
+  dialog->Read(id, [&](const Control& c) { value = f(c); });
+  return value;
+}
+
+void ChangeItem(const Hwnd& dialog, int id, const std::function<void(Control&)>& f) {
+  if (dialog) dialog->Change(id, f);
+}
+
+}  // namespace
+
+Hwnd CreateDialogModel(Module* module, int templateId, const Hwnd& owner, DialogProc proc,
+                       LParam param) {
+  const DialogTemplate* t = resources::FindDialog(templateId);
+  if (!t) return nullptr;
+  return std::make_shared<Dialog>(module, *t, owner, proc, param);
+}
+
+std::intptr_t DialogBox(Module* module, int templateId, const Hwnd& owner, DialogProc proc,
+                        LParam param) {
+  if (!module || !module->loop) return -1;
+  return OnUi(module, [=]() -> std::intptr_t {
+    Hwnd dialog = CreateDialogModel(module, templateId, owner, proc, param);
+    if (!dialog) return -1;
+    dialog->SetOpen(true);
+    if (module->view) module->view->Opened(dialog);
+    SendMessage(dialog, Msg::InitDialog, 0, param);
+    if (!dialog->Ended()) {
+      const Rect r = dialog->ClientRect();
+      SendMessage(dialog, Msg::Size, 0, MakeLParam(r.Width(), r.Height()));
+    }
+    if (!dialog->Ended()) SendMessage(dialog, Msg::Activate, MakeWParam(WA_ACTIVE, 0), 0);
+    module->loop->RunUntil([&] { return dialog->Ended(); });
+    dialog->SetOpen(false);
+    if (module->view) module->view->Closed(dialog);
+    // The owner is active again: that is how it catches up with what the dialog changed.
+    if (owner && !owner->Ended()) SendMessage(owner, Msg::Activate, MakeWParam(WA_ACTIVE, 0), 0);
+    return dialog->Result();
+  });
+}
+
+void EndDialog(const Hwnd& dialog, std::intptr_t result) {
+  if (dialog) dialog->End(result);
+}
+
+bool SendMessage(const Hwnd& dialog, Msg message, WParam wParam, LParam lParam) {
+  if (!dialog || !dialog->Proc()) return false;
+  return dialog->Proc()(dialog, message, wParam, lParam);
+}
+
+void PostMessage(const Hwnd& dialog, Msg message, WParam wParam, LParam lParam) {
+  if (!dialog || !dialog->module() || !dialog->module()->loop) return;
+  dialog->module()->loop->Post([dialog, message, wParam, lParam] {
+    if (!dialog->Ended()) SendMessage(dialog, message, wParam, lParam);
+  });
+}
+
+void PostCommand(const Hwnd& dialog, int id, int notification) {
+  PostMessage(dialog, Msg::Command, MakeWParam(id, notification), 0);
+}
+
+Hwnd Owner(const Hwnd& dialog) { return dialog ? dialog->Owner() : nullptr; }
+
+Hwnd TopOwner(const Hwnd& dialog) {
+  Hwnd top = dialog;
+  while (top && top->Owner()) top = top->Owner();
+  return top;
+}
+
+void SetWindowText(const Hwnd& dialog, const std::wstring& title) {
+  if (dialog) dialog->SetTitle(title);
+}
+
+std::wstring GetWindowText(const Hwnd& dialog) { return dialog ? dialog->Title() : L""; }
+
+bool HasDlgItem(const Hwnd& dialog, int id) {
+  return ReadItem<bool>(dialog, id, false, [](const Control&) { return true; });
+}
+
+void SetDlgItemText(const Hwnd& dialog, int id, const std::wstring& text) {
+  if (!dialog) return;
+  bool same = false;
+  dialog->Read(id, [&](const Control& c) { same = c.text == text; });
+  if (!same) ChangeItem(dialog, id, [&](Control& c) { c.text = text; });
+}
+
+std::wstring GetDlgItemText(const Hwnd& dialog, int id, std::size_t maxChars) {
+  return ReadItem<std::wstring>(dialog, id, L"", [&](const Control& c) {
+    return c.text.substr(0, std::min(maxChars, c.text.size()));
+  });
+}
+
+void EnableDlgItem(const Hwnd& dialog, int id, bool enabled) {
+  ChangeItem(dialog, id, [&](Control& c) { c.enabled = enabled; });
+}
+
+bool IsDlgItemEnabled(const Hwnd& dialog, int id) {
+  return ReadItem<bool>(dialog, id, false, [](const Control& c) { return c.enabled; });
+}
+
+void ShowDlgItem(const Hwnd& dialog, int id, bool visible) {
+  ChangeItem(dialog, id, [&](Control& c) { c.visible = visible; });
+}
+
+bool IsDlgItemVisible(const Hwnd& dialog, int id) {
+  return ReadItem<bool>(dialog, id, false, [](const Control& c) { return c.visible; });
+}
+
+void SetFocus(const Hwnd& dialog, int id) {
+  if (dialog) dialog->SetFocusId(id);
+}
+
+void SetProgressRange(const Hwnd& dialog, int id, int low, int high) {
+  ChangeItem(dialog, id, [&](Control& c) {
+    c.rangeLow = low;
+    c.rangeHigh = high;
+    c.position = std::clamp(c.position, low, std::max(low, high));
+  });
+}
+
+void SetProgressPos(const Hwnd& dialog, int id, int position) {
+  if (!dialog) return;
+  bool same = false;
+  dialog->Read(id, [&](const Control& c) {
+    same = c.position == std::clamp(position, c.rangeLow, std::max(c.rangeLow, c.rangeHigh));
+  });
+  if (same) return;
+  ChangeItem(dialog, id, [&](Control& c) {
+    c.position = std::clamp(position, c.rangeLow, std::max(c.rangeLow, c.rangeHigh));
+  });
+}
+
+int GetProgressPos(const Hwnd& dialog, int id) {
+  return ReadItem<int>(dialog, id, 0, [](const Control& c) { return c.position; });
+}
+
+void SetPictureFile(const Hwnd& dialog, int id, const std::string& nativePath) {
+  ChangeItem(dialog, id, [&](Control& c) { c.imageFile = nativePath; });
+}
+
+void SetDlgItemBold(const Hwnd& dialog, int id, bool bold) {
+  ChangeItem(dialog, id, [&](Control& c) { c.bold = bold; });
+}
+
+void SetDlgItemFontPixels(const Hwnd& dialog, int id, int pixels) {
+  ChangeItem(dialog, id, [&](Control& c) { c.fontPixels = pixels; });
+}
+
+Rect GetClientRect(const Hwnd& dialog) { return dialog ? dialog->ClientRect() : Rect{}; }
+
+Rect GetDlgItemRect(const Hwnd& dialog, int id) {
+  return ReadItem<Rect>(dialog, id, Rect{}, [](const Control& c) { return c.rect; });
+}
+
+void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect) {
+  ChangeItem(dialog, id, [&](Control& c) { c.rect = rect; });
+}
+
+void ResizeClient(const Hwnd& dialog, int width, int height) {
+  if (!dialog) return;
+  const Rect old = dialog->ClientRect();
+  if (old.Width() == width && old.Height() == height) return;
+  dialog->SetClientSize(width, height);
+  PostMessage(dialog, Msg::Size, 0, MakeLParam(width, height));
+}
+
+void SetWaitCursor(const Hwnd& dialog, bool on) {
+  if (dialog) dialog->SetWaitCursor(on);
+}
+
+bool CreateMenuBar(const Hwnd& dialog, int menuBarId) {
+  const MenuBarTemplate* t = resources::FindMenuBar(menuBarId);
+  if (!dialog || !t) return false;
+  auto button = [](const MenuBarButton& b) {
+    MenuBarButtonState s;
+    s.command = b.command;
+    s.text = resources::LoadText(b.stringId);
+    if (!b.popup.empty()) {
+      std::vector<MenuItem> items;
+      for (const MenuItemTemplate& i : b.popup) items.push_back(MenuItem{i.command, i.text, true});
+      s.popup = std::make_shared<Menu>(std::move(items));
+    }
+    return s;
+  };
+  dialog->SetMenuBar(MenuBarState{button(t->left), button(t->right)});
+  return true;
+}
+
+Hmenu GetMenuBarPopup(const Hwnd& dialog, int command) {
+  if (!dialog) return nullptr;
+  const std::optional<MenuBarState> bar = dialog->MenuBar();
+  if (!bar) return nullptr;
+  if (bar->left.command == command) return bar->left.popup;
+  if (bar->right.command == command) return bar->right.popup;
+  return nullptr;
+}
+
+void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible) {
+  if (dialog) dialog->SetMenuButtonVisible(command, visible);
+}
+
+void EnableMenuItem(const Hmenu& menu, int command, bool enabled) {
+  if (menu) menu->Enable(command, enabled);
+}
+
+bool IsMenuItemEnabled(const Hmenu& menu, int command) {
+  return menu && menu->IsEnabled(command).value_or(false);
+}
+
+int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
+               const std::wstring& caption, unsigned flags) {
+  if (owner && owner->module()) module = owner->module();
+  if (!module) return IDOK;
+  return OnUi(module, [=]() -> int {
+    if (!module->view) return IDOK;
+    return module->view->ShowMessageBox(owner, text, caption, flags);
+  });
+}
+
+void BringToFront(const Hwnd& dialog) {
+  if (!dialog || !dialog->module()) return;
+  Module* module = dialog->module();
+  if (module->loop)
+    module->loop->Post([dialog, module] {
+      if (module->view && dialog->IsOpen()) module->view->Raise(dialog);
+    });
+}
+
+int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text) {
+  int index = -1;
+  ChangeItem(dialog, id, [&](Control& c) {
+    auto at = c.items.end();
+    if (c.tmpl.style & kSorted)
+      at = std::upper_bound(c.items.begin(), c.items.end(), text,
+                            [](const std::wstring& t, const ListBoxItem& i) { return t < i.text; });
+    index = static_cast<int>(at - c.items.begin());
+    c.items.insert(at, ListBoxItem{text, false});
+  });
+  return index;
+}
+
+void ListBoxReset(const Hwnd& dialog, int id) {
+  ChangeItem(dialog, id, [](Control& c) {
+    c.items.clear();
+    c.caret = -1;
+  });
+}
+
+int ListBoxCount(const Hwnd& dialog, int id) {
+  return ReadItem<int>(dialog, id, 0,
+                       [](const Control& c) { return static_cast<int>(c.items.size()); });
+}
+
+std::wstring ListBoxText(const Hwnd& dialog, int id, int index) {
+  return ReadItem<std::wstring>(dialog, id, L"", [&](const Control& c) {
+    return index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index].text : L"";
+  });
+}
+
+bool ListBoxSelected(const Hwnd& dialog, int id, int index) {
+  return ReadItem<bool>(dialog, id, false, [&](const Control& c) {
+    return index >= 0 && index < static_cast<int>(c.items.size()) && c.items[index].selected;
+  });
+}
+
+void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected) {
+  ChangeItem(dialog, id, [&](Control& c) {
+    if (index >= 0 && index < static_cast<int>(c.items.size())) c.items[index].selected = selected;
+  });
+}
+
+int ListBoxCaret(const Hwnd& dialog, int id) {
+  return ReadItem<int>(dialog, id, -1, [](const Control& c) { return c.caret; });
+}
+
+void ListBoxSetCaret(const Hwnd& dialog, int id, int index) {
+  ChangeItem(dialog, id, [&](Control& c) { c.caret = index; });
+}
+
+}  // namespace win

@@ -1,0 +1,82 @@
+#pragma once
+// The operations of the window layer, in the shape the dialog procedures use them: by window
+// handle and control id. All of them are safe from any thread; those that run a dialog or a
+// message box hand the work to the UI thread and wait for it when called from elsewhere.
+#include <string>
+
+#include "platform/window/dialog.h"
+
+namespace win {
+
+// Builds the model of a dialog from its template without showing it or sending it anything.
+Hwnd CreateDialogModel(Module* module, int templateId, const Hwnd& owner, DialogProc proc,
+                       LParam param = 0);
+// Runs the dialog modally: opens it on the view, sends InitDialog (and a Size with its client
+// size), handles messages until EndDialog, and returns its result; -1 when the template is
+// unknown or the module has no UI thread.
+std::intptr_t DialogBox(Module* module, int templateId, const Hwnd& owner, DialogProc proc,
+                        LParam param = 0);
+void EndDialog(const Hwnd& dialog, std::intptr_t result);
+// Delivers a message to the dialog's procedure now; on the UI thread only.
+bool SendMessage(const Hwnd& dialog, Msg message, WParam wParam, LParam lParam);
+// Delivers it later on the UI thread.
+void PostMessage(const Hwnd& dialog, Msg message, WParam wParam, LParam lParam);
+// What a view calls when the user acts: a command from a control or menu with its notification.
+void PostCommand(const Hwnd& dialog, int id, int notification = BN_CLICKED);
+
+Hwnd Owner(const Hwnd& dialog);
+// The top-level window that owns the dialog (the dialog itself when it has no owner).
+Hwnd TopOwner(const Hwnd& dialog);
+
+void SetWindowText(const Hwnd& dialog, const std::wstring& title);
+std::wstring GetWindowText(const Hwnd& dialog);
+
+bool HasDlgItem(const Hwnd& dialog, int id);
+void SetDlgItemText(const Hwnd& dialog, int id, const std::wstring& text);
+// At most maxChars characters of the text (the terminator not counted).
+std::wstring GetDlgItemText(const Hwnd& dialog, int id, std::size_t maxChars);
+void EnableDlgItem(const Hwnd& dialog, int id, bool enabled);
+bool IsDlgItemEnabled(const Hwnd& dialog, int id);
+void ShowDlgItem(const Hwnd& dialog, int id, bool visible);
+bool IsDlgItemVisible(const Hwnd& dialog, int id);
+void SetFocus(const Hwnd& dialog, int id = 0);
+
+void SetProgressRange(const Hwnd& dialog, int id, int low, int high);
+void SetProgressPos(const Hwnd& dialog, int id, int position);
+int GetProgressPos(const Hwnd& dialog, int id);
+
+void SetPictureFile(const Hwnd& dialog, int id, const std::string& nativePath);
+void SetDlgItemBold(const Hwnd& dialog, int id, bool bold);
+void SetDlgItemFontPixels(const Hwnd& dialog, int id, int pixels);
+
+Rect GetClientRect(const Hwnd& dialog);
+Rect GetDlgItemRect(const Hwnd& dialog, int id);
+void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect);
+// A view's report of the client size; posts Size to the procedure when it changed.
+void ResizeClient(const Hwnd& dialog, int width, int height);
+void SetWaitCursor(const Hwnd& dialog, bool on);
+
+// The menu bar of two soft buttons from a menu-bar resource; false when there is none.
+bool CreateMenuBar(const Hwnd& dialog, int menuBarId);
+// The pop-up menu that a menu-bar button opens.
+Hmenu GetMenuBarPopup(const Hwnd& dialog, int command);
+void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible);
+void EnableMenuItem(const Hmenu& menu, int command, bool enabled);
+bool IsMenuItemEnabled(const Hmenu& menu, int command);
+
+// A message box owned by the dialog (none: no owner); returns when it is dismissed.
+int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
+               const std::wstring& caption, unsigned flags);
+void BringToFront(const Hwnd& dialog);
+
+// List box.
+int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text);
+void ListBoxReset(const Hwnd& dialog, int id);
+int ListBoxCount(const Hwnd& dialog, int id);
+std::wstring ListBoxText(const Hwnd& dialog, int id, int index);
+bool ListBoxSelected(const Hwnd& dialog, int id, int index);
+void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected);
+int ListBoxCaret(const Hwnd& dialog, int id);
+void ListBoxSetCaret(const Hwnd& dialog, int id, int index);
+
+}  // namespace win

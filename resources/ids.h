@@ -1,0 +1,60 @@
+#pragma once
+// Resource and control numbers. Commands and controls keep these numbers everywhere.
+namespace ids {
+
+// dialog templates
+inline constexpr int kMainDialog = 101;
+inline constexpr int kSelectionDialog = 102;
+inline constexpr int kFileBrowserDialog = 109;
+inline constexpr int kSelectDirDialog = 126;
+inline constexpr int kAnalysisDialog = 127;
+
+// menu bars and the menu
+inline constexpr int kMainMenuBar = 102;
+inline constexpr int kOkCancelMenuBar = 115;
+inline constexpr int kSelectionMenuBar = 133;
+
+// strings
+inline constexpr int kStrExit = 105;
+inline constexpr int kStrMenu = 106;
+inline constexpr int kStrCancel = 118;
+inline constexpr int kStrOk = 119;
+
+// bitmaps
+inline constexpr int kFolderBitmap = 129;
+inline constexpr int kRefreshBitmap = 135;
+
+// main window: controls
+inline constexpr int kIdcOwnIp = 121;
+inline constexpr int kIdcRecipientIp = 122;
+inline constexpr int kIdcRequestIp = 112;
+inline constexpr int kIdcSummary = 1016;
+inline constexpr int kIdcSelect = 111;
+inline constexpr int kIdcStop = 131;
+inline constexpr int kIdcSend = 114;
+inline constexpr int kIdcStorePath = 123;
+inline constexpr int kIdcStoreBrowse = 125;
+inline constexpr int kIdcStatus = 110;
+inline constexpr int kIdcProgress = 113;
+inline constexpr int kIdcBannerTitle = 1013;
+inline constexpr int kIdcBannerText = 1014;
+inline constexpr int kIdcBannerPicture = 1015;
+
+// main window: commands
+inline constexpr int kCmdMenu = 103;
+inline constexpr int kCmdExit = 104;
+inline constexpr int kCmdSelectFile = 107;
+inline constexpr int kCmdSendFile = 108;
+inline constexpr int kCmdSelectDirectory = 128;
+inline constexpr int kCmdStop = 130;
+inline constexpr int kCmdAbout = 132;
+inline constexpr int kCmdRequestIp = 134;
+
+// secondary dialogs' menu bar commands
+inline constexpr int kCmdCancel = 116;
+inline constexpr int kCmdOk = 117;
+
+// analysis dialog
+inline constexpr int kIdcAnalysisProgress = 1022;
+
+}  // namespace ids

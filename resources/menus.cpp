@@ -1,0 +1,28 @@
+// Menu bars 102, 115 and 133, with menu 102's pop-up "Menu".
+#include "resources/catalog.h"
+#include "resources/ids.h"
+
+namespace resources {
+
+std::vector<win::MenuBarTemplate> MenuBarTemplates() {
+  win::MenuBarTemplate main;
+  main.id = ids::kMainMenuBar;
+  main.left = {ids::kCmdExit, ids::kStrExit, {}};
+  main.right = {ids::kCmdMenu,
+                ids::kStrMenu,
+                {{ids::kCmdSelectFile, L"Select file"},
+                 {ids::kCmdSendFile, L"Send file"},
+                 {ids::kCmdStop, L"Stop"},
+                 {ids::kCmdRequestIp, L"Request IP"},
+                 {ids::kCmdSelectDirectory, L"Select directory"},
+                 {ids::kCmdAbout, L"About"}}};
+  win::MenuBarTemplate okCancel;
+  okCancel.id = ids::kOkCancelMenuBar;
+  okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};
+  okCancel.right = {ids::kCmdOk, ids::kStrOk, {}};
+  win::MenuBarTemplate selection = okCancel;
+  selection.id = ids::kSelectionMenuBar;
+  return {main, okCancel, selection};
+}
+
+}  // namespace resources

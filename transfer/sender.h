@@ -1,0 +1,3 @@
+#pragma once
+// Sends the selection to the address in the recipient field. 0 after a send, -1 after a failure.
+int SendingThread();
