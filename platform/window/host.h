@@ -35,6 +35,12 @@ class View {
                              const std::wstring& caption, unsigned flags) = 0;
   // Brings the dialog's window to the front.
   virtual void Raise(const Hwnd& dialog) = 0;
+  // Width and height in pixels of one line of text in the dialog font, or bold, or at a pixel
+  // height (0: the dialog font). A view without a screen estimates.
+  virtual Rect TextExtent(const std::wstring& text, bool bold, int pixels) const {
+    const int h = pixels > 0 ? pixels : 13;
+    return Rect{0, 0, static_cast<int>(text.size()) * h * (bold ? 7 : 6) / 13, h};
+  }
 };
 
 // Where dialogs come from and go to: the module handle of the program.
@@ -44,6 +50,8 @@ struct Module {
   // Pixels per dialog unit, horizontally and vertically.
   int unitX = 2;
   int unitY = 2;
+  // Hands a link to the desktop's browser; none where nothing can open links.
+  std::function<void(const std::string& url)> openUrl;
 };
 
 }  // namespace win
