@@ -1,0 +1,54 @@
+#include "transfer/message_writer.h"
+
+#include "transfer/message.h"
+#include "transfer/text.h"
+
+std::string OpeningHeaderText(int64_t total) {
+  std::string text = "Version:";
+  text += kProtocolVersion;
+  text += "\nTotal:";
+  text += std::to_string(total);
+  return text;
+}
+
+std::string DirectoryMessageText(const std::string& directoryEntry) {
+  std::string directory = ReplaceAll("\\", "/", directoryEntry);
+  AnsiToUtf8(directory);
+  return "\n\nType:directory\nDirectory:" + directory;
+}
+
+std::string FileHeaderText(int64_t size, const std::string& name, const std::string& directory) {
+  std::string utf8Name = name;
+  std::string utf8Directory = directory;
+  AnsiToUtf8(utf8Name);
+  AnsiToUtf8(utf8Directory);
+  return "\n\nType:file\nSize:" + std::to_string(size) + "\nName:" + utf8Name +
+         "\nDirectory:" + utf8Directory + "\n\n";
+}
+
+std::string AddressAnnouncementText(const std::string& address, bool replace) {
+  std::string text = "Version:";
+  text += kProtocolVersion;
+  text += "\n\nType:ip\nSize:" + std::to_string(address.size());
+  text += replace ? "\nFlags:1\n\n" : "\nFlags:0\n\n";
+  text += address;
+  text += "\n\n";
+  return text;
+}
+
+bool WriteOpeningHeader(ByteSink& sink, int64_t total) {
+  return sink.Write(OpeningHeaderText(total));
+}
+
+bool WriteDirectoryMessage(ByteSink& sink, const std::string& directoryEntry) {
+  return sink.Write(DirectoryMessageText(directoryEntry));
+}
+
+bool WriteFileHeader(ByteSink& sink, int64_t size, const std::string& name,
+                     const std::string& directory) {
+  return sink.Write(FileHeaderText(size, name, directory));
+}
+
+bool WriteAddressAnnouncement(ByteSink& sink, const std::string& address, bool replace) {
+  return sink.Write(AddressAnnouncementText(address, replace));
+}
