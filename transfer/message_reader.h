@@ -1,0 +1,77 @@
+#pragma once
+// Reading a transfer connection: the opening header, then message headers and their bodies.
+//
+// The reader receives in blocks into one buffer that serves headers and bodies alike: a header
+// read may receive bytes beyond its end, and those bytes are handed out by the next header or
+// body read, so nothing is lost and no receive per byte is needed. Once a receive has reported
+// the end of the connection or an error, Ended() is true and the reader receives nothing more;
+// by then every byte received has been handed out.
+//
+// Reading a header ends at the second of two line feeds in a row (which is not kept), after
+// kHeaderLimit stored bytes (the byte arriving then is dropped; the rest of an over-long header is
+// read as the next header), or at the end of the connection (a last line without its line feed is
+// then still taken). What the header's lines give is kept within these limits:
+//   - a key longer than kKeyLimit is an unknown key;
+//   - in the opening header values are cut to kOpeningValueLimit, which leaves an over-long
+//     "Version" longer than "3.0" and so refused;
+//   - in a message header values are cut to kMessageValueLimit; "Type" is cut to kTypeLimit, and a
+//     cut type, at that length, never names a known type; a cut "Name" or "Directory" sets
+//     MessageHeader::valueCut.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "transfer/byte_stream.h"
+#include "transfer/message.h"
+
+class MessageReader {
+ public:
+  explicit MessageReader(ByteSource& source);
+
+  // The first header of the connection: "Version" and "Total" (any other key, "Type" included,
+  // is ignored).
+  const OpeningHeader& ReadOpeningHeader();
+
+  // The next message header. "Type", "Name" and "Directory" are cleared first; "Size" and
+  // "Flags" keep the value of the last header that carried them. "Name" and "Directory" come
+  // back in the local multibyte encoding. Any other key, "Total" included, is ignored.
+  const MessageHeader& ReadMessageHeader();
+
+  // Body bytes: up to `max` bytes into `buffer`, with one receive at most. Returns the number of
+  // bytes (> 0), 0 at the end of the connection, negative after a receive error.
+  ssize_t ReadBody(char* buffer, size_t max);
+  // Up to `count` body bytes, receiving until they are all there or the connection ends; returns
+  // how many arrived.
+  size_t ReadBodyFully(char* buffer, size_t count);
+  // Reads `count` body bytes and drops them; returns how many there were before the end.
+  int64_t SkipBody(int64_t count);
+
+  // True once a receive has reported the end of the connection or an error.
+  bool Ended() const { return ended_; }
+  // True when that was an error rather than the peer's close.
+  bool Failed() const { return failed_; }
+
+  const OpeningHeader& opening() const { return opening_; }
+  const MessageHeader& message() const { return message_; }
+  // The text stored by the last header read (at most kHeaderLimit bytes).
+  const std::string& headerText() const { return header_; }
+
+ private:
+  // Reads one header's bytes into header_; returns true when the end of the connection cut it.
+  bool ReadHeaderText();
+  // Receives the next block into the empty buffer; false at the end of the connection.
+  bool Fill();
+
+  ByteSource& source_;
+  std::vector<char> buffer_;
+  size_t begin_ = 0;  // buffer_[begin_, end_) received and not yet handed out
+  size_t end_ = 0;
+  std::string header_;
+  bool ended_ = false;
+  bool failed_ = false;
+  OpeningHeader opening_;
+  MessageHeader message_;
+};
