@@ -21,5 +21,3 @@ void SendDiscovery(const char*) {}
 bool GetLocalAddress(std::wstring&) { return false; }
 void WriteSetting(const std::wstring&, const std::wstring&, std::size_t) {}
 void LoadSettings() {}
-bool SelectionDialogProc(const win::Hwnd&, win::Msg, win::WParam, win::LParam) { return false; }
-bool SelectDirProc(const win::Hwnd&, win::Msg, win::WParam, win::LParam) { return false; }

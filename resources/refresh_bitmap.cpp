@@ -29,6 +29,4 @@ Bitmap RefreshBitmap() {
   return b;
 }
 
-std::vector<std::pair<int, Bitmap>> MoreBitmaps() { return {}; }
-
 }  // namespace resources

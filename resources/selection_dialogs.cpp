@@ -1,8 +1,59 @@
 // Dialog templates 102 (selection), 109 (file browser) and 126 (store directory picker).
 #include "resources/catalog.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
 
 namespace resources {
+namespace {
 
-std::vector<win::DialogTemplate> SelectionDialogTemplates() { return {}; }
+using win::Kind;
+
+win::DialogTemplate SelectionTemplate() {
+  win::DialogTemplate t;
+  t.id = ids::kSelectionDialog;
+  t.title = L"Dialog";
+  t.width = 156;
+  t.height = 177;
+  t.controls = {
+      {ids::kIdcSelectionView, Kind::ListView, L"", 7, 7, 142, 143,
+       win::kReport | win::kShowSelAlways | win::kSorted | win::kLeft | win::kMultiSelect |
+           win::kBorder | win::kTabStop,
+       0},
+      {ids::kIdcDelete, Kind::Button, L"Delete", 7, 156, 66, 14, win::kTabStop, 0},
+      {ids::kIdcAdd, Kind::Button, L"Add", 83, 156, 66, 14, win::kTabStop, 0},
+  };
+  return t;
+}
+
+win::DialogTemplate FileBrowserTemplate() {
+  win::DialogTemplate t;
+  t.id = ids::kFileBrowserDialog;
+  t.title = L"Dialog";
+  t.width = 161;
+  t.height = 214;
+  t.controls = {
+      {ids::kIdcUp, Kind::Button, L"Up", 7, 7, 147, 14, win::kTabStop, 0},
+      {ids::kIdcBrowserList, Kind::ListBox, L"", 7, 28, 147, 179,
+       win::kSorted | win::kMultiSelect | win::kNotify | win::kVScroll | win::kBorder |
+           win::kTabStop,
+       0},
+  };
+  return t;
+}
+
+win::DialogTemplate SelectDirTemplate() {
+  win::DialogTemplate t;
+  t.id = ids::kSelectDirDialog;
+  t.title = L"SelectDir";
+  t.width = 156;
+  t.height = 177;
+  return t;  // the folder tree is made at run time
+}
+
+}  // namespace
+
+std::vector<win::DialogTemplate> SelectionDialogTemplates() {
+  return {SelectionTemplate(), FileBrowserTemplate(), SelectDirTemplate()};
+}
 
 }  // namespace resources

@@ -1,0 +1,49 @@
+#pragma once
+// List view operations (report view: columns, rows of cells, a small icon per row), by dialog
+// and control id in the same shape as the list box operations of window.h. Safe from any thread.
+//
+// The image list of a list view holds paths: the view shows each path's icon as the desktop
+// shows it for that file or folder. A row names its icon by index into that list.
+#include <string>
+#include <vector>
+
+#include "platform/window/dialog.h"
+
+namespace win {
+
+// Notifications a list view sends its dialog (Msg::Notify).
+inline constexpr int NM_DBLCLK = -3;
+inline constexpr int NM_RETURN = -4;
+
+// Selection of whole rows instead of the first cell only.
+void ListViewSetFullRowSelect(const Hwnd& dialog, int id, bool on);
+// Inserts a column before `index` (at the end when past it); returns its index, -1 without
+// such a control.
+int ListViewInsertColumn(const Hwnd& dialog, int id, int index, const std::wstring& heading,
+                         int width);
+int ListViewColumnCount(const Hwnd& dialog, int id);
+
+void ListViewDeleteAllItems(const Hwnd& dialog, int id);
+// Inserts a row with `text` in its first cell and image `image` (-1: none). An unsorted view puts
+// it at `index` (clamped to the rows there are); a sorted view puts it where its text belongs.
+// Returns the row's actual index, -1 without such a control.
+int ListViewInsertItem(const Hwnd& dialog, int id, int index, const std::wstring& text,
+                       int image);
+int ListViewCount(const Hwnd& dialog, int id);
+// Sets one cell; false when row or column does not exist.
+bool ListViewSetItemText(const Hwnd& dialog, int id, int row, int column,
+                         const std::wstring& text);
+// At most maxChars characters of the cell; empty for a row or column that does not exist.
+std::wstring ListViewGetItemText(const Hwnd& dialog, int id, int row, int column,
+                                 std::size_t maxChars);
+int ListViewGetItemImage(const Hwnd& dialog, int id, int row);
+
+// The first selected row after `after` (-1: from the top); -1 when there is none.
+int ListViewGetNextSelected(const Hwnd& dialog, int id, int after);
+void ListViewSetSelected(const Hwnd& dialog, int id, int row, bool selected);
+
+// Replaces the image list: one path per image.
+void ListViewSetImageList(const Hwnd& dialog, int id, std::vector<std::wstring> icons);
+std::vector<std::wstring> ListViewImageList(const Hwnd& dialog, int id);
+
+}  // namespace win

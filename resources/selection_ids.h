@@ -1,0 +1,18 @@
+#pragma once
+// Control numbers of the selection dialog (102), the file browser (109) and the store directory
+// picker (126).
+namespace ids {
+
+// selection dialog
+inline constexpr int kIdcSelectionView = 1017;
+inline constexpr int kIdcDelete = 1018;
+inline constexpr int kIdcAdd = 1020;
+
+// file browser
+inline constexpr int kIdcUp = 1018;
+inline constexpr int kIdcBrowserList = 120;
+
+// store directory picker: the folder tree it makes at run time
+inline constexpr int kIdcFolderTree = 127;
+
+}  // namespace ids

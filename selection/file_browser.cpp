@@ -1,0 +1,144 @@
+#include "selection/file_browser.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "platform/codepage.h"
+#include "platform/dir_listing.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
+#include "selection/selection_list.h"
+
+namespace {
+
+constexpr int kListFontPixels = 22;
+constexpr std::size_t kLastFileBytes = 520;
+
+void Refill(const win::Hwnd& dialog) {
+  win::ListBoxReset(dialog, ids::kIdcBrowserList);
+  FillBrowserList(dialog);
+}
+
+// A folder item's text begins with "\"; it replaces the final "\" of the directory.
+void OpenFolder(const std::wstring& item) {
+  std::wstring& dir = app().browseDirectory;
+  if (!dir.empty()) dir.pop_back();
+  dir += item;
+  dir += L'\\';
+}
+
+void Confirm(const win::Hwnd& dialog) {
+  const std::wstring& dir = app().browseDirectory;
+  WriteSetting(L"LastFile", dir, kLastFileBytes);
+  // Ascending indexes: the items go in the list's own order.
+  const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
+  for (int i = 0; i < count; ++i) {
+    if (!win::ListBoxSelected(dialog, ids::kIdcBrowserList, i)) continue;
+    std::wstring name = win::ListBoxText(dialog, ids::kIdcBrowserList, i);
+    if (!name.empty() && name.front() == L'\\') name.erase(0, 1);
+    AddSelection(platform::WideToMultiByte(dir + name));
+  }
+}
+
+bool OnInitDialog(const win::Hwnd& dialog) {
+  if (!win::CreateMenuBar(dialog, ids::kOkCancelMenuBar)) {
+    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
+    win::EndDialog(dialog, -1);
+    return true;
+  }
+  win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
+  std::wstring& dir = app().browseDirectory;
+  // A stored file path becomes its directory; a directory that has gone or holds nothing opens
+  // at the root instead.
+  if (dir.empty() || dir.back() != L'\\') BrowseUp();
+  if (dir != L"\\" && !CanListDirectory(dir)) dir = L"\\";
+  FillBrowserList(dialog);
+  return true;
+}
+
+bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
+  switch (command) {
+    case win::IDOK:
+    case ids::kCmdOk:
+      Confirm(dialog);
+      win::EndDialog(dialog, 0);
+      return true;
+    case win::IDCANCEL:
+    case ids::kCmdCancel:
+      win::EndDialog(dialog, 0);
+      return true;
+    case ids::kIdcBrowserList:
+      if (notification == win::LBN_DBLCLK) {
+        const int current = win::ListBoxCaret(dialog, ids::kIdcBrowserList);
+        const std::wstring item =
+            current >= 0 ? win::ListBoxText(dialog, ids::kIdcBrowserList, current) : L"";
+        if (!item.empty() && item.front() == L'\\') {
+          OpenFolder(item);
+          Refill(dialog);
+        }
+      }
+      return true;
+    case ids::kIdcUp:
+      BrowseUp();
+      Refill(dialog);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void OnSize(const win::Hwnd& dialog, int width, int height) {
+  const int h = win::GetDlgItemRect(dialog, ids::kIdcUp).Height();
+  win::MoveDlgItem(dialog, ids::kIdcUp, win::Rect{2, 2, width - 2, 2 + h});
+  win::MoveDlgItem(dialog, ids::kIdcBrowserList, win::Rect{2, h + 4, width - 2, height - 2});
+}
+
+}  // namespace
+
+void FillBrowserList(const win::Hwnd& dialog) {
+  const std::wstring& dir = app().browseDirectory;
+  platform::ForEachDirEntry(dir, [&](const platform::DirEntry& entry) {
+    win::ListBoxAddString(dialog, ids::kIdcBrowserList,
+                          entry.directory ? L"\\" + entry.name : entry.name);
+    return true;
+  });
+  win::EnableDlgItem(dialog, ids::kIdcUp, dir != L"\\");
+}
+
+void BrowseUp() {
+  std::wstring& dir = app().browseDirectory;
+  int i = static_cast<int>(dir.size()) - 1;
+  if (i >= 0 && dir[i] == L'\\') --i;
+  if (i < 0) return;
+  const std::size_t j = dir.rfind(L'\\', static_cast<std::size_t>(i));
+  if (j != std::wstring::npos) dir.erase(j + 1);
+}
+
+bool CanListDirectory(const std::wstring& path) {
+  bool any = false;
+  platform::ForEachDirEntry(path, [&](const platform::DirEntry&) {
+    any = true;
+    return false;
+  });
+  return any;
+}
+
+bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
+                     win::LParam lParam) {
+  switch (message) {
+    case win::Msg::InitDialog:
+      return OnInitDialog(dialog);
+    case win::Msg::Command:
+      return OnCommand(dialog, win::LoWord(wParam), win::HiWord(wParam));
+    case win::Msg::Size:
+      OnSize(dialog, win::LoWord(static_cast<win::WParam>(lParam)),
+             win::HiWord(static_cast<win::WParam>(lParam)));
+      return false;
+    case win::Msg::Close:
+      // The desktop's close box: what the dialog manager makes of it, a cancel.
+      win::EndDialog(dialog, 0);
+      return true;
+    default:
+      return false;
+  }
+}

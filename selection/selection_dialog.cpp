@@ -1,0 +1,146 @@
+#include "selection/selection_dialog.h"
+
+#include <vector>
+
+#include "app/state.h"
+#include "platform/codepage.h"
+#include "platform/display_path.h"
+#include "platform/window/listview.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
+#include "selection/file_browser.h"
+#include "selection/selection_list.h"
+#include "selection/small_file_icon.h"
+#include "transfer/text.h"
+
+namespace {
+
+constexpr std::size_t kCellChars = 259;
+
+struct Column {
+  const wchar_t* heading;
+  int width;  // pixels
+};
+constexpr Column kColumns[] = {{L"Name", 135}, {L"Size", 70}, {L"Path", 200}};
+constexpr int kName = 0, kSize = 1, kPath = 2;
+
+std::wstring Wide(const std::string& text) {
+  std::wstring wide;
+  platform::MultiByteToWide(text, wide);
+  return wide;
+}
+
+// Path followed by Name gives each row's entry back; the Path column shows it as the user reads
+// paths, so it is turned back into device form first.
+void DeleteSelectedRows(const win::Hwnd& dialog) {
+  std::vector<std::string> doomed;
+  for (int row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, -1); row >= 0;
+       row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, row)) {
+    const std::wstring dir = platform::DisplayToDevicePath(
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kPath, kCellChars));
+    const std::wstring name =
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kName, kCellChars);
+    doomed.push_back(platform::WideToMultiByte(dir + name));
+  }
+  for (const std::string& path : doomed) RemoveSelection(path);
+  FillSelectionView();
+}
+
+void RunFileBrowser() {
+  win::DialogBox(app().instance.load(), ids::kFileBrowserDialog, app().mainWindow.load(),
+                 FileBrowserProc, 0);
+  FillSelectionView();
+}
+
+bool OnInitDialog(const win::Hwnd& dialog) {
+  if (!win::CreateMenuBar(dialog, ids::kSelectionMenuBar)) {
+    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
+    win::EndDialog(dialog, -1);
+    return true;
+  }
+  // Only "Ok" shows on this menu bar.
+  win::ShowMenuBarButton(dialog, ids::kCmdCancel, false);
+  win::ListViewSetFullRowSelect(dialog, ids::kIdcSelectionView, true);
+  for (int k = 0; k < 3; ++k)
+    win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, kColumns[k].heading,
+                              kColumns[k].width);
+  FillSelectionView();
+  return true;
+}
+
+bool OnCommand(const win::Hwnd& dialog, int command) {
+  switch (command) {
+    case win::IDOK:
+    case win::IDCANCEL:
+    case ids::kCmdCancel:
+    case ids::kCmdOk:
+      win::EndDialog(dialog, 0);
+      return true;
+    case ids::kIdcDelete:
+      DeleteSelectedRows(dialog);
+      return true;
+    case ids::kIdcAdd:
+      RunFileBrowser();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void OnSize(const win::Hwnd& dialog, int width, int height) {
+  const int h = win::GetDlgItemRect(dialog, ids::kIdcAdd).Height();
+  const int w = (width - 6) / 2;
+  const int top = height - h - 2;
+  win::MoveDlgItem(dialog, ids::kIdcDelete, win::Rect{2, top, 2 + w, top + h});
+  win::MoveDlgItem(dialog, ids::kIdcAdd, win::Rect{w + 4, top, 2 * w + 4, top + h});
+  win::MoveDlgItem(dialog, ids::kIdcSelectionView, win::Rect{2, 2, width - 2, height - h - 4});
+}
+
+}  // namespace
+
+void FillSelectionView() {
+  const win::Hwnd dialog = app().mainWindow.load();
+  win::ListViewDeleteAllItems(dialog, ids::kIdcSelectionView);
+  std::vector<std::wstring> icons;
+  for (const std::string& entry : app().selection) {
+    const std::wstring name = Wide(FileNamePart(entry));
+    const std::wstring dir = Wide(DirectoryPart(entry));
+    const std::wstring icon = SmallFileIcon(Wide(entry));
+    int image = -1;
+    if (!icon.empty()) {
+      icons.push_back(icon);
+      image = static_cast<int>(icons.size()) - 1;
+    }
+    // The view keeps its rows sorted by name; the name goes in with the row so that the index it
+    // answers is where the row stays.
+    const int row = win::ListViewInsertItem(dialog, ids::kIdcSelectionView, 0, name, image);
+    const std::int64_t size = FileSize(entry);
+    if (size >= 0) win::ListViewSetItemText(dialog, ids::kIdcSelectionView, row, kSize,
+                                            FormatSize(size));
+    win::ListViewSetItemText(dialog, ids::kIdcSelectionView, row, kPath,
+                             platform::DeviceToDisplayPath(dir));
+  }
+  win::ListViewSetImageList(dialog, ids::kIdcSelectionView, std::move(icons));
+}
+
+bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
+                         win::LParam lParam) {
+  app().mainWindow.store(dialog);
+  switch (message) {
+    case win::Msg::InitDialog:
+      return OnInitDialog(dialog);
+    case win::Msg::Command:
+      return OnCommand(dialog, win::LoWord(wParam));
+    case win::Msg::Size:
+      OnSize(dialog, win::LoWord(static_cast<win::WParam>(lParam)),
+             win::HiWord(static_cast<win::WParam>(lParam)));
+      return false;
+    case win::Msg::Close:
+      // The desktop's close box: what the dialog manager makes of it, a cancel.
+      win::EndDialog(dialog, 0);
+      return true;
+    default:
+      return false;
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A row's icon in the selection dialog: the desktop's small icon for a file or folder. The
+// window layer's image lists hold paths and the view asks the desktop for each path's icon, so
+// the icon is handed on as the path that names it.
+#include <string>
+
+// The native path whose icon the view shows for the device path; empty (no icon) when the
+// path's attributes cannot be read.
+std::wstring SmallFileIcon(const std::wstring& path);

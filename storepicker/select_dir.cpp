@@ -1,0 +1,103 @@
+#include "storepicker/select_dir.h"
+
+#include "app/mainwindow.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "platform/display_path.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "resources/selection_ids.h"
+#include "storepicker/folder_tree.h"
+
+namespace {
+
+constexpr int kTree = ids::kIdcFolderTree;
+constexpr std::size_t kPathUnits = 260;
+constexpr std::size_t kDirectoryBytes = 520;
+
+// The store path as the main window shows it, in device form; the root when it is empty.
+std::wstring StorePath() {
+  const std::wstring shown = GetMainField(ids::kIdcStorePath, kPathUnits - 1);
+  return shown.empty() ? L"\\" : platform::DisplayToDevicePath(shown);
+}
+
+void Confirm(const win::Hwnd& dialog) {
+  const std::wstring path = platform::DeviceToDisplayPath(
+      ItemPath(dialog, kTree, win::TreeGetSelection(dialog, kTree)));
+  SetMainField(ids::kIdcStorePath, path);
+  WriteSetting(L"Directory", path, kDirectoryBytes);
+  win::EndDialog(dialog, 0);
+}
+
+bool OnInitDialog(const win::Hwnd& dialog) {
+  win::CreateTreeView(dialog, kTree, L"Select directory", win::Rect{6, 6, 6 + 228, 6 + 258},
+                      win::kBorder | win::kShowSelAlways | win::kTabStop);
+  FillFolder(dialog, kTree, 0);
+  SelectPath(dialog, kTree, StorePath());
+  win::TreeSetImageStrip(dialog, kTree, ids::kFolderBitmap);
+  if (!win::CreateMenuBar(dialog, ids::kOkCancelMenuBar)) {
+    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
+    win::EndDialog(dialog, -1);
+    return false;
+  }
+  return true;
+}
+
+void OnExpanded(const win::Hwnd& dialog, const win::NotifyHeader& header) {
+  if (header.idFrom != kTree || header.code != win::TVN_ITEMEXPANDEDW) return;
+  if (header.action == win::TVE_EXPAND) {
+    win::SetWaitCursor(dialog, true);
+    SetFolderImages(dialog, kTree, header.item, kOpenFolder, kOpenFolderSelected);
+    FillFolder(dialog, kTree, header.item);
+    win::SetWaitCursor(dialog, false);
+  } else if (header.action == win::TVE_COLLAPSE) {
+    SetFolderImages(dialog, kTree, header.item, kClosedFolder, kClosedFolderSelected);
+  }
+}
+
+}  // namespace
+
+bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
+                   win::LParam lParam) {
+  switch (message) {
+    case win::Msg::InitDialog:
+      return OnInitDialog(dialog);
+    case win::Msg::Size: {
+      const int width = win::LoWord(static_cast<win::WParam>(lParam));
+      const int height = win::HiWord(static_cast<win::WParam>(lParam));
+      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, width - 2, height - 2});
+      return false;
+    }
+    case win::Msg::Activate:
+      if (win::LoWord(wParam) != win::WA_INACTIVE) {
+        win::SetFocus(dialog, 0);
+        win::SetFocus(dialog, kTree);
+      }
+      return false;
+    case win::Msg::Notify:
+      if (lParam) OnExpanded(dialog, *reinterpret_cast<const win::NotifyHeader*>(lParam));
+      return false;
+    case win::Msg::Command:
+      switch (win::LoWord(wParam)) {
+        case win::IDOK:
+        case ids::kCmdOk:
+          Confirm(dialog);
+          return true;
+        case win::IDCANCEL:
+        case ids::kCmdCancel:
+          win::EndDialog(dialog, 0);
+          return true;
+        default:
+          return false;
+      }
+    case win::Msg::HotKey:
+      // The Back key leaves the picker open.
+      return true;
+    case win::Msg::Close:
+      // The desktop's close box: what the dialog manager makes of it, a cancel.
+      win::EndDialog(dialog, 0);
+      return true;
+    default:
+      return false;
+  }
+}

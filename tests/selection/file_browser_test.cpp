@@ -1,0 +1,203 @@
+#include "selection/file_browser.h"
+
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+
+namespace {
+
+using hptest::DialogTest;
+
+constexpr int kList = ids::kIdcBrowserList;
+
+class FileBrowserTest : public DialogTest {
+ protected:
+  void SetUp() override {
+    DialogTest::SetUp();
+    MakeFolder("My Documents/Photos");
+    MakeFile("My Documents/Photos/sea.jpg", 3);
+    MakeFile("My Documents/notes.txt", 5);
+    MakeFile("My Documents/budget.ods", 7);
+    MakeFolder("Empty");
+  }
+
+  win::Hwnd Open(const std::wstring& directory) {
+    app().browseDirectory = directory;
+    win::Hwnd d = Make(ids::kFileBrowserDialog, FileBrowserProc, nullptr);
+    EXPECT_TRUE(d);
+    win::SendMessage(d, win::Msg::InitDialog, 0, 0);
+    return d;
+  }
+
+  static std::vector<std::wstring> Items(const win::Hwnd& d) {
+    std::vector<std::wstring> items;
+    for (int i = 0; i < win::ListBoxCount(d, kList); ++i) items.push_back(win::ListBoxText(d, kList, i));
+    return items;
+  }
+  static int IndexOf(const win::Hwnd& d, const std::wstring& text) {
+    for (int i = 0; i < win::ListBoxCount(d, kList); ++i)
+      if (win::ListBoxText(d, kList, i) == text) return i;
+    return -1;
+  }
+};
+
+TEST_F(FileBrowserTest, ListsTheDirectorySortedWithFoldersMarked) {
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"\\Photos", L"budget.ods", L"notes.txt"}));
+  for (int i = 0; i < win::ListBoxCount(d, kList); ++i)
+    EXPECT_FALSE(win::ListBoxSelected(d, kList, i)) << "item " << i << " selected after a fill";
+  EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
+  d->Read(kList, [](const win::Control& c) { EXPECT_EQ(c.fontPixels, 22); });
+  ASSERT_TRUE(d->MenuBar());
+  EXPECT_EQ(d->MenuBar()->left.command, ids::kCmdCancel);
+  EXPECT_EQ(d->MenuBar()->right.command, ids::kCmdOk);
+  EXPECT_EQ(d->MenuBar()->right.text, L"Ok");
+}
+
+TEST_F(FileBrowserTest, BrowseUpCutsTheLastComponent) {
+  struct Row {
+    const char* name;
+    std::wstring before, after;
+  };
+  const Row rows[] = {
+      {"root stays root", L"\\", L"\\"},
+      {"folder to parent", L"\\My Documents\\Photos\\", L"\\My Documents\\"},
+      {"top folder to root", L"\\My Documents\\", L"\\"},
+      {"file path to its directory", L"\\My Documents\\old.txt", L"\\My Documents\\"},
+      {"no separator", L"name", L"name"},
+      {"empty", L"", L""},
+  };
+  for (const Row& row : rows) {
+    app().browseDirectory = row.before;
+    BrowseUp();
+    EXPECT_EQ(app().browseDirectory, row.after) << row.name;
+  }
+}
+
+TEST_F(FileBrowserTest, OpeningRepairsTheStoredDirectory) {
+  struct Row {
+    const char* name;
+    std::wstring stored, opened;
+  };
+  const std::wstring docs = WideDevice("My Documents") + L"\\";
+  const Row rows[] = {
+      {"root", L"\\", L"\\"},
+      {"a directory with entries", docs, docs},
+      {"a stored file path", docs + L"old.txt", docs},
+      {"a directory that is gone", WideDevice("Gone") + L"\\", L"\\"},
+      {"an empty directory", WideDevice("Empty") + L"\\", L"\\"},
+      {"an empty text", L"", L"\\"},
+  };
+  for (const Row& row : rows) {
+    win::Hwnd d = Open(row.stored);
+    EXPECT_EQ(app().browseDirectory, row.opened) << row.name;
+    EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcUp), row.opened != L"\\") << row.name;
+    EXPECT_GT(win::ListBoxCount(d, kList), 0) << row.name;
+  }
+}
+
+TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
+  const std::wstring docs = WideDevice("My Documents") + L"\\";
+  win::Hwnd d = Open(docs);
+
+  // A file, a single tap on a folder, and no current item leave everything as it was.
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"notes.txt"));
+  EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  EXPECT_TRUE(Command(d, kList, win::LBN_SELCHANGE));
+  win::ListBoxSetCaret(d, kList, -1);
+  EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
+  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(win::ListBoxCount(d, kList), 3);
+
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
+  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"sea.jpg"}));
+
+  EXPECT_TRUE(Command(d, ids::kIdcUp));
+  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(win::ListBoxCount(d, kList), 3);
+}
+
+TEST_F(FileBrowserTest, AnEmptyFolderShowsNothingAndUpLeadsBack) {
+  win::Hwnd d = Open(Wide(Device()) + L"\\");
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Empty"));
+  Command(d, kList, win::LBN_DBLCLK);
+  EXPECT_EQ(app().browseDirectory, WideDevice("Empty") + L"\\");
+  EXPECT_EQ(win::ListBoxCount(d, kList), 0);
+  EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
+  Command(d, ids::kIdcUp);
+  EXPECT_EQ(app().browseDirectory, WideDevice() + L"\\");
+  EXPECT_GE(IndexOf(d, L"\\Empty"), 0);
+}
+
+TEST_F(FileBrowserTest, UpIsDisabledExactlyAtTheRoot) {
+  win::Hwnd d = Open(L"\\");
+  EXPECT_FALSE(win::IsDlgItemEnabled(d, ids::kIdcUp));
+  // The root of this system is the file system's root, which always holds folders.
+  EXPECT_GE(IndexOf(d, L"\\" + Wide(Device().substr(1, Device().find('\\', 1) - 1))), 0);
+}
+
+TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
+  const std::string docs = Device("My Documents") + "\\";
+  win::Hwnd d = Open(Wide(docs));
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"\\Photos"), true);
+  EXPECT_TRUE(Command(d, ids::kCmdOk));
+  EXPECT_TRUE(d->Ended());
+  EXPECT_EQ(d->Result(), 0);
+  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
+  EXPECT_EQ(app().selectedFolders, 1);
+  EXPECT_EQ(app().selectedFiles, 1);
+}
+
+TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
+  const std::string docs = Device("My Documents") + "\\";
+  win::Hwnd d = Open(Wide(docs));
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  Command(d, kList, win::LBN_DBLCLK);
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
+  Command(d, win::IDOK);
+  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
+  EXPECT_EQ(app().selectedFiles, 1);
+  EXPECT_EQ(app().selectedFolders, 0);
+}
+
+TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
+  const std::wstring docs = WideDevice("My Documents") + L"\\";
+  win::Hwnd d = Open(docs);
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  Command(d, kList, win::LBN_DBLCLK);
+  for (int command : {ids::kCmdCancel, win::IDCANCEL}) {
+    win::Hwnd again = Open(app().browseDirectory);
+    EXPECT_TRUE(Command(again, command));
+    EXPECT_TRUE(again->Ended());
+  }
+  EXPECT_TRUE(app().selection.empty());
+  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
+  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+}
+
+TEST_F(FileBrowserTest, SizeChangeLaysOutButtonAndList) {
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  const int h = win::GetDlgItemRect(d, ids::kIdcUp).Height();
+  EXPECT_FALSE(win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(480, 600)));
+  const win::Rect up = win::GetDlgItemRect(d, ids::kIdcUp);
+  const win::Rect list = win::GetDlgItemRect(d, kList);
+  EXPECT_EQ((std::vector<int>{up.left, up.top, up.Width(), up.Height()}),
+            (std::vector<int>{2, 2, 476, h}));
+  EXPECT_EQ((std::vector<int>{list.left, list.top, list.Width(), list.Height()}),
+            (std::vector<int>{2, h + 4, 476, 600 - h - 6}));
+}
+
+TEST_F(FileBrowserTest, OtherCommandsAreNotHandled) {
+  win::Hwnd d = Open(L"\\");
+  EXPECT_FALSE(Command(d, 9999));
+  EXPECT_FALSE(win::SendMessage(d, win::Msg::HotKey, 0, 0));
+  EXPECT_FALSE(d->Ended());
+}
+
+}  // namespace
