@@ -19,5 +19,3 @@ void StartDiscovery() {}
 void StopDiscovery() {}
 void SendDiscovery(const char*) {}
 bool GetLocalAddress(std::wstring&) { return false; }
-void WriteSetting(const std::wstring&, const std::wstring&, std::size_t) {}
-void LoadSettings() {}
