@@ -11,7 +11,6 @@
 #include "transfer/receiver.h"
 #include "transfer/sender.h"
 
-int ServerThread(std::uint16_t) { return 0; }
 int SendingThread() { return 0; }
 int BannerThread() { return 0; }
 void OpenBannerLink() {}

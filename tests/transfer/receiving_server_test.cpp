@@ -1,0 +1,391 @@
+// The receiving server end to end: real loopback connections, real files in a store directory,
+// the main window's model showing what the user sees.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "platform/store_files.h"
+#include "tests/transfer/receiving_server_fixture.h"
+
+namespace {
+
+using hptest::Pattern;
+using hptest::ReadFile;
+using hptest::Tree;
+
+struct SentFile {
+  std::string name, directory, content;
+};
+
+// A transfer as the sending engine writes it.
+std::string TransferStream(const std::vector<std::string>& directories,
+                           const std::vector<SentFile>& files) {
+  int64_t total = 0;
+  for (const SentFile& f : files) total += static_cast<int64_t>(f.content.size());
+  std::string stream = OpeningHeaderText(total);
+  for (const std::string& d : directories) stream += DirectoryMessageText(d);
+  for (const SentFile& f : files)
+    stream += FileHeaderText(static_cast<int64_t>(f.content.size()), f.name, f.directory) +
+              f.content;
+  return stream;
+}
+
+TEST_F(ReceivingServerTest, ATransferArrivesByteForByteWhateverTheStorePathEndsWith) {
+  const std::vector<std::string> directories = {
+      "Photos\\", "Photos\\2010\\", "Empty\\", "Été\\", "Été\\Noël 2010\\"};
+  const std::vector<SentFile> files = {
+      {"block.bin", "Photos\\2010\\", Pattern(3 * 20480)},
+      {"empty.txt", "Photos\\", ""},
+      {"naïve résumé.txt", "Été\\Noël 2010\\", "bonjour, ça va"},
+      {"alone.txt", "/", "chosen by itself"},
+      {"replaced.txt", "/", "new"},
+  };
+  const std::set<std::string> expected = {
+      "Photos/",     "Photos/2010/", "Photos/2010/block.bin", "Photos/empty.txt",
+      "Empty/",      "Été/",         "Été/Noël 2010/",        "Été/Noël 2010/naïve résumé.txt",
+      "alone.txt",   "replaced.txt"};
+  struct Row {
+    const char* name;
+    std::string ending;
+  };
+  const Row rows[] = {{"store path without a trailing separator", ""},
+                      {"store path with a trailing separator", "/"}};
+  for (const Row& row : rows) {
+    const std::filesystem::path store = store_ / row.name;
+    std::filesystem::create_directory(store);
+    std::ofstream(store / "replaced.txt", std::ios::binary) << "an older and longer content";
+    SetMainField(ids::kIdcStorePath, store.wstring() + std::wstring(row.ending.begin(), row.ending.end()));
+    SetProgress(37);
+
+    Deliver(TransferStream(directories, files));
+
+    EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.") << row.name;
+    EXPECT_EQ(Progress(), 100) << row.name;
+    EXPECT_TRUE(Idle()) << row.name;
+    EXPECT_FALSE(app().receiving.load()) << row.name;
+    EXPECT_EQ(app().receiveSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(Tree(store), expected) << row.name;
+    for (const SentFile& f : files) {
+      const std::string dir = f.directory == "/" ? "" : ReplaceAll("\\", "/", f.directory);
+      EXPECT_EQ(ReadFile(store / (dir + f.name)), f.content) << row.name << ": " << f.name;
+    }
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ReceivingServerTest, ATransferOfNothingButEmptyFoldersAndFilesEndsAtOneHundred) {
+  SetProgress(37);
+  // The last directory message is cut off by the close: its level is still created.
+  Deliver(TransferStream({"Only\\", "Only\\Empty\\"}, {{"zero", "Only\\", ""}}) +
+          DirectoryMessageText("Last\\"));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(Progress(), 100);
+  EXPECT_EQ(Tree(store_), (std::set<std::string>{"Only/", "Only/Empty/", "Only/zero", "Last/"}));
+}
+
+TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstCompletes) {
+  const std::string content = Pattern(50000);
+  const std::string whole = TransferStream({}, {{"first.bin", "/", content}});
+  const size_t half = whole.size() - 25000;
+  const int first = Connect();
+  ASSERT_GE(first, 0);
+  ASSERT_TRUE(SendBytes(first, whole.data(), half));
+  ASSERT_TRUE(Until([&] {
+    std::error_code e;
+    return std::filesystem::file_size(store_ / "first.bin", e) == content.size() - 25000;
+  }));
+
+  const int second = Connect();
+  ASSERT_GE(second, 0);
+  const std::string other = TransferStream({"Other\\"}, {{"second.txt", "/", "unread"}});
+  SendBytes(second, other.data(), other.size());
+  EXPECT_TRUE(ClosedByReceiver(second));
+  close(second);
+  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  EXPECT_TRUE(app().receiving.load());
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving");
+
+  ASSERT_TRUE(SendBytes(first, whole.data() + half, whole.size() - half));
+  close(first);
+  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 2; }));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(ReadFile(store_ / "first.bin"), content);
+  EXPECT_EQ(Tree(store_), (std::set<std::string>{"first.bin"}));
+}
+
+TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten) {
+  SetMainField(ids::kIdcStorePath, L"");
+  const int s = Connect();
+  ASSERT_GE(s, 0);
+  const std::string stream = TransferStream({"Made\\"}, {{"a.txt", "/", "text"}});
+  SendBytes(s, stream.data(), stream.size());
+  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  EXPECT_TRUE(ClosedByReceiver(s));
+  close(s);
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"You must set store path first.");
+  EXPECT_EQ(boxes[0].caption, L"Error!");
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
+  EXPECT_TRUE(Tree(store_).empty());
+  EXPECT_FALSE(app().receiving.load());
+}
+
+TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {
+  struct Row {
+    const char* name;
+    std::string opening;
+  };
+  const Row rows[] = {
+      {"3.00", "Version:3.00\nTotal:4"},
+      {"3", "Version:3\nTotal:4"},
+      {"2.0", "Version:2.0\nTotal:4"},
+      {"leading blank", "Version: 3.0\nTotal:4"},
+      {"lower-case key", "version:3.0\nTotal:4"},
+      {"no version line", "Total:4"},
+      {"a connection that sends nothing", ""},
+  };
+  for (const Row& row : rows) {
+    const size_t before = Boxes().size();
+    SetStatus(L"Server running");
+    const std::string stream = row.opening.empty()
+                                   ? std::string()
+                                   : row.opening + DirectoryMessageText("Made\\") +
+                                         FileHeaderText(4, "a.txt", "/") + "text";
+    Deliver(stream);
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), before + 1) << row.name;
+    EXPECT_EQ(boxes.back().text, L"Sender using old version of program. It must be updated.")
+        << row.name;
+    EXPECT_EQ(Text(ids::kIdcStatus), L"") << row.name;
+    EXPECT_TRUE(Idle()) << row.name;
+    EXPECT_TRUE(Tree(store_).empty()) << row.name;
+  }
+}
+
+TEST_F(ReceivingServerTest, NamesThatLeadOutOfTheStoreWriteNothingThereAndTheTransferGoesOn) {
+  const std::string outside = (temp_.path() / "escaped").string();
+  const std::vector<std::string> directories = {
+      "..\\",           "..\\outside\\", "a\\..\\..\\out\\", "..",
+      "\\abs\\",        "mixed/sub\\deeper\\", "\\\\",         "sub\\..\\"};
+  const std::vector<SentFile> files = {
+      {"..\\x1", "/", "1"},
+      {"x2", "../", "22"},
+      {"x3", "..\\", "333"},
+      {"..", "/", "4444"},
+      {"x5", "a\\..\\..\\", "55555"},
+      {"../x6", "/", "666666"},
+      {outside, "/", "absolute name"},
+      {"x7", outside + "\\", "absolute directory"},
+      {"in-abs.txt", "\\abs\\", "inside after all"},
+      {"in-mixed.txt", "mixed\\sub/deeper\\", "mixed separators"},
+      {"good.txt", "/", "the transfer went on"},
+  };
+  Deliver(TransferStream(directories, files));
+
+  EXPECT_EQ(Tree(temp_.path()),
+            (std::set<std::string>{"store/", "store/abs/", "store/abs/in-abs.txt", "store/mixed/",
+                                   "store/mixed/sub/", "store/mixed/sub/deeper/",
+                                   "store/mixed/sub/deeper/in-mixed.txt", "store/good.txt"}));
+  EXPECT_EQ(ReadFile(store_ / "abs" / "in-abs.txt"), "inside after all");
+  EXPECT_EQ(ReadFile(store_ / "mixed/sub/deeper/in-mixed.txt"), "mixed separators");
+  EXPECT_EQ(ReadFile(store_ / "good.txt"), "the transfer went on");
+  EXPECT_FALSE(std::filesystem::exists("/abs"));
+  // The refused files' data were not counted.
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+}
+
+TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialFile) {
+  const std::string content = Pattern(50000);
+  const std::string stream = TransferStream({}, {{"cut.bin", "/", content}});
+  Deliver(stream.substr(0, stream.size() - 20000));
+  EXPECT_EQ(ReadFile(store_ / "cut.bin"), content.substr(0, 30000));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(Progress(), 60);
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransfer) {
+  const int s = Connect();
+  ASSERT_GE(s, 0);
+  const std::string start = OpeningHeaderText(10000000) +
+                            FileHeaderText(10000000, "stopped.bin", "/") + Pattern(20480);
+  ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
+  ASSERT_TRUE(Until([&] {
+    std::error_code e;
+    return std::filesystem::file_size(store_ / "stopped.bin", e) == 20480;
+  }));
+  EXPECT_FALSE(Idle());
+
+  Command(ids::kIdcStop);
+  // The sender still holds its connection open: only Stop ends the receive.
+  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  EXPECT_TRUE(Idle());
+  EXPECT_FALSE(app().receiving.load());
+  EXPECT_EQ(ReadFile(store_ / "stopped.bin"), Pattern(20480));
+  close(s);
+
+  Deliver(TransferStream({}, {{"next.txt", "/", "after the stop"}}));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(ReadFile(store_ / "next.txt"), "after the stop");
+}
+
+TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
+  struct Row {
+    const char* name;
+    std::wstring before;
+    bool replace;
+    std::string address;
+    std::wstring after;
+  };
+  const Row rows[] = {
+      {"Flags:0 fills an empty field", L"", false, "10.0.0.7", L"10.0.0.7"},
+      {"Flags:0 leaves a filled field", L"192.168.1.9", false, "10.0.0.7", L"192.168.1.9"},
+      {"Flags:1 replaces a filled field", L"192.168.1.9", true, "10.0.0.7", L"10.0.0.7"},
+      {"Flags:1 fills an empty field", L"", true, "192.168.100.200", L"192.168.100.200"},
+      {"an empty address leaves an empty field", L"", true, "", L""},
+      {"an empty address leaves a filled field", L"1.2.3.4", true, "", L"1.2.3.4"},
+  };
+  for (const Row& row : rows) {
+    SetMainField(ids::kIdcRecipientIp, row.before);
+    SetStatus(L"Server running");
+    SetProgress(50);
+    Deliver(AddressAnnouncementText(row.address, row.replace));
+    EXPECT_EQ(Text(ids::kIdcRecipientIp), row.after) << row.name;
+    // No completion text follows an announcement; like every connection it set the bar to 0.
+    EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received") << row.name;
+    EXPECT_EQ(Progress(), 0) << row.name;
+    EXPECT_TRUE(Idle()) << row.name;
+  }
+  EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(ReceivingServerTest, AnIpMessageOfAnySizeKeepsTheReaderInStep) {
+  const std::string body = "10.1.2.3" + std::string(99992, 'x');
+  Deliver("Version:3.0\nTotal:4\n\nType:ip\nSize:100000\nFlags:1\n\n" + body +
+          FileHeaderText(4, "after.txt", "/") + "data");
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.1.2.3xxxxxxx");
+  EXPECT_EQ(ReadFile(store_ / "after.txt"), "data");
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received");
+
+  // A body that the close cuts short is no address.
+  SetMainField(ids::kIdcRecipientIp, L"");
+  Deliver("Version:3.0\n\nType:ip\nSize:99999999999\nFlags:1\n\n10.0.0.1");
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
+}
+
+// A disk that is full: every write to the file named "full.bin" fails, as writes to /dev/full do.
+class ReceivingOnAFullDiskTest : public ReceivingServerTest {
+ protected:
+  class DevFull : public platform::OutputFile {
+   public:
+    DevFull() : fd_(open("/dev/full", O_WRONLY | O_CLOEXEC)) {}
+    ~DevFull() override { Close(); }
+    size_t Write(const char* data, size_t size) override {
+      const ssize_t written = fd_ >= 0 ? write(fd_, data, size) : -1;
+      return written > 0 ? static_cast<size_t>(written) : 0;
+    }
+    bool Close() override {
+      if (fd_ >= 0) close(fd_);
+      fd_ = -1;
+      return true;
+    }
+
+   private:
+    int fd_;
+  };
+
+  void ConfigureSeams(ReceiverSeams& seams) override {
+    seams.openFile = [](const std::string& path) -> std::unique_ptr<platform::OutputFile> {
+      if (FileNamePart(platform::NativeToDevicePath(path)) == "full.bin")
+        return std::make_unique<DevFull>();
+      return platform::CreateOutputFile(path);
+    };
+  }
+};
+
+TEST_F(ReceivingOnAFullDiskTest, AFailedWriteIsNotCountedAsReceived) {
+  Deliver(TransferStream({}, {{"full.bin", "/", Pattern(50000)}, {"ok.txt", "/", "fine"}}));
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  // The failed file's data were still read: the next file arrived whole.
+  EXPECT_EQ(ReadFile(store_ / "ok.txt"), "fine");
+}
+
+}  // namespace
+
+// A file whose first write waits until the test lets it go, so that a test can act while the
+// receiver is busy and the rest of the data wait in the connection.
+class ReceivingWithAHeldWriteTest : public ReceivingServerTest {
+ protected:
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool reached = false;
+    bool open = false;
+    int writes = 0;
+  };
+
+  class GatedFile : public platform::OutputFile {
+   public:
+    explicit GatedFile(Gate& gate) : gate_(gate) {}
+    size_t Write(const char*, size_t size) override {
+      std::unique_lock<std::mutex> lock(gate_.mutex);
+      ++gate_.writes;
+      gate_.reached = true;
+      gate_.changed.notify_all();
+      gate_.changed.wait(lock, [&] { return gate_.open; });
+      return size;
+    }
+    bool Close() override { return true; }
+
+   private:
+    Gate& gate_;
+  };
+
+  void ConfigureSeams(ReceiverSeams& seams) override {
+    seams.openFile = [this](const std::string&) -> std::unique_ptr<platform::OutputFile> {
+      return std::make_unique<GatedFile>(gate_);
+    };
+  }
+
+  bool Reached() {
+    std::lock_guard<std::mutex> lock(gate_.mutex);
+    return gate_.reached;
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(gate_.mutex);
+    gate_.open = true;
+    gate_.changed.notify_all();
+  }
+  int Writes() {
+    std::lock_guard<std::mutex> lock(gate_.mutex);
+    return gate_.writes;
+  }
+
+  Gate gate_;
+};
+
+TEST_F(ReceivingWithAHeldWriteTest, NothingIsReadAfterStopEvenWhatTheConnectionStillHolds) {
+  const int s = Connect();
+  ASSERT_GE(s, 0);
+  const std::string start =
+      OpeningHeaderText(10000000) + FileHeaderText(10000000, "held.bin", "/") + Pattern(100000);
+  ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
+  ASSERT_TRUE(Until([&] { return Reached(); }));
+
+  Command(ids::kIdcStop);
+  Release();
+  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  EXPECT_EQ(Writes(), 1);
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  EXPECT_TRUE(Idle());
+  close(s);
+}

@@ -1,0 +1,116 @@
+// The accept loop of the receiving server: one listening socket on every local address for the
+// whole run, one connection thread per accepted connection.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cwchar>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "app/mainwindow.h"
+#include "transfer/receiver_seams.h"
+
+namespace {
+
+constexpr int kBacklog = 256;
+
+std::wstring ErrorText(const wchar_t* format, int code) {
+  wchar_t text[64];
+  std::swprintf(text, 64, format, code);
+  return text;
+}
+
+int FailToStart(const wchar_t* format, int code, int socket) {
+  ShowError(ErrorText(format, code));
+  SetStatus(L"Cannot start server");
+  if (socket >= 0) close(socket);
+  return -1;
+}
+
+// Errors that concern one connection, or a shortage that passes: a peer that resets its
+// connection before it is taken must not end the server for the rest of the run.
+bool PassingAcceptError(int error) {
+  switch (error) {
+    case EINTR:
+    case ECONNABORTED:
+    case EPROTO:
+    case ENETDOWN:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case ENONET:
+    case EHOSTUNREACH:
+    case EOPNOTSUPP:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case EPERM:
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool OutOfResources(int error) {
+  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+void StartConnectionThread(int socket, ReceiverSeams* seams) {
+  if (seams) ++seams->accepted;
+  try {
+    std::thread([socket, seams] {
+      ReceiveConnection(socket, seams);
+      if (seams) ++seams->finished;
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the connection is refused like one that arrives while busy.
+    close(socket);
+    if (seams) ++seams->finished;
+  }
+}
+
+}  // namespace
+
+int RunServer(std::uint16_t port, ReceiverSeams* seams) {
+  SetStatus(L"Server starting");
+  // Sockets need no start-up call here, so the library start of the device cannot fail.
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return FailToStart(L"Error bind %d\n", errno, listener);
+  // A restart right after a run must not wait for the old connections' TIME_WAIT to pass.
+  const int on = 1;
+  setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  address.sin_port = htons(port);
+  if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    return FailToStart(L"Error bind %d\n", errno, listener);
+  if (listen(listener, kBacklog) != 0) return FailToStart(L"Error listen %d\n", errno, listener);
+  if (seams) {
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    seams->listenSocket.store(listener);
+    seams->port.store(ntohs(address.sin_port));
+  }
+  SetStatus(L"Server running");
+  for (;;) {
+    const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection >= 0) {
+      StartConnectionThread(connection, seams);
+      continue;
+    }
+    const int error = errno;
+    if (!PassingAcceptError(error)) break;
+    // Out of descriptors or memory: wait a little for connections to end instead of spinning.
+    if (OutOfResources(error)) poll(nullptr, 0, 100);
+  }
+  // The listening socket stays open: nothing is ever accepted again in this run.
+  return 0;
+}
