@@ -1,0 +1,172 @@
+// The console program as a user runs it. The receiving server listens on the fixed transfer
+// port, so the receive test runs it in a network namespace of its own, where port 2904 and the
+// loopback belong to the test alone.
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "tests/console/cli_process.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/receiving_server_fixture.h"
+#include "transfer/message_writer.h"
+#include "transfer/port.h"
+#include "transfer/text.h"
+
+namespace {
+
+using hptest::CliProcess;
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// True when the parts appear in `text` one after the other.
+bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (const std::string& part : parts) {
+    const size_t found = text.find(part, at);
+    if (found == std::string::npos) return false;
+    at = found + part.size();
+  }
+  return true;
+}
+
+// Moves the calling thread into a new network namespace and brings its loopback up; an
+// explanation when that cannot be done here.
+std::string EnterNetworkNamespace() {
+  if (unshare(CLONE_NEWNET) != 0) return std::string("unshare: ") + strerror(errno);
+  const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  ifreq request{};
+  std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+  bool up = s >= 0 && ioctl(s, SIOCGIFFLAGS, &request) == 0;
+  request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP | IFF_RUNNING);
+  up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
+  if (s >= 0) close(s);
+  return up ? std::string() : std::string("loopback: ") + strerror(errno);
+}
+
+int ConnectToTransferPort() {
+  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(kTransferPort);
+  if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
+  close(s);
+  return -1;
+}
+
+struct ReceiveRun {
+  std::string skipped;
+  bool running = false, completed = false, partial = false;
+  int status = -1;
+  std::string out, err;
+};
+
+TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::filesystem::path store = temp.path() / "store";
+  std::filesystem::create_directory(store);
+  const std::string content = hptest::Pattern(3 * 20480);
+
+  ReceiveRun run;
+  // Sockets and the child live in the namespace of the thread that made them.
+  std::thread([&] {
+    run.skipped = EnterNetworkNamespace();
+    if (!run.skipped.empty()) return;
+    CliProcess cli({"receive", "--store", store.string()});
+    if (!cli.started()) return;
+    run.running = cli.ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); });
+    if (run.running) {
+      const std::string stream = OpeningHeaderText(static_cast<int64_t>(content.size()) + 2) +
+                                 DirectoryMessageText("Box\\") +
+                                 DirectoryMessageText("Box\\Inner\\") +
+                                 FileHeaderText(static_cast<int64_t>(content.size()), "data.bin",
+                                                "Box\\Inner\\") +
+                                 content + FileHeaderText(2, "top.txt", "/") + "hi";
+      const int s = ConnectToTransferPort();
+      if (s >= 0) {
+        SendBytes(s, stream.data(), stream.size());
+        close(s);
+      }
+      run.completed = cli.ReadUntil(
+          [](const std::string& out) { return Contains(out, "Receiving complete.\n"); });
+      // Ctrl-C in the middle of a second transfer: the partly received file stays.
+      const std::string cut = OpeningHeaderText(100000) + FileHeaderText(100000, "cut.bin", "/") +
+                              content.substr(0, 30000);
+      const int t = ConnectToTransferPort();
+      if (t >= 0) SendBytes(t, cut.data(), cut.size());
+      run.partial = WaitFor([&] {
+        std::error_code e;
+        return std::filesystem::file_size(store / "cut.bin", e) == 30000;
+      });
+      kill(cli.pid(), SIGINT);
+      run.status = cli.Wait();
+      if (t >= 0) close(t);
+    }
+    run.out = cli.out;
+    run.err = cli.err;
+  }).join();
+  if (!run.skipped.empty()) GTEST_SKIP() << "no network namespace of our own: " << run.skipped;
+
+  ASSERT_TRUE(run.running) << run.out << run.err;
+  EXPECT_TRUE(run.completed) << run.out << run.err;
+  EXPECT_TRUE(run.partial);
+  ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0);
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  // Not a terminal: plain lines, the progress when it reaches a further tenth (three blocks of
+  // 20480 bytes make 33, 66 and 100 percent).
+  EXPECT_TRUE(InOrder(run.out, {"Server starting\n", "Server running\n", "Receiving\n",
+                                "Progress: 30%\nProgress: 60%\nProgress: 90%\nProgress: 100%\n"
+                                "Receiving complete.\n",
+                                "Receiving\n", "Progress: 30%\n"}))
+      << run.out;
+  EXPECT_EQ(hptest::ReadFile(store / "Box" / "Inner" / "data.bin"), content);
+  EXPECT_EQ(hptest::ReadFile(store / "top.txt"), "hi");
+  EXPECT_EQ(hptest::ReadFile(store / "cut.bin"), content.substr(0, 30000));
+}
+
+TEST(Cli, HelpAndWrongCommandLines) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> arguments;
+    int exit;
+    std::string out, err;  // parts of what each stream shows
+  };
+  const Row rows[] = {
+      {"program help", {"--help"}, 0, "receive --store DIR", ""},
+      {"command help", {"receive", "--help"}, 0, "Usage: halcyonparcels-cli receive --store DIR", ""},
+      {"help on a command", {"help", "receive"}, 0, "Ctrl-C", ""},
+      {"no command", {}, 2, "", "Usage:"},
+      {"unknown command", {"frobnicate"}, 2, "", "unknown command 'frobnicate'"},
+      {"no store", {"receive"}, 2, "", "--store DIR is required"},
+      {"store value missing", {"receive", "--store"}, 2, "", "needs a value"},
+      {"store that is no directory", {"receive", "--store=/nonexistent/dir"}, 2, "",
+       "is not a directory"},
+      {"unknown option", {"receive", "--port", "1"}, 2, "", "unknown option '--port'"},
+  };
+  for (const Row& row : rows) {
+    CliProcess cli(row.arguments);
+    ASSERT_TRUE(cli.started()) << row.name;
+    const int status = cli.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << row.name;
+    EXPECT_EQ(WEXITSTATUS(status), row.exit) << row.name;
+    EXPECT_TRUE(Contains(cli.out, row.out)) << row.name << ": " << cli.out;
+    EXPECT_TRUE(Contains(cli.err, row.err)) << row.name << ": " << cli.err;
+  }
+}
+
+}  // namespace
