@@ -14,7 +14,3 @@
 int SendingThread() { return 0; }
 int BannerThread() { return 0; }
 void OpenBannerLink() {}
-void StartDiscovery() {}
-void StopDiscovery() {}
-void SendDiscovery(const char*) {}
-bool GetLocalAddress(std::wstring&) { return false; }

@@ -1,0 +1,149 @@
+#include "discovery/discovery.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/state.h"
+#include "discovery/usable_address.h"
+#include "platform/multicast.h"
+
+namespace {
+
+constexpr std::size_t kAddressChars = 15;
+
+// The set-up's messages end without a line feed; they are flushed so that each shows at once.
+void Print(const char* format, int error, const std::string& address) {
+  std::printf(format, error, address.c_str());
+  std::fflush(stdout);
+}
+
+const char* StepMessage(platform::MulticastStep step) {
+  switch (step) {
+    case platform::MulticastStep::kSocket:
+      return "Socket error (%d) on %s";
+    case platform::MulticastStep::kReuseAddress:
+      return "Reuse address error (%d) on %s";
+    case platform::MulticastStep::kBind:
+      return "Bind error (%d) on %s";
+    case platform::MulticastStep::kAddMembership:
+      return "Add membership error (%d) on %s";
+    case platform::MulticastStep::kTimeToLive:
+    case platform::MulticastStep::kNone:
+      break;
+  }
+  return "Multicast error (%d) on %s";
+}
+
+sockaddr_in SocketAddress(in_addr address, std::uint16_t port) {
+  sockaddr_in result{};
+  result.sin_family = AF_INET;
+  result.sin_port = htons(port);
+  result.sin_addr = address;
+  return result;
+}
+
+std::string Dotted(const sockaddr_in& address) {
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+  return text;
+}
+
+// Sets up the socket and listener of one adapter address; false when a step failed (printed).
+bool JoinOnAdapter(const std::string& text, in_addr group, const DiscoveryConfig& config) {
+  in_addr adapter{};
+  if (::inet_pton(AF_INET, text.c_str(), &adapter) != 1) {
+    Print("Bind error (%d) on %s", EINVAL, text);
+    return false;
+  }
+  const platform::MulticastSocket opened =
+      platform::OpenMulticastSocket(adapter, group, config.port, kDiscoveryTimeToLive);
+  if (opened.socket < 0) {
+    Print(StepMessage(opened.failed), opened.error, text);
+    return false;
+  }
+  const int listenerSocket = platform::SecondDescriptor(opened.socket);
+  if (listenerSocket < 0) {
+    Print("Socket error (%d) on %s", errno, text);
+    ::close(opened.socket);
+    return false;
+  }
+  AppState& s = app();
+  s.discoverySockets.push_back(opened.socket);
+  s.discoveryGroupAddresses.push_back(SocketAddress(group, opened.port));
+  s.discoveryLocalAddresses.push_back(SocketAddress(adapter, opened.port));
+  // The listener gets its own descriptor rather than an index into lists that keep growing.
+  std::thread([listenerSocket, hooks = config.listener, ended = config.listenerEnded] {
+    const int result = DiscoveryListener(listenerSocket, hooks);
+    if (ended) ended(result);
+  }).detach();
+  return true;
+}
+
+}  // namespace
+
+void StartDiscovery() { StartDiscovery(DiscoveryConfig{}); }
+
+void StartDiscovery(const DiscoveryConfig& config) {
+  AppState& s = app();
+  if (!s.discoverySockets.empty()) return;
+  s.discoveryGroupAddresses.clear();
+  s.discoveryLocalAddresses.clear();
+  in_addr group{};
+  if (::inet_pton(AF_INET, config.group.c_str(), &group) != 1) return;
+
+  std::vector<platform::AdapterRecord> adapters;
+  const int error = platform::ListAdaptersWith(config.listAdapters, adapters);
+  if (error != 0) {
+    std::printf("GetAdaptersInfo failed with error: %d\n", error);
+    std::fflush(stdout);
+    return;
+  }
+  // Only each adapter's first address counts, and one address gets one socket even when several
+  // adapters report it. An address stays handled when its set-up fails.
+  std::vector<std::string> handled;
+  for (const platform::AdapterRecord& adapter : adapters) {
+    const std::string text = adapter.address.substr(0, kAddressChars);
+    if (!IsUsableAddress(text)) continue;
+    if (std::find(handled.begin(), handled.end(), text) != handled.end()) continue;
+    handled.push_back(text);
+    JoinOnAdapter(text, group, config);
+  }
+}
+
+void SendDiscovery(const char* type) {
+  AppState& s = app();
+  const std::string datagram = FormatDiscoveryDatagram(type, s.instanceId.load());
+  const std::size_t count = std::min(s.discoverySockets.size(), s.discoveryGroupAddresses.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const sockaddr_in& destination = s.discoveryGroupAddresses[i];
+    if (::sendto(s.discoverySockets[i], datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&destination), sizeof destination) < 0) {
+      Print("Sending error (%d) on %s", errno, Dotted(destination));
+    }
+  }
+}
+
+void StopDiscovery() {
+  AppState& s = app();
+  const std::size_t count = std::min({s.discoverySockets.size(), s.discoveryGroupAddresses.size(),
+                                      s.discoveryLocalAddresses.size()});
+  for (std::size_t i = 0; i < count; ++i) {
+    int& socket = s.discoverySockets[i];
+    if (socket < 0) continue;
+    // The shutdown wakes the listener's receive; the listener closes its own descriptor.
+    platform::LeaveAndShutDown(socket, s.discoveryGroupAddresses[i].sin_addr,
+                               s.discoveryLocalAddresses[i].sin_addr);
+    ::close(socket);
+    socket = -1;
+  }
+  s.discoverySockets.clear();
+}

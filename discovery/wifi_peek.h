@@ -1,0 +1,46 @@
+#pragma once
+// Tells which network adapters are wireless LAN adapters.
+//
+// It asks the driver layer for the names of all adapters, passes over a fixed list of names that
+// are never wireless LAN (dial-up, infrared, tunnels, the USB function, cellular), takes two names
+// as wireless without asking, and asks the driver for the physical medium of every other one.
+// Every step writes a diagnostic line to standard output. One object serves one local address
+// selection: building it opens the medium driver, destroying it closes the driver.
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+class CWifiPeek {
+ public:
+  // Reads the system's adapters.
+  CWifiPeek();
+  // Reads the adapters of the sysfs tree at `sysfsRoot` (tests build trees of their own).
+  explicit CWifiPeek(std::string sysfsRoot);
+  ~CWifiPeek();
+  CWifiPeek(const CWifiPeek&) = delete;
+  CWifiPeek& operator=(const CWifiPeek&) = delete;
+
+  // True when the driver is open afterwards, also when it already was.
+  bool OpenDriver();
+  // Closes the driver; only called while it is open.
+  void CloseDriver();
+
+  // The names of the wireless adapters in driver order, joined by commas, into `names` with a
+  // terminator. `length` counts bytes at two per character, as the adapter names' UTF-16 form
+  // does: in, the size of the caller's buffer; out, the result's length without its terminator
+  // (0 when no adapter is wireless, and `names` is then left as it was). A name that does not fit
+  // the buffer after the names before it is left out. False, with length 0, when the adapter
+  // list could not be read or the buffer is missing or smaller than one character.
+  bool GetAdapters(wchar_t* names, std::uint32_t& length);
+
+  bool IsWireless(const std::wstring& name);
+
+  // Prints the formatted text and a line feed to standard output.
+  void TraceLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+ private:
+  // Held by GetAdapters for its whole work, so two of its calls on one object never overlap.
+  std::mutex lock;
+  int driverHandle;
+  const std::string sysfsRoot;
+};
