@@ -1,0 +1,90 @@
+#include "app/startup.h"
+
+#include <chrono>
+#include <cwchar>
+#include <random>
+
+#include "app/mainwindow.h"
+#include "app/state.h"
+#include "discovery/discovery.h"
+#include "platform/single_instance.h"
+#include "platform/socket_library.h"
+#include "platform/trace.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+
+namespace {
+
+constexpr std::int32_t kInstanceIdLow = 1;
+constexpr std::int32_t kInstanceIdHigh = 10000000;
+// How long a second copy tries to reach the first before it gives up and ends anyway.
+constexpr std::chrono::milliseconds kRaiseTimeout{3000};
+
+}  // namespace
+
+std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
+                           const std::function<std::uint32_t()>& next) {
+  if (hi < lo) return lo;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+  const std::uint64_t r = next();
+  return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(r % span));
+}
+
+std::int32_t DrawInstanceId() {
+  std::random_device seed;
+  std::mt19937 generator(seed());
+  return RandomInRange(kInstanceIdLow, kInstanceIdHigh,
+                       [&generator] { return static_cast<std::uint32_t>(generator()); });
+}
+
+int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}); }
+
+int RunProgram(win::Module* module, const StartupOptions& options) {
+  AppState& s = app();
+  Trace("--- Start ---");
+  s.instanceId.store(DrawInstanceId());
+
+  platform::SingleInstance single(options.instanceDirectory.empty()
+                                      ? platform::InstanceDirectory()
+                                      : options.instanceDirectory);
+  if (single.TryClaim() == platform::SingleInstance::Claim::kAnotherRuns) {
+    Trace("Another copy runs");
+    single.AskToRaise(kRaiseTimeout);
+    return 0;
+  }
+
+  s.instance.store(module);
+  const int socketError = options.startSockets ? options.startSockets()
+                                               : platform::StartSocketLibrary();
+  if (socketError != 0) {
+    wchar_t text[64];
+    std::swprintf(text, 64, L"WSAStart error %d\n", socketError);
+    ShowError(text);
+    Trace("WSAStartup failed");
+    return 0;
+  }
+  Trace("WSAStartup OK");
+  if (options.startDiscovery) {
+    options.startDiscovery();
+  } else {
+    StartDiscovery();
+  }
+
+  single.Serve([] {
+    Trace("Raise request");
+    win::BringToFront(MainWindowItself());
+  });
+  const std::intptr_t endCode =
+      win::DialogBox(module, ids::kMainDialog, nullptr, MainDialogProc,
+                     reinterpret_cast<win::LParam>(options.mainWindow));
+
+  if (options.stopDiscovery) {
+    options.stopDiscovery();
+  } else {
+    StopDiscovery();
+  }
+  platform::StopSocketLibrary();
+  Trace("WSACleanup");
+  Trace("--- Exit ---\n\n");
+  return static_cast<int>(endCode);
+}

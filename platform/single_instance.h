@@ -1,0 +1,58 @@
+#pragma once
+// Only one copy of the program runs per user. The first copy takes a per-user lock and listens
+// on a local socket beside it; a second start finds the lock taken, asks the first copy through
+// the socket to bring its window to the front, and ends before it sets anything up.
+//
+// The lock decides, not the socket: the kernel drops a lock when its process dies, so a socket
+// file left behind by a copy that crashed is simply replaced by the next first copy. Only
+// processes of the same user are heard.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace platform {
+
+// Where the lock and the socket live: $XDG_RUNTIME_DIR when it is set, else a private
+// directory /tmp/halcyonparcels-<uid>.
+std::string InstanceDirectory();
+
+class SingleInstance {
+ public:
+  enum class Claim {
+    kFirst,        // this is the only copy; it listens for raise requests
+    kAnotherRuns,  // another copy holds the lock
+    kUnavailable,  // no usable directory: the caller runs as if it were the only copy
+  };
+
+  explicit SingleInstance(std::string directory);
+  // Stops serving, removes the socket and drops the lock.
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  // Takes the lock and, holding it, listens on the socket. A directory that is missing is made
+  // (mode 0700); one that another user owns or may write into is refused (kUnavailable).
+  Claim TryClaim();
+  // A second copy's request: the running copy brings its window to the front. Retries until the
+  // first copy listens, at most `timeout`; false when it was not reached.
+  bool AskToRaise(std::chrono::milliseconds timeout) const;
+  // The first copy's side: answers raise requests on a thread of its own, calling onRaise on
+  // that thread once per request. Requests that came before this call are answered too.
+  void Serve(std::function<void()> onRaise);
+
+  std::string SocketPath() const;
+
+ private:
+  void ServeLoop();
+  void Answer(int connection) const;
+
+  const std::string directory_;
+  int lock_ = -1;
+  int listener_ = -1;
+  int wake_[2] = {-1, -1};
+  std::function<void()> onRaise_;
+  std::thread server_;
+};
+
+}  // namespace platform

@@ -1,0 +1,160 @@
+#include "platform/single_instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr const char* kLockName = "halcyonparcels.lock";
+constexpr const char* kSocketName = "halcyonparcels.sock";
+constexpr char kRaise[] = "raise\n";
+// How long a connected peer may take to say what it wants before the next one is heard.
+constexpr int kRequestTimeoutMs = 500;
+
+// The directory exists (or was made), belongs to this user, and nobody else can put files in it.
+bool PrivateDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
+}
+
+bool SocketAddress(const std::string& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return true;
+}
+
+void CloseFd(int& fd) {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
+std::string InstanceDirectory() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && runtime[0] == '/') return runtime;
+  return "/tmp/halcyonparcels-" + std::to_string(::geteuid());
+}
+
+SingleInstance::SingleInstance(std::string directory) : directory_(std::move(directory)) {}
+
+SingleInstance::~SingleInstance() {
+  if (server_.joinable()) {
+    const char stop = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wake_[1], &stop, 1);
+    server_.join();
+  }
+  CloseFd(wake_[0]);
+  CloseFd(wake_[1]);
+  if (listener_ >= 0) {
+    CloseFd(listener_);
+    ::unlink(SocketPath().c_str());  // still ours: the lock is held until below
+  }
+  CloseFd(lock_);
+}
+
+std::string SingleInstance::SocketPath() const { return directory_ + "/" + kSocketName; }
+
+SingleInstance::Claim SingleInstance::TryClaim() {
+  if (lock_ >= 0) return Claim::kFirst;
+  if (!PrivateDirectory(directory_)) return Claim::kUnavailable;
+  const std::string lockPath = directory_ + "/" + kLockName;
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return Claim::kUnavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken ? Claim::kAnotherRuns : Claim::kUnavailable;
+  }
+  lock_ = fd;
+
+  // Holding the lock, any socket file there is a dead copy's.
+  sockaddr_un address;
+  if (!SocketAddress(SocketPath(), address)) return Claim::kFirst;  // no raising, still first
+  ::unlink(address.sun_path);
+  listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener_ < 0) return Claim::kFirst;
+  if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 8) != 0) {
+    CloseFd(listener_);
+  }
+  return Claim::kFirst;
+}
+
+bool SingleInstance::AskToRaise(std::chrono::milliseconds timeout) const {
+  sockaddr_un address;
+  if (!SocketAddress(SocketPath(), address)) return false;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      const bool sent = ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) ==
+                        static_cast<ssize_t>(sizeof kRaise - 1);
+      ::close(fd);
+      return sent;
+    }
+    ::close(fd);
+    // The first copy may hold the lock a moment before it listens.
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+void SingleInstance::Serve(std::function<void()> onRaise) {
+  if (listener_ < 0 || server_.joinable()) return;
+  if (::pipe2(wake_, O_CLOEXEC) != 0) return;
+  onRaise_ = std::move(onRaise);
+  server_ = std::thread([this] { ServeLoop(); });
+}
+
+void SingleInstance::ServeLoop() {
+  for (;;) {
+    pollfd fds[2] = {{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (fds[1].revents) return;
+    if (!(fds[0].revents & POLLIN)) continue;
+    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    Answer(connection);
+    ::close(connection);
+  }
+}
+
+void SingleInstance::Answer(int connection) const {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+      peer.uid != ::geteuid())
+    return;
+  char request[sizeof kRaise] = {};
+  std::size_t got = 0;
+  while (got < sizeof kRaise - 1) {
+    pollfd in{connection, POLLIN, 0};
+    if (::poll(&in, 1, kRequestTimeoutMs) <= 0) return;
+    const ssize_t n = ::recv(connection, request + got, sizeof kRaise - 1 - got, MSG_DONTWAIT);
+    if (n <= 0) return;
+    got += static_cast<std::size_t>(n);
+  }
+  if (std::memcmp(request, kRaise, sizeof kRaise - 1) == 0 && onRaise_) onRaise_();
+}
+
+}  // namespace platform

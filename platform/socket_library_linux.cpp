@@ -1,0 +1,8 @@
+#include "platform/socket_library.h"
+
+namespace platform {
+
+int StartSocketLibrary() { return 0; }
+void StopSocketLibrary() {}
+
+}  // namespace platform

@@ -1,0 +1,174 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/mainwindow.h"
+#include "app/state.h"
+#include "platform/single_instance.h"
+#include "platform/trace.h"
+#include "platform/window/queue_loop.h"
+#include "platform/window/recording_view.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "tests/temp_dir.h"
+#include "tests/wait.h"
+
+namespace {
+
+TEST(RandomInRangeTest, MapsEachDrawIntoTheRange) {
+  struct Row {
+    const char* name;
+    std::int32_t lo, hi;
+    std::uint32_t draw;
+    std::int32_t expected;
+  };
+  const Row rows[] = {
+      {"smallest id", 1, 10000000, 0, 1},
+      {"largest id", 1, 10000000, 9999999, 10000000},
+      {"wraps past the range", 1, 10000000, 10000000, 1},
+      {"largest draw", 1, 10000000, UINT32_MAX, 1 + static_cast<std::int32_t>(UINT32_MAX % 10000000)},
+      {"one value", 5, 5, 123456, 5},
+      {"negative range", -10, -1, 13, -7},
+      {"across zero", -3, 3, 6, 3},
+      {"whole int32 range", INT32_MIN, INT32_MAX, 0, INT32_MIN},
+      {"whole int32 range, top", INT32_MIN, INT32_MAX, UINT32_MAX, INT32_MAX},
+      {"empty range gives lo", 10, 9, 77, 10},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(RandomInRange(row.lo, row.hi, [&] { return row.draw; }), row.expected) << row.name;
+}
+
+TEST(RandomInRangeTest, InstanceIdsAreInRangeAndDoNotRepeatWithinOneMillisecond) {
+  std::set<std::int32_t> ids;
+  for (int i = 0; i < 200; ++i) {
+    const std::int32_t id = DrawInstanceId();
+    EXPECT_GE(id, 1);
+    EXPECT_LE(id, 10000000);
+    ids.insert(id);
+  }
+  // Seeded from the tick count, draws this close together would all be equal.
+  EXPECT_GT(ids.size(), 190u);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class RunProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.ok());
+    ResetState();
+    setenv(kTraceVariable, Trace().c_str(), 1);
+    module_.loop = &loop_;
+    module_.view = &view_;
+    options_.instanceDirectory = (dir_.path() / "run").string();
+    options_.mainWindow = &windowOptions_;
+    // Discovery would multicast on every adapter: the run notes its steps in the trace instead.
+    options_.startDiscovery = [] { ::Trace("StartDiscovery"); };
+    options_.stopDiscovery = [] { ::Trace("StopDiscovery"); };
+  }
+  void TearDown() override {
+    unsetenv(kTraceVariable);
+    ResetState();
+  }
+  static void ResetState() {
+    AppState& s = app();
+    s.mainWindow.store(nullptr);
+    s.menuBar.store(nullptr);
+    s.instance.store(nullptr);
+    s.instanceId.store(0);
+  }
+  std::filesystem::path Trace() const { return dir_.path() / "trace.log"; }
+  // Once the main window runs, `message` goes to it.
+  void WhenRunning(win::Msg message, win::WParam wParam) {
+    loop_.Post([message, wParam] {
+      ASSERT_TRUE(MainWindowItself());
+      win::PostMessage(MainWindowItself(), message, wParam, 0);
+    });
+  }
+
+  hptest::TempDir dir_;
+  win::QueueLoop loop_;
+  win::RecordingView view_;
+  win::Module module_;
+  MainWindowOptions windowOptions_{false, 0, false};
+  StartupOptions options_;
+};
+
+TEST_F(RunProgramTest, ExitEndsTheRunWithZeroAfterTheStepsInOrder) {
+  WhenRunning(win::Msg::Command, win::MakeWParam(ids::kCmdExit, 0));
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  EXPECT_EQ(ReadFile(Trace()),
+            "--- Start ---\nWSAStartup OK\nStartDiscovery\nStopDiscovery\nWSACleanup\n"
+            "--- Exit ---\n\n\n");
+  EXPECT_EQ(app().instance.load(), &module_);
+  EXPECT_GE(app().instanceId.load(), 1);
+  EXPECT_TRUE(view_.Boxes().empty());
+}
+
+TEST_F(RunProgramTest, ClosingTheMainWindowEndsTheRunWithZero) {
+  WhenRunning(win::Msg::Close, 0);
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  EXPECT_NE(ReadFile(Trace()).find("--- Exit ---"), std::string::npos);
+}
+
+TEST_F(RunProgramTest, SocketsLibraryFailureShowsOneErrorBoxAndEndsWithZero) {
+  options_.startSockets = [] { return 10091; };
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  const auto boxes = view_.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, L"Error!");
+  EXPECT_EQ(boxes[0].text, L"WSAStart error 10091\n");
+  EXPECT_TRUE(boxes[0].flags & win::MB_ICONERROR);
+  EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nWSAStartup failed\n");
+  EXPECT_EQ(app().mainWindow.load(), nullptr);  // no main window ever ran
+}
+
+TEST_F(RunProgramTest, AMainWindowThatCannotRunEndsTheRunWithMinusOne) {
+  module_.loop = nullptr;  // no UI thread to run it on
+  EXPECT_EQ(RunProgram(&module_, options_), -1);
+  EXPECT_NE(ReadFile(Trace()).find("StartDiscovery\nStopDiscovery\nWSACleanup\n--- Exit ---"),
+            std::string::npos);
+}
+
+TEST_F(RunProgramTest, AnotherCopyIsRaisedAndNothingIsSetUp) {
+  platform::SingleInstance running(options_.instanceDirectory);
+  ASSERT_EQ(running.TryClaim(), platform::SingleInstance::Claim::kFirst);
+  std::atomic<int> raised{0};
+  running.Serve([&] { ++raised; });
+
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+  EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nAnother copy runs\n");
+  EXPECT_GE(app().instanceId.load(), 1);  // drawn before the test, as the first step
+  EXPECT_EQ(app().instance.load(), nullptr);
+  EXPECT_TRUE(view_.Boxes().empty());
+}
+
+TEST_F(RunProgramTest, ARaiseRequestBringsTheRunningMainWindowToTheFront) {
+  loop_.Post([this] {
+    platform::SingleInstance second(options_.instanceDirectory);
+    ASSERT_EQ(second.TryClaim(), platform::SingleInstance::Claim::kAnotherRuns);
+    ASSERT_TRUE(second.AskToRaise(std::chrono::seconds(3)));
+  });
+  std::thread exitWhenRaised([this] {
+    WaitFor([&] { return view_.Raised() == 1; });
+    win::PostCommand(MainWindowItself(), ids::kCmdExit);
+  });
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  exitWhenRaised.join();
+  EXPECT_EQ(view_.Raised(), 1);
+  EXPECT_NE(ReadFile(Trace()).find("Raise request\n"), std::string::npos);
+}
+
+}  // namespace

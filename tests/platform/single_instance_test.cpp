@@ -1,0 +1,139 @@
+#include "platform/single_instance.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+
+#include "tests/temp_dir.h"
+#include "tests/wait.h"
+
+namespace {
+
+using platform::SingleInstance;
+using Claim = SingleInstance::Claim;
+using namespace std::chrono_literals;
+
+class SingleInstanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.ok()); }
+  std::string Dir() const { return dir_.path().string(); }
+
+  hptest::TempDir dir_;
+};
+
+TEST_F(SingleInstanceTest, SecondClaimFindsTheFirstAndRaisesIt) {
+  SingleInstance first(Dir());
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  std::atomic<int> raised{0};
+  first.Serve([&] { ++raised; });
+
+  SingleInstance second(Dir());
+  EXPECT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s));
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+  EXPECT_TRUE(second.AskToRaise(3s));
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 2; }));
+}
+
+TEST_F(SingleInstanceTest, RequestsBeforeServingAreAnsweredOnceServingStarts) {
+  SingleInstance first(Dir());
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  SingleInstance second(Dir());
+  ASSERT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s));  // the first copy is still starting up
+  std::atomic<int> raised{0};
+  first.Serve([&] { ++raised; });
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+}
+
+TEST_F(SingleInstanceTest, TheLockGoesWithTheFirstCopyAndItsSocketFileIsTakenOver) {
+  {
+    SingleInstance first(Dir());
+    ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  }
+  // A copy that died leaves its socket file behind: a bound socket nobody listens on.
+  const std::string path = SingleInstance(Dir()).SocketPath();
+  const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(stale);
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  SingleInstance next(Dir());
+  ASSERT_EQ(next.TryClaim(), Claim::kFirst);
+  std::atomic<int> raised{0};
+  next.Serve([&] { ++raised; });
+  SingleInstance second(Dir());
+  ASSERT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s));
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+}
+
+TEST_F(SingleInstanceTest, OtherTalkOnTheSocketRaisesNothingAndHoldsUpNobody) {
+  SingleInstance first(Dir());
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  std::atomic<int> raised{0};
+  first.Serve([&] { ++raised; });
+
+  auto connectTo = [&] {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, first.SocketPath().c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    return fd;
+  };
+  const int wrong = connectTo();
+  ASSERT_EQ(::send(wrong, "hello\n", 6, 0), 6);
+  ::close(wrong);
+  const int silent = connectTo();  // says nothing and stays connected
+
+  SingleInstance second(Dir());
+  ASSERT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s));
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+  ::close(silent);
+  EXPECT_EQ(raised.load(), 1);
+}
+
+TEST_F(SingleInstanceTest, NoCopyToReachIsReportedAfterTheTimeout) {
+  SingleInstance alone(Dir());
+  EXPECT_FALSE(alone.AskToRaise(50ms));
+}
+
+TEST_F(SingleInstanceTest, ADirectoryOthersCanWriteIntoIsRefused) {
+  const std::filesystem::path shared = dir_.path() / "shared";
+  ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+  SingleInstance instance(shared.string());
+  EXPECT_EQ(instance.TryClaim(), Claim::kUnavailable);
+}
+
+TEST_F(SingleInstanceTest, AMissingDirectoryIsMadePrivate) {
+  const std::filesystem::path made = dir_.path() / "made";
+  SingleInstance instance(made.string());
+  EXPECT_EQ(instance.TryClaim(), Claim::kFirst);
+  struct stat st {};
+  ASSERT_EQ(::stat(made.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(SingleInstanceTest, DirectoryComesFromTheRuntimeDirectoryOrIsPerUser) {
+  const char* saved = std::getenv("XDG_RUNTIME_DIR");
+  const std::string keep = saved ? saved : "";
+  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
+  EXPECT_EQ(platform::InstanceDirectory(), "/run/user/4242");
+  unsetenv("XDG_RUNTIME_DIR");
+  EXPECT_EQ(platform::InstanceDirectory(), "/tmp/halcyonparcels-" + std::to_string(::geteuid()));
+  if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+}
+
+}  // namespace
