@@ -12,8 +12,10 @@ win::DialogTemplate SelectionTemplate() {
   win::DialogTemplate t;
   t.id = ids::kSelectionDialog;
   t.title = L"Dialog";
-  t.width = 156;
-  t.height = 177;
+  // The controls are laid out anew for every size; a desktop window starts wide enough for the
+  // three columns side by side.
+  t.width = 220;
+  t.height = 190;
   t.controls = {
       {ids::kIdcSelectionView, Kind::ListView, L"", 7, 7, 142, 143,
        win::kReport | win::kShowSelAlways | win::kSorted | win::kLeft | win::kMultiSelect |
@@ -29,7 +31,8 @@ win::DialogTemplate FileBrowserTemplate() {
   win::DialogTemplate t;
   t.id = ids::kFileBrowserDialog;
   t.title = L"Dialog";
-  t.width = 161;
+  // Laid out anew for every size, like the selection dialog, which it covers.
+  t.width = 220;
   t.height = 214;
   t.controls = {
       {ids::kIdcUp, Kind::Button, L"Up", 7, 7, 147, 14, win::kTabStop, 0},

@@ -4,13 +4,17 @@
 // that a procedure opens modally recorded so that a test can act on them while they run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/read_setting.h"
+#include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -56,6 +60,10 @@ class DialogTest : public ::testing::Test {
   void SetUp() override {
     ResetState();
     ASSERT_TRUE(dir_.ok());
+    ASSERT_TRUE(config_.ok());
+    // The settings file of a test lives in a directory of its own, never the user's.
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldConfigHome_ = old;
+    setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
     module_.loop = &loop_;
     module_.view = &view_;
     app().instance.store(&module_);
@@ -64,7 +72,20 @@ class DialogTest : public ::testing::Test {
     ASSERT_TRUE(main_);
     app().mainWindow.store(main_);
   }
-  void TearDown() override { ResetState(); }
+  void TearDown() override {
+    ResetState();
+    if (oldConfigHome_)
+      setenv("XDG_CONFIG_HOME", oldConfigHome_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+
+  // A stored setting's text; nullopt when it was never stored.
+  static std::optional<std::wstring> Setting(const std::wstring& name) {
+    std::wstring text;
+    if (!ReadSetting(name, 520, text)) return std::nullopt;
+    return text;
+  }
 
   static void ResetState() {
     AppState& s = app();
@@ -113,6 +134,8 @@ class DialogTest : public ::testing::Test {
   }
 
   TempDir dir_;
+  TempDir config_;
+  std::optional<std::string> oldConfigHome_;
   win::QueueLoop loop_;
   DialogRecorder view_;
   win::Module module_;

@@ -150,6 +150,18 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
   EXPECT_EQ(app().selectedFolders, 1);
   EXPECT_EQ(app().selectedFiles, 1);
+  EXPECT_EQ(Setting(L"LastFile"), Wide(docs));
+}
+
+TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
+  const std::wstring docs = WideDevice("My Documents") + L"\\";
+  win::Hwnd d = Open(docs);
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  Command(d, kList, win::LBN_DBLCLK);
+  EXPECT_TRUE(Command(d, win::IDOK));
+  EXPECT_TRUE(app().selection.empty());
+  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
+  EXPECT_EQ(Setting(L"LastFile"), docs + L"Photos\\");
 }
 
 TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
@@ -179,6 +191,7 @@ TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   EXPECT_TRUE(app().selection.empty());
   EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
   EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_EQ(Setting(L"LastFile"), std::nullopt);
 }
 
 TEST_F(FileBrowserTest, SizeChangeLaysOutButtonAndList) {

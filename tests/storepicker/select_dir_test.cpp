@@ -81,6 +81,7 @@ TEST_F(SelectDirTest, AnEmptyStorePathShowsTheTopLevelFoldersAndSelectsNothing) 
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), L"/");
+  EXPECT_EQ(Setting(L"Directory"), L"/");
 }
 
 TEST_F(SelectDirTest, TheStorePathIsUnfoldedAndItsFolderSelected) {
@@ -196,9 +197,11 @@ TEST_F(SelectDirTest, OkStoresTheSelectedFolderAsTheUserReadsIt) {
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
   EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), Shown("Music"));
+  EXPECT_EQ(Setting(L"Directory"), Shown("Music"));
 }
 
 TEST_F(SelectDirTest, CancelAndTheBackKeyChangeNothing) {
+  WriteSetting(L"Directory", Shown("Photos"), 520);
   win::Hwnd d = Open(Shown("Photos"));
   win::TreeSelectItem(d, kTree, Child(d, win::TreeGetParent(d, kTree, win::TreeGetSelection(d, kTree)),
                                       L"Music"));
@@ -207,6 +210,7 @@ TEST_F(SelectDirTest, CancelAndTheBackKeyChangeNothing) {
   EXPECT_TRUE(Command(d, ids::kCmdCancel));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), Shown("Photos"));
+  EXPECT_EQ(Setting(L"Directory"), Shown("Photos"));
 }
 
 TEST_F(SelectDirTest, SizeChangeKeepsTheTreeTwoPixelsFromEachEdge) {
