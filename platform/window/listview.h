@@ -1,6 +1,7 @@
 #pragma once
 // List view operations (report view: columns, rows of cells, a small icon per row), by dialog
 // and control id in the same shape as the list box operations of window.h. Safe from any thread.
+// The notifications a list view sends are in notify.h.
 //
 // The image list of a list view holds paths: the view shows each path's icon as the desktop
 // shows it for that file or folder. A row names its icon by index into that list.
@@ -8,12 +9,9 @@
 #include <vector>
 
 #include "platform/window/dialog.h"
+#include "platform/window/notify.h"
 
 namespace win {
-
-// Notifications a list view sends its dialog (Msg::Notify).
-inline constexpr int NM_DBLCLK = -3;
-inline constexpr int NM_RETURN = -4;
 
 // Selection of whole rows instead of the first cell only.
 void ListViewSetFullRowSelect(const Hwnd& dialog, int id, bool on);
