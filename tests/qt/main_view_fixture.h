@@ -1,0 +1,93 @@
+#pragma once
+// The main window on the Qt view: the model of dialog 101 opened on a QtView, set up by its
+// procedure as a modal run would set it up, and shown. Messages that reach the procedure are
+// recorded on the way.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <vector>
+
+#include "app/main_options.h"
+#include "app/mainwindow.h"
+#include "app/state.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "tests/qt/qt_wait.h"
+#include "view/qt/qt_loop.h"
+#include "view/qt/qt_view.h"
+
+namespace hptest {
+
+struct Delivered {
+  win::Msg message;
+  win::WParam wParam;
+  win::LParam lParam;
+};
+
+// Procedures run on the GUI thread only, so the record needs no lock.
+inline std::vector<Delivered>& DeliveredMessages() {
+  static std::vector<Delivered> messages;
+  return messages;
+}
+
+inline bool RecordingMainProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
+                              win::LParam lParam) {
+  DeliveredMessages().push_back(Delivered{message, wParam, lParam});
+  return MainDialogProc(dialog, message, wParam, lParam);
+}
+
+class MainViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    DeliveredMessages().clear();
+    module_.loop = &loop_;
+    module_.view = &view_;
+    app().instance.store(&module_);
+    dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, RecordingMainProc,
+                                     reinterpret_cast<win::LParam>(&options_));
+    ASSERT_TRUE(dialog_);
+    dialog_->SetOpen(true);
+    view_.Opened(dialog_);
+    win::SendMessage(dialog_, win::Msg::InitDialog, 0, reinterpret_cast<win::LParam>(&options_));
+    win::SendMessage(dialog_, win::Msg::Activate, win::MakeWParam(win::WA_ACTIVE, 0), 0);
+    ASSERT_TRUE(WaitWithEvents([&] { return Window() && Window()->isVisible(); }));
+  }
+
+  void TearDown() override {
+    dialog_->SetOpen(false);
+    view_.Closed(dialog_);
+    WaitWithEvents([] { return true; });
+    ResetState();
+  }
+
+  static void ResetState() {
+    AppState& s = app();
+    s.mainWindow.store(nullptr);
+    s.menuBar.store(nullptr);
+    s.instance.store(nullptr);
+    s.cancelRequested = false;
+    s.selectedFiles = s.selectedFolders = 0;
+  }
+
+  hpqt::DialogWindow* Window() const { return view_.WindowOf(dialog_); }
+  template <class W>
+  W* Control(int id) const {
+    return Window() ? qobject_cast<W*>(Window()->ControlWidget(id)) : nullptr;
+  }
+  bool Received(win::Msg message, int id, int code) const {
+    for (const Delivered& d : DeliveredMessages())
+      if (d.message == message && (message != win::Msg::Command ||
+                                   (win::LoWord(d.wParam) == id && win::HiWord(d.wParam) == code)))
+        return true;
+    return false;
+  }
+
+  MainWindowOptions options_{false, 0, false};
+  hpqt::QtLoop loop_;
+  hpqt::QtView view_;
+  win::Module module_;
+  win::Hwnd dialog_;
+};
+
+}  // namespace hptest

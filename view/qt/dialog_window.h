@@ -1,0 +1,62 @@
+#pragma once
+// The window of one open dialog: its client area with a widget per control at the control's
+// pixel rectangle, and the soft-key bar below it when the dialog has a menu bar. It mirrors the
+// dialog's model and turns the window's own events into messages: the close box is Close (the
+// dialog decides), Escape is the Back key (HotKey), and a new client size goes to the model.
+#include <QFont>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/window/dialog.h"
+#include "view/qt/control_mirror.h"
+#include "view/qt/soft_key_bar.h"
+
+namespace hpqt {
+
+class DialogWindow : public QWidget {
+ public:
+  // `owner` is the owner's window, none for a top-level dialog.
+  DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const QFont& font);
+  ~DialogWindow() override;
+
+  const win::Hwnd& Dialog() const { return dialog_; }
+  DialogWindow* OwnerWindow() const { return owner_; }
+  QWidget* Client() const { return client_; }
+  // The widget of control `id`; none when the dialog has no such control.
+  QWidget* ControlWidget(int id) const;
+  // The soft-key bar; none while the dialog has no menu bar.
+  SoftKeyBar* Bar() const { return bar_; }
+  // The control whose widget `widget` is or lies in; 0 for the dialog itself.
+  int ControlIdOf(const QWidget* widget) const;
+
+  // Mirrors everything, then places the window and shows it.
+  void ShowFirst();
+  // Mirrors control `id` (0: the dialog itself: title, menu bar, cursor, focus, and controls
+  // added at run time).
+  void Sync(int id);
+  // Ends the window: from now on closing it is not the user's.
+  void Dismiss();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class ClientArea;
+  void SyncDialog();
+  void SyncControl(int id);
+  void AddMirror(int id);
+  void Place();
+
+  const win::Hwnd dialog_;
+  DialogWindow* const owner_;
+  const QFont font_;
+  QWidget* client_ = nullptr;  // a ClientArea
+  SoftKeyBar* bar_ = nullptr;
+  std::map<int, std::unique_ptr<ControlMirror>> mirrors_;
+  std::size_t controlsSeen_ = 0;  // controls of the model mirrored so far, in model order
+  bool dismissed_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace hpqt

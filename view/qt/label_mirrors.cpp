@@ -1,0 +1,109 @@
+// Statics and pictures: labels that show a text or an image, and that report taps as
+// STN_CLICKED when their style asks them to notify.
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "platform/window/window.h"
+#include "view/qt/bitmaps.h"
+#include "view/qt/mirrors.h"
+#include "view/qt/qt_text.h"
+
+namespace hpqt {
+namespace {
+
+class LabelMirror : public ControlMirror {
+ public:
+  LabelMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client, const QFont& font)
+      : ControlMirror(dialog, c.tmpl.id, font), label_(new QLabel(client)) {
+    SetWidget(label_);
+    if (c.tmpl.style & win::kNotify) {
+      label_->installEventFilter(this);
+      label_->setCursor(Qt::PointingHandCursor);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == label_ && event->type() == QEvent::MouseButtonRelease) {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
+        win::PostCommand(Dialog(), Id(), win::STN_CLICKED);
+    }
+    return false;
+  }
+
+  QLabel* const label_;
+};
+
+class StaticMirror : public LabelMirror {
+ public:
+  StaticMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client, const QFont& font)
+      : LabelMirror(dialog, c, client, font) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setAlignment(((c.tmpl.style & win::kCentre) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                         Qt::AlignVCenter);
+  }
+
+ private:
+  void UpdateContent(const win::Control& c) override {
+    const QString text = ToQt(c.text);
+    if (label_->text() != text) label_->setText(text);
+  }
+};
+
+class PictureMirror : public LabelMirror {
+ public:
+  PictureMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client,
+                const QFont& font)
+      : LabelMirror(dialog, c, client, font) {
+    label_->setAlignment(Qt::AlignCenter);
+    if (c.tmpl.style & win::kModalFrame) {
+      label_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      label_->setLineWidth(1);
+    }
+  }
+
+ private:
+  void UpdateContent(const win::Control& c) override {
+    const QSize room = label_->contentsRect().size();
+    if (shownBitmap_ == c.bitmap && shownFile_ == c.imageFile && shownRoom_ == room) return;
+    shownBitmap_ = c.bitmap;
+    shownFile_ = c.imageFile;
+    shownRoom_ = room;
+    QPixmap picture = c.imageFile.empty() ? BitmapPixmap(c.bitmap) : FilePixmap(c.imageFile);
+    // Room around a bitmap takes the colour of the bitmap's corner, as a centred bitmap is shown
+    // on the desktop, so that a picture drawn on white sits on white.
+    const bool fill = c.imageFile.empty() && !picture.isNull();
+    if (fill) {
+      QPalette palette = label_->palette();
+      palette.setColor(QPalette::Window, picture.toImage().pixelColor(0, 0));
+      label_->setPalette(palette);
+    }
+    label_->setAutoFillBackground(fill);
+    // A picture larger than its control is shown whole, scaled down; a smaller one keeps its
+    // pixels and sits in the middle.
+    if (!picture.isNull() && (picture.width() > room.width() || picture.height() > room.height()))
+      picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label_->setPixmap(picture);
+  }
+
+  int shownBitmap_ = -1;
+  std::string shownFile_;
+  QSize shownRoom_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> MakeStaticMirror(const win::Hwnd& dialog, const win::Control& c,
+                                                QWidget* client, const QFont& font) {
+  return std::make_unique<StaticMirror>(dialog, c, client, font);
+}
+
+std::unique_ptr<ControlMirror> MakePictureMirror(const win::Hwnd& dialog, const win::Control& c,
+                                                 QWidget* client, const QFont& font) {
+  return std::make_unique<PictureMirror>(dialog, c, client, font);
+}
+
+}  // namespace hpqt

@@ -1,0 +1,77 @@
+// List boxes. The model keeps the items in their order (sorted boxes sort on insertion), so the
+// widget shows them as they are and never sorts by itself. A multiple-selection box toggles an
+// item per tap. Selection changes by the user go into the model, caret included, before any
+// notification; a double click sets the caret to the item that was double-clicked.
+#include <QListWidget>
+
+#include "platform/window/window.h"
+#include "view/qt/mirrors.h"
+#include "view/qt/qt_text.h"
+
+namespace hpqt {
+namespace {
+
+class ListBoxMirror : public ControlMirror {
+ public:
+  ListBoxMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client,
+                const QFont& font)
+      : ControlMirror(dialog, c.tmpl.id, font),
+        list_(new QListWidget(client)),
+        notify_((c.tmpl.style & win::kNotify) != 0) {
+    SetWidget(list_);
+    list_->setSelectionMode((c.tmpl.style & win::kMultiSelect) ? QAbstractItemView::MultiSelection
+                                                               : QAbstractItemView::SingleSelection);
+    list_->setUniformItemSizes(true);
+    if (!(c.tmpl.style & win::kBorder)) list_->setFrameShape(QFrame::NoFrame);
+    connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+      if (Updating()) return;
+      WriteSelection(list_->currentRow());
+      if (notify_) win::PostCommand(Dialog(), Id(), win::LBN_SELCHANGE);
+    });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+      WriteSelection(list_->row(item));
+      win::PostCommand(Dialog(), Id(), win::LBN_DBLCLK);
+    });
+  }
+
+ private:
+  void WriteSelection(int caret) {
+    std::vector<bool> selected(static_cast<std::size_t>(list_->count()));
+    for (int i = 0; i < list_->count(); ++i) selected[i] = list_->item(i)->isSelected();
+    Dialog()->Change(Id(), [&](win::Control& control) {
+      for (std::size_t i = 0; i < control.items.size() && i < selected.size(); ++i)
+        control.items[i].selected = selected[i];
+      control.caret = caret;
+    });
+  }
+
+  void UpdateContent(const win::Control& c) override {
+    const int count = static_cast<int>(c.items.size());
+    while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
+    for (int i = 0; i < count; ++i) {
+      const QString text = ToQt(c.items[i].text);
+      if (i >= list_->count()) list_->addItem(text);
+      QListWidgetItem* item = list_->item(i);
+      if (item->text() != text) item->setText(text);
+      if (item->isSelected() != c.items[i].selected) item->setSelected(c.items[i].selected);
+    }
+    if (list_->currentRow() != c.caret) {
+      const QModelIndex at = c.caret >= 0 && c.caret < count ? list_->model()->index(c.caret, 0)
+                                                              : QModelIndex();
+      // Moving the caret must not change the selection.
+      list_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    }
+  }
+
+  QListWidget* const list_;
+  const bool notify_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> MakeListBoxMirror(const win::Hwnd& dialog, const win::Control& c,
+                                                 QWidget* client, const QFont& font) {
+  return std::make_unique<ListBoxMirror>(dialog, c, client, font);
+}
+
+}  // namespace hpqt

@@ -1,0 +1,105 @@
+// List views in report form: a header of columns and one row per item with a small icon. The
+// image list holds paths; each row's icon is the desktop's icon for the path its image names.
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "view/qt/mirrors.h"
+#include "view/qt/qt_text.h"
+
+namespace hpqt {
+namespace {
+
+class ListViewMirror : public ControlMirror {
+ public:
+  ListViewMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client,
+                 const QFont& font)
+      : ControlMirror(dialog, c.tmpl.id, font), view_(new QTreeWidget(client)) {
+    SetWidget(view_);
+    view_->setRootIsDecorated(false);
+    view_->setUniformRowHeights(true);
+    view_->setItemsExpandable(false);
+    view_->setAllColumnsShowFocus(true);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->header()->setStretchLastSection(false);
+    view_->header()->setSectionsMovable(false);
+    view_->setColumnCount(0);
+    connect(view_, &QTreeWidget::itemSelectionChanged, this, [this] {
+      if (Updating()) return;
+      std::vector<bool> selected(static_cast<std::size_t>(view_->topLevelItemCount()));
+      for (int i = 0; i < view_->topLevelItemCount(); ++i)
+        selected[i] = view_->topLevelItem(i)->isSelected();
+      Dialog()->Change(Id(), [&](win::Control& control) {
+        for (std::size_t i = 0; i < control.rows.size() && i < selected.size(); ++i)
+          control.rows[i].selected = selected[i];
+      });
+    });
+  }
+
+ private:
+  void UpdateContent(const win::Control& c) override {
+    UpdateColumns(c);
+    UpdateIcons(c);
+    const int count = static_cast<int>(c.rows.size());
+    while (view_->topLevelItemCount() > count)
+      delete view_->takeTopLevelItem(view_->topLevelItemCount() - 1);
+    for (int i = 0; i < count; ++i) {
+      if (i >= view_->topLevelItemCount()) view_->addTopLevelItem(new QTreeWidgetItem);
+      QTreeWidgetItem* item = view_->topLevelItem(i);
+      const win::ListViewRow& row = c.rows[i];
+      for (int col = 0; col < view_->columnCount(); ++col) {
+        const QString text =
+            col < static_cast<int>(row.cells.size()) ? ToQt(row.cells[col]) : QString();
+        if (item->text(col) != text) item->setText(col, text);
+      }
+      if (shownImage_.size() <= static_cast<std::size_t>(i)) shownImage_.resize(i + 1, -2);
+      if (shownImage_[i] != row.image) {
+        shownImage_[i] = row.image;
+        item->setIcon(0, row.image >= 0 && row.image < static_cast<int>(icons_.size())
+                             ? icons_[row.image]
+                             : QIcon());
+      }
+      if (item->isSelected() != row.selected) item->setSelected(row.selected);
+    }
+    shownImage_.resize(static_cast<std::size_t>(count));
+  }
+
+  void UpdateColumns(const win::Control& c) {
+    const int count = static_cast<int>(c.columns.size());
+    if (view_->columnCount() != count) view_->setColumnCount(count);
+    QStringList headings;
+    for (const win::ListViewColumn& column : c.columns) headings << ToQt(column.heading);
+    if (headings != shownHeadings_) {
+      view_->setHeaderLabels(headings);
+      shownHeadings_ = headings;
+    }
+    for (int i = 0; i < count; ++i)
+      if (view_->columnWidth(i) != c.columns[i].width) view_->setColumnWidth(i, c.columns[i].width);
+  }
+
+  void UpdateIcons(const win::Control& c) {
+    if (c.imageList == shownImageList_) return;
+    shownImageList_ = c.imageList;
+    icons_.clear();
+    QFileIconProvider provider;
+    for (const std::wstring& path : c.imageList)
+      icons_.push_back(path.empty() ? QIcon() : provider.icon(QFileInfo(ToQt(path))));
+    shownImage_.assign(shownImage_.size(), -2);  // every row takes its icon again
+  }
+
+  QTreeWidget* const view_;
+  QStringList shownHeadings_;
+  std::vector<std::wstring> shownImageList_;
+  std::vector<QIcon> icons_;
+  std::vector<int> shownImage_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlMirror> MakeListViewMirror(const win::Hwnd& dialog, const win::Control& c,
+                                                  QWidget* client, const QFont& font) {
+  return std::make_unique<ListViewMirror>(dialog, c, client, font);
+}
+
+}  // namespace hpqt

@@ -1,0 +1,107 @@
+#include "view/qt/soft_key_bar.h"
+
+#include <QHBoxLayout>
+
+#include "platform/window/window.h"
+#include "view/qt/qt_text.h"
+
+namespace hpqt {
+
+SoftKeyBar::SoftKeyBar(const win::Hwnd& dialog, QWidget* parent)
+    : QWidget(parent), dialog_(dialog) {
+  setObjectName(QStringLiteral("softKeyBar"));
+  setFixedHeight(kHeight);
+  setAttribute(Qt::WA_StyledBackground, true);
+  setStyleSheet(QStringLiteral(
+      "#softKeyBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5f7e, "
+      "stop:1 #2f3e55); border-top: 1px solid #22304a; }"
+      "#softKeyBar QPushButton { color: white; background: transparent; border: none; "
+      "font-weight: bold; padding: 0 18px; min-width: 72px; }"
+      "#softKeyBar QPushButton:hover { background: rgba(255, 255, 255, 30); }"
+      "#softKeyBar QPushButton:pressed { background: rgba(0, 0, 0, 50); }"
+      "#softKeyBar QPushButton:disabled { color: #9aa6b8; }"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  SetUp(leftKey_, QStringLiteral("softKeyLeft"));
+  SetUp(rightKey_, QStringLiteral("softKeyRight"));
+  left_ = leftKey_.button;
+  right_ = rightKey_.button;
+  layout->addWidget(left_);
+  layout->addStretch(1);
+  layout->addWidget(right_);
+}
+
+void SoftKeyBar::SetUp(Key& key, const QString& name) {
+  key.button = new QPushButton(this);
+  key.button->setObjectName(name);
+  key.button->setFocusPolicy(Qt::NoFocus);
+  key.button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  key.button->setCursor(Qt::PointingHandCursor);
+  connect(key.button, &QPushButton::clicked, this, [this, &key] { Pressed(key); });
+}
+
+void SoftKeyBar::Update(const win::MenuBarState& bar) {
+  UpdateKey(leftKey_, bar.left);
+  UpdateKey(rightKey_, bar.right);
+}
+
+QMenu* SoftKeyBar::PopupOf(const QPushButton* key) const {
+  if (key == leftKey_.button) return leftKey_.menu;
+  if (key == rightKey_.button) return rightKey_.menu;
+  return nullptr;
+}
+
+void SoftKeyBar::UpdateKey(Key& key, const win::MenuBarButtonState& state) {
+  key.state = state;
+  const QString text = ToQt(state.text);
+  if (key.button->text() != text) key.button->setText(text);
+  if (key.button->isHidden() == state.visible) key.button->setHidden(!state.visible);
+  if (state.popup && !key.menu) {
+    key.menu = new QMenu(this);
+    key.menu->setObjectName(key.button->objectName() + QStringLiteral("Menu"));
+  }
+  if (!state.popup && key.menu) {
+    delete key.menu;
+    key.menu = nullptr;
+  }
+  if (key.menu) UpdateMenu(key);
+}
+
+void SoftKeyBar::UpdateMenu(Key& key) {
+  const std::vector<win::MenuItem> items = key.state.popup->Items();
+  QList<QAction*> actions = key.menu->actions();
+  bool same = actions.size() == static_cast<qsizetype>(items.size());
+  for (std::size_t i = 0; same && i < items.size(); ++i)
+    same = actions[i]->data().toInt() == items[i].command &&
+           actions[i]->text() == ToQt(items[i].text);
+  if (!same) {
+    key.menu->clear();
+    for (const win::MenuItem& item : items) {
+      QAction* action = key.menu->addAction(ToQt(item.text));
+      action->setData(item.command);
+      const int command = item.command;
+      connect(action, &QAction::triggered, this,
+              [this, command] { win::PostCommand(dialog_, command); });
+    }
+    actions = key.menu->actions();
+  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (actions[i]->isEnabled() != items[i].enabled) actions[i]->setEnabled(items[i].enabled);
+}
+
+void SoftKeyBar::Pressed(Key& key) {
+  if (!key.menu) {
+    win::PostCommand(dialog_, key.state.command);
+    return;
+  }
+  UpdateMenu(key);
+  // The menu rises from the bar, its edge flush with the key's outer side.
+  const QSize size = key.menu->sizeHint();
+  const bool right = &key == &rightKey_;
+  const QPoint corner = key.button->mapToGlobal(
+      right ? QPoint(key.button->width() - size.width(), -size.height()) : QPoint(0, -size.height()));
+  key.menu->popup(corner);
+}
+
+}  // namespace hpqt
