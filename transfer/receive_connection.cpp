@@ -211,14 +211,15 @@ void Reception::ShowProgress() {
 }  // namespace
 
 int ReceiveConnection(int socket, ReceiverSeams* seams) {
-  // Released when this function returns, after everything else: at every way out.
-  const platform::UnattendedMode awake;
   AppState& s = app();
   if (s.receiving.exchange(true)) {
-    // One transfer at a time: this one is closed unread.
+    // One transfer at a time: this one is closed unread. It asks for no keep-awake request
+    // either, so a flood of connections during a transfer costs the system bus nothing.
     close(socket);
     return 0;
   }
+  // Released when this function returns, after everything else: at every way out.
+  const platform::UnattendedMode awake;
   std::string storeRoot = ReadStoreRoot();
   if (storeRoot.empty()) {
     ShowError(L"You must set store path first.");
