@@ -11,6 +11,5 @@
 #include "transfer/receiver.h"
 #include "transfer/sender.h"
 
-int SendingThread() { return 0; }
 int BannerThread() { return 0; }
 void OpenBannerLink() {}

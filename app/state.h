@@ -50,6 +50,8 @@ struct AppState {
   std::int64_t totalBytes = 0;
   std::vector<SendEntry> sendList;
   std::vector<std::string> directoryList;
+  // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
+  std::atomic<bool> sending{false};
   // Discovery: entry i of the three lists belongs to one adapter.
   std::vector<sockaddr_in> discoveryLocalAddresses;
   std::vector<sockaddr_in> discoveryGroupAddresses;

@@ -53,6 +53,7 @@ const CliCommand* FindCommand(std::string_view name) {
 const std::vector<CliCommand>& CliCommands() {
   static const std::vector<CliCommand> commands = {
       ReceiveCommand(),
+      SendCommand(),
   };
   return commands;
 }

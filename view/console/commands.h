@@ -24,6 +24,7 @@ struct CliCommand {
 };
 
 CliCommand ReceiveCommand();
+CliCommand SendCommand();
 
 // Every command, in the order --help lists them.
 const std::vector<CliCommand>& CliCommands();

@@ -1,0 +1,294 @@
+#include "transfer/analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "app/state.h"
+#include "platform/paths.h"
+#include "platform/window/queue_loop.h"
+#include "platform/window/recording_view.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+#include "tests/temp_dir.h"
+#include "tests/wait.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using EntryTuple = std::tuple<std::string, std::string, std::string>;
+
+void WriteFile(const fs::path& path, std::size_t bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+}
+
+class AnalysisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.ok());
+    Reset();
+  }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    AppState& s = app();
+    s.cancelRequested = false;
+    s.selection.clear();
+    s.sendList.clear();
+    s.directoryList.clear();
+    s.totalBytes = 0;
+    s.instance.store(nullptr);
+    s.mainWindow.store(nullptr);
+  }
+  // The device form of a path below the test directory.
+  std::string Device(const fs::path& relative = {}) const {
+    const fs::path path = relative.empty() ? dir_.path() : dir_.path() / relative;
+    return platform::NativeToDevicePath(path.string());
+  }
+  static std::set<EntryTuple> Entries() {
+    std::set<EntryTuple> entries;
+    for (const SendEntry& e : app().sendList) entries.insert({e.path, e.name, e.directory});
+    return entries;
+  }
+
+  hptest::TempDir dir_;
+};
+
+TEST_F(AnalysisTest, AChosenFolderGivesItsOwnAndItsSubfoldersEntries) {
+  WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
+  WriteFile(dir_.path() / "Photos" / "2010" / "b.jpg", 5);
+  WalkFolder(Device(), "Photos");
+  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  const std::string base = Device() + "\\";
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{
+                           {base + "Photos\\a.jpg", "a.jpg", "Photos\\"},
+                           {base + "Photos\\2010\\b.jpg", "b.jpg", "Photos\\2010\\"},
+                       }));
+  EXPECT_EQ(app().totalBytes, 8);
+}
+
+TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
+  // Three levels with files and folders side by side, so that the file system's order mixes
+  // them; whatever that order is, every folder comes before what it holds and a folder's subtree
+  // is listed in one piece.
+  for (const char* folder : {"t/a", "t/b", "t/c"}) {
+    for (const char* sub : {"x", "y"}) {
+      WriteFile(dir_.path() / folder / sub / "f1", 1);
+      WriteFile(dir_.path() / folder / sub / "deeper" / "f2", 2);
+    }
+    WriteFile(dir_.path() / folder / "g", 4);
+  }
+  fs::create_directories(dir_.path() / "t" / "empty");
+  WalkFolder(Device(), "t");
+  const std::vector<std::string>& dirs = app().directoryList;
+  ASSERT_EQ(dirs.size(), 1u + 1u + 3u * (1u + 2u * 2u));
+  EXPECT_EQ(dirs.front(), "t\\");
+  for (std::size_t k = 0; k < dirs.size(); ++k) {
+    const std::string& d = dirs[k];
+    ASSERT_EQ(d.back(), '\\') << d;
+    std::size_t end = k + 1;
+    while (end < dirs.size() && dirs[end].rfind(d, 0) == 0) ++end;
+    for (std::size_t j = end; j < dirs.size(); ++j)
+      EXPECT_NE(dirs[j].rfind(d, 0), 0u) << d << " has a descendant after its subtree: " << dirs[j];
+    if (k > 0) {
+      const std::string parent = d.substr(0, d.find_last_of('\\', d.size() - 2) + 1);
+      const auto at = std::find(dirs.begin(), dirs.end(), parent);
+      ASSERT_NE(at, dirs.end()) << d;
+      EXPECT_LT(at - dirs.begin(), static_cast<std::ptrdiff_t>(k)) << d;
+    }
+  }
+  // Every file is listed under a directory that has an entry of its own.
+  ASSERT_EQ(app().sendList.size(), 3u * (2u * 2u + 1u));
+  for (const SendEntry& e : app().sendList) {
+    EXPECT_NE(std::find(dirs.begin(), dirs.end(), e.directory), dirs.end()) << e.path;
+    EXPECT_EQ(e.path, Device() + "\\" + e.directory + e.name);
+  }
+  EXPECT_EQ(app().totalBytes, 3 * (2 * (1 + 2) + 4));
+}
+
+TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
+  fs::create_directories(dir_.path() / "Empty");
+  WalkFolder(Device() + "\\", "Empty\\");
+  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Empty\\"}));
+  EXPECT_TRUE(app().sendList.empty());
+  EXPECT_EQ(app().totalBytes, 0);
+
+  Reset();
+  WriteFile(dir_.path() / "Mixed" / ".hidden", 2);
+  fs::create_directories(dir_.path() / "Target");
+  WriteFile(dir_.path() / "Target" / "t", 9);
+  // A link to a folder is not walked (it might lead back into the tree); it is taken as a file
+  // whose size cannot be read. A link to a file is sent as that file.
+  fs::create_directory_symlink(dir_.path(), dir_.path() / "Mixed" / "up");
+  fs::create_symlink(dir_.path() / "Target" / "t", dir_.path() / "Mixed" / "t-link");
+  WalkFolder(Device(), "Mixed");
+  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Mixed\\"}));
+  const std::string base = Device() + "\\";
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{
+                           {base + "Mixed\\.hidden", ".hidden", "Mixed\\"},
+                           {base + "Mixed\\up", "up", "Mixed\\"},
+                           {base + "Mixed\\t-link", "t-link", "Mixed\\"},
+                       }));
+  EXPECT_EQ(app().totalBytes, 2 - 1 + 9);
+}
+
+TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {
+  WriteFile(dir_.path() / "Big" / "a", 1);
+  WriteFile(dir_.path() / "Big" / "sub" / "b", 1);
+  app().cancelRequested = true;
+  WalkFolder(Device(), "Big");
+  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Big\\"}));
+  EXPECT_TRUE(app().sendList.empty());
+}
+
+// The analysis thread on a dialog model that no loop runs: the thread is called directly.
+class AnalysisThreadTest : public AnalysisTest {
+ protected:
+  win::Hwnd Dialog() {
+    return win::CreateDialogModel(nullptr, ids::kAnalysisDialog, nullptr, AnalysisDialogProc);
+  }
+};
+
+TEST_F(AnalysisThreadTest, ExpandsEverySelectionEntryInOrder) {
+  WriteFile(dir_.path() / "x.txt", 7);
+  WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
+  fs::create_directories(dir_.path() / "Photos" / "2010");
+  app().selection = {Device("x.txt"), Device("Photos"), Device("gone.txt")};
+  const win::Hwnd dialog = Dialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(AnalysisThread(dialog), 0);
+
+  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  ASSERT_EQ(app().sendList.size(), 3u);
+  const auto tuple = [](const SendEntry& e) { return EntryTuple{e.path, e.name, e.directory}; };
+  EXPECT_EQ(tuple(app().sendList[0]), (EntryTuple{Device("x.txt"), "x.txt", "/"}));
+  EXPECT_EQ(tuple(app().sendList[1]),
+            (EntryTuple{Device() + "\\Photos\\a.jpg", "a.jpg", "Photos\\"}));
+  // A chosen path that no longer exists is kept as a file of size -1.
+  EXPECT_EQ(tuple(app().sendList[2]), (EntryTuple{Device("gone.txt"), "gone.txt", "/"}));
+  EXPECT_EQ(app().totalBytes, 7 + 3 - 1);
+
+  EXPECT_EQ(win::GetProgressPos(dialog, ids::kIdcAnalysisProgress), 2);
+  EXPECT_TRUE(dialog->Ended());
+  EXPECT_EQ(dialog->Result(), 0);
+  // The selection itself is left as it was.
+  EXPECT_EQ(app().selection.size(), 3u);
+}
+
+TEST_F(AnalysisThreadTest, ASetCancelFlagStopsBeforeTheFirstItem) {
+  WriteFile(dir_.path() / "x.txt", 7);
+  app().selection = {Device("x.txt")};
+  app().cancelRequested = true;
+  const win::Hwnd dialog = Dialog();
+  EXPECT_EQ(AnalysisThread(dialog), 0);
+  EXPECT_TRUE(app().sendList.empty());
+  EXPECT_EQ(app().totalBytes, 0);
+}
+
+TEST_F(AnalysisThreadTest, CancelOkAndTheCloseBoxEndTheDialogAndSetTheFlag) {
+  struct Row {
+    const char* name;
+    win::Msg message;
+    win::WParam wParam;
+    bool ends;
+  };
+  const Row rows[] = {
+      {"Cancel", win::Msg::Command, win::MakeWParam(win::IDCANCEL, win::BN_CLICKED), true},
+      {"Ok", win::Msg::Command, win::MakeWParam(win::IDOK, win::BN_CLICKED), true},
+      {"close box", win::Msg::Close, 0, true},
+      {"other notification", win::Msg::Command, win::MakeWParam(win::IDCANCEL, 5), false},
+      {"other command", win::Msg::Command, win::MakeWParam(1022, win::BN_CLICKED), false},
+  };
+  for (const Row& row : rows) {
+    app().cancelRequested = false;
+    const win::Hwnd dialog = Dialog();
+    win::SendMessage(dialog, row.message, row.wParam, 0);
+    EXPECT_EQ(dialog->Ended(), row.ends) << row.name;
+    EXPECT_EQ(app().cancelRequested.load(), row.ends) << row.name;
+    if (row.ends) {
+      EXPECT_EQ(dialog->Result(), 0) << row.name;
+    }
+  }
+}
+
+// A view that lets a test act on the analysis dialog while it runs.
+class HookView : public win::RecordingView {
+ public:
+  std::function<void(const win::Hwnd&)> opened;
+  std::function<void(const win::Hwnd&, int)> changed;
+  void Opened(const win::Hwnd& dialog) override {
+    if (opened) opened(dialog);
+  }
+  void Changed(const win::Hwnd& dialog, int id) override {
+    if (changed) changed(dialog, id);
+  }
+};
+
+// Dialog 127 run modally from a worker, as the sending thread runs it, on a UI thread of the test.
+class AnalysisDialogTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    module_.loop = &loop_;
+    module_.view = &view_;
+    app().instance.store(&module_);
+  }
+  void RunFromWorker() {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      RunAnalysisDialog();
+      done = true;
+      loop_.Post([] {});
+    });
+    loop_.RunUntil([&] { return done.load(); });
+    worker.join();
+  }
+
+  win::QueueLoop loop_;
+  HookView view_;
+  win::Module module_;
+};
+
+TEST_F(AnalysisDialogTest, RunsUntilTheAnalysisEndsAndLeavesTheBarAtTheLastItem) {
+  for (const char* name : {"a", "b", "c", "d"}) WriteFile(dir_.path() / name, 1);
+  app().selection = {Device("a"), Device("b"), Device("c"), Device("d")};
+  win::Hwnd seen;
+  view_.opened = [&](const win::Hwnd& dialog) { seen = dialog; };
+  RunFromWorker();
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(win::GetWindowText(seen), L"Wait...");
+  EXPECT_EQ(win::GetProgressPos(seen, ids::kIdcAnalysisProgress), 3);
+  EXPECT_EQ(app().sendList.size(), 4u);
+  EXPECT_FALSE(app().cancelRequested.load());
+}
+
+TEST_F(AnalysisDialogTest, CancelInTheMiddleStopsAtTheNextItemBeforeTheRunReturns) {
+  std::vector<std::string> selection;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "f" + std::to_string(i);
+    WriteFile(dir_.path() / name, 1);
+    selection.push_back(Device(name));
+  }
+  app().selection = selection;
+  // When item 1 has been done the user presses Cancel; the analysis thread waits until the UI
+  // thread has handled it, so the next test of the flag sees it.
+  view_.changed = [&](const win::Hwnd& dialog, int id) {
+    if (id != ids::kIdcAnalysisProgress || win::GetProgressPos(dialog, id) != 1) return;
+    win::PostCommand(dialog, win::IDCANCEL);
+    ASSERT_TRUE(WaitFor([&] { return dialog->Ended(); }));
+  };
+  RunFromWorker();
+  EXPECT_TRUE(app().cancelRequested.load());
+  EXPECT_EQ(app().sendList.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,369 @@
+#include "transfer/sender.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "tests/transfer/send_fixture.h"
+#include "transfer/text.h"
+
+namespace {
+
+using hptest::Pattern;
+using hptest::ReceivedFile;
+using hptest::TestPeer;
+namespace fs = std::filesystem;
+
+class SenderTest : public hptest::SendTest {};
+
+// "ünïcødé €.txt" in UTF-8.
+const std::string kUtf8Name =
+    "\xc3\xbc" "n" "\xc3\xaf" "c" "\xc3\xb8" "d" "\xc3\xa9" " " "\xe2\x82\xac" ".txt";
+
+const std::vector<std::wstring> kCompleteSteps = {L"Preparing...", L"Connecting...", L"Sending",
+                                                  L"Transfer complete."};
+const std::vector<std::wstring> kShortSteps = {L"Preparing...", L"Connecting...", L"Sending",
+                                               L"Some files may not sent."};
+
+TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
+  const std::string twoBlocks = Pattern(2 * 20480, 2);
+  const std::string odd = Pattern(20480 * 3 + 17, 3);
+  Write("solo.txt", "hello");
+  Write("empty.bin", "");
+  Write("Photos/a.jpg", Pattern(1000, 4));
+  Write("Photos/2010/b.jpg", twoBlocks);
+  Write("Photos/2010/" + kUtf8Name, odd);
+  Write("Photos/empty-inside", "");
+  Folder("Photos/2010/deep");
+  Folder("Empty");
+  Select({"solo.txt", "Photos", "empty.bin", "Empty"});
+
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  const hptest::ReceivedStream& got = peer.stream();
+
+  const std::int64_t total = 5 + 1000 + 2 * 20480 + 20480 * 3 + 17;
+  EXPECT_EQ(got.opening.version, "3.0");
+  EXPECT_EQ(got.opening.total, total);
+  EXPECT_FALSE(got.failed);
+  // Directory messages in walk order, each folder before what it holds.
+  const std::vector<std::string> expectedDirs = {"Photos/", "Photos/2010/",
+                                                 "Photos/2010/deep/", "Empty/"};
+  std::vector<std::string> sortedDirs = got.directories;
+  EXPECT_EQ(std::set<std::string>(sortedDirs.begin(), sortedDirs.end()),
+            std::set<std::string>(expectedDirs.begin(), expectedDirs.end()));
+  EXPECT_EQ(got.directories.front(), "Photos/");
+  EXPECT_EQ(got.directories.back(), "Empty/");
+  for (const std::string& d : app().directoryList) {
+    EXPECT_NE(std::find(got.directories.begin(), got.directories.end(), ReplaceAll("\\", "/", d)),
+              got.directories.end())
+        << d;
+  }
+  // The files in SendList order: the chosen ones under "/", the folder's under its path.
+  const std::vector<ReceivedFile> byName = [&] {
+    std::vector<ReceivedFile> files = got.files;
+    std::sort(files.begin(), files.end(),
+              [](const ReceivedFile& a, const ReceivedFile& b) { return a.name < b.name; });
+    return files;
+  }();
+  const std::vector<ReceivedFile> expected = {
+      {"a.jpg", "Photos\\", 1000, Pattern(1000, 4)},
+      {"b.jpg", "Photos\\2010\\", 2 * 20480, twoBlocks},
+      {"empty-inside", "Photos\\", 0, ""},
+      {"empty.bin", "/", 0, ""},
+      {"solo.txt", "/", 5, "hello"},
+      {kUtf8Name, "Photos\\2010\\", 20480 * 3 + 17, odd},
+  };
+  ASSERT_EQ(byName.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(byName[i].name, expected[i].name);
+    EXPECT_EQ(byName[i].directory, expected[i].directory) << expected[i].name;
+    EXPECT_EQ(byName[i].size, expected[i].size) << expected[i].name;
+    EXPECT_TRUE(byName[i].content == expected[i].content) << expected[i].name;
+  }
+  ASSERT_EQ(got.files.size(), app().sendList.size());
+  for (std::size_t i = 0; i < got.files.size(); ++i)
+    EXPECT_EQ(got.files[i].name, app().sendList[i].name) << "file " << i;
+  EXPECT_EQ(got.files.front().name, "solo.txt");
+  EXPECT_EQ(got.files.back().name, "empty.bin");
+
+  EXPECT_EQ(statusView_.Steps(), kCompleteSteps);
+  EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100);
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(BoxTexts().empty());
+  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  // The selection stays for the next send.
+  EXPECT_EQ(app().selection.size(), 4u);
+}
+
+TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> files;    // empty files to make
+    std::vector<std::string> folders;  // empty folders to make
+    std::vector<std::string> selection;
+    std::string trace;
+  };
+  const Row rows[] = {
+      {"one empty file", {"e"}, {}, {"e"}, "V:3.0|0 F:e|/|0| -"},
+      {"empty folders", {}, {"A", "B"}, {"A", "B"}, "V:3.0|0 D:A/ D:B/"},
+  };
+  for (const Row& row : rows) {
+    hptest::ResetSendState();
+    for (const std::string& f : row.files) Write(f, "");
+    for (const std::string& f : row.folders) Folder(f);
+    Select(row.selection);
+    win::SetProgressPos(dialog_, ids::kIdcProgress, 37);
+    TestPeer peer;
+    EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
+    ASSERT_TRUE(peer.Finish()) << row.name;
+    EXPECT_EQ(peer.stream().trace, row.trace) << row.name;
+    EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100) << row.name;
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.")
+        << row.name;
+  }
+}
+
+TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), -1);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
+  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  EXPECT_FALSE(peer.connected());
+  EXPECT_TRUE(Idle());
+}
+
+TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
+  Write("real.txt", "12345");
+  Select({"gone.txt", "real.txt"});
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  EXPECT_EQ(peer.stream().trace, "V:3.0|4 F:real.txt|/|5|12345 -");
+  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+}
+
+TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
+  Write("x", "1");
+  struct Row {
+    const char* name;
+    std::wstring field;
+    std::wstring box;
+  };
+  const Row rows[] = {
+      {"nobody listens", L"127.0.0.1", L"Connect error " + std::to_wstring(ECONNREFUSED) + L"\n"},
+      // An empty label cannot go into a DNS query: the lookup fails without leaving the machine.
+      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid\n"},
+  };
+  for (const Row& row : rows) {
+    hptest::ResetSendState();
+    Select({"x"});
+    win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, row.field);
+    const std::size_t before = BoxTexts().size();
+    EXPECT_EQ(RunSend(hptest::UnusedPort()), -1) << row.name;
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), before + 1) << row.name;
+    EXPECT_EQ(boxes.back(), row.box) << row.name;
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Connecting...") << row.name;
+    EXPECT_TRUE(Idle()) << row.name;
+    EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket) << row.name;
+  }
+}
+
+TEST_F(SenderTest, CancelInTheAnalysisEndsWithoutAConnection) {
+  Write("x", "1");
+  Select({"x"});
+  // The user presses Cancel as soon as "Wait..." is up.
+  statusView_.onOpened = [](const win::Hwnd& dialog) {
+    if (dialog->Template().id == ids::kAnalysisDialog)
+      win::SendMessage(dialog, win::Msg::Command, win::MakeWParam(win::IDCANCEL, win::BN_CLICKED),
+                       0);
+  };
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  EXPECT_FALSE(peer.connected());
+  EXPECT_TRUE(Idle());
+  EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
+  // Far more than the two ends' socket buffers can hold, so the peer's close comes mid-file.
+  Write("big", std::string(64u << 20, 'b'));
+  Write("after", "after");
+  Select({"big", "after"});
+  TestPeer peer(TestPeer::Mode::kCloseAfter, 100000);
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+}
+
+TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
+  Write("big", std::string(64u << 20, 'b'));
+  Select({"big"});
+  TestPeer peer(TestPeer::Mode::kPauseAfter, 100000);
+  bool stopped = false;
+  EXPECT_EQ(RunSend(peer.port(),
+                    [&] {
+                      if (!peer.paused()) return false;
+                      Command(ids::kIdcStop);
+                      return stopped = true;
+                    }),
+            0);
+  EXPECT_TRUE(stopped);
+  peer.Resume();
+  ASSERT_TRUE(peer.Finish());
+  EXPECT_LT(peer.rawBytes(), 64u << 20);
+  const auto steps = statusView_.Steps();
+  EXPECT_EQ(steps.back(), L"Canceled.");
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Transfer complete."), 0);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Some files may not sent."), 0);
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+}
+
+TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
+  Write("big", std::string(64u << 20, 'b'));
+  Write("small", "s");
+  Select({"big", "small"});
+  TestPeer peer(TestPeer::Mode::kPauseAfter, 100000);
+  int second = 0;
+  std::vector<std::string> before, after;
+  EXPECT_EQ(RunSend(peer.port(),
+                    [&] {
+                      if (!peer.paused()) return false;
+                      for (const SendEntry& e : app().sendList) before.push_back(e.path);
+                      second = SendingThread(peer.port());
+                      for (const SendEntry& e : app().sendList) after.push_back(e.path);
+                      EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
+                                L"A send is already running.");
+                      peer.Resume();
+                      return true;
+                    }),
+            0);
+  EXPECT_EQ(second, -1);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(before.size(), 2u);
+  // The first send goes on to its end.
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.");
+  ASSERT_TRUE(peer.Finish());
+}
+
+TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
+  Write("grows", "12345");
+  Write("shrinks", "0123456789");
+  Write("vanishes", "v");
+  Write("intact", "intact");
+  Select({"grows", "shrinks", "vanishes", "intact"});
+  statusView_.onStatus = [&](const std::wstring& status) {
+    if (status != L"Connecting...") return;
+    Write("grows", "1234567");
+    Write("shrinks", "012");
+    fs::remove(Native("vanishes"));
+  };
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  // "Total" is what the analysis found; each file message announces what it carries.
+  EXPECT_EQ(peer.stream().trace,
+            "V:3.0|22 F:grows|/|7|1234567 - F:shrinks|/|3|012 - F:intact|/|6|intact -");
+  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+}
+
+TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
+  struct Row {
+    const char* name;
+    bool shrink;
+  };
+  for (const Row row : {Row{"shrinks", true}, Row{"grows", false}}) {
+    hptest::ResetSendState();
+    const std::string original = Pattern(5 * 20480, 5);
+    Write("changing", original);
+    Write("next", "next");
+    Select({"changing", "next"});
+    // After the first block has gone out, the file changes under the reader.
+    bool changed = false;
+    statusView_.onProgress = [&](int percent) {
+      if (changed || percent == 0) return;
+      changed = true;
+      if (row.shrink) {
+        fs::resize_file(Native("changing"), 5000);
+      } else {
+        std::ofstream(Native("changing"), std::ios::binary | std::ios::app) << "more";
+      }
+    };
+    TestPeer peer;
+    EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
+    statusView_.onProgress = nullptr;
+    ASSERT_TRUE(peer.Finish()) << row.name;
+    const auto& files = peer.stream().files;
+    ASSERT_EQ(files.size(), 2u) << row.name;
+    EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+    ASSERT_EQ(files[0].content.size(), original.size()) << row.name;
+    const std::string expected =
+        row.shrink ? original.substr(0, 20480) + std::string(4 * 20480, '\0') : original;
+    EXPECT_TRUE(files[0].content == expected) << row.name;
+    EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
+        << row.name;
+  }
+}
+
+void Interrupted(int) {}
+
+TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
+  // A signal that arrives while a blocking send waits for room makes it return with part of the
+  // block sent; the rest must follow or the receiver falls out of step. A small receive buffer
+  // keeps the sender waiting, and signals without SA_RESTART keep interrupting it.
+  struct sigaction action {}, previous{};
+  action.sa_handler = Interrupted;
+  sigemptyset(&action.sa_mask);
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &previous), 0);
+  const std::string content = Pattern(8u << 20, 6);
+  Write("big", content);
+  Write("after", "after");
+  Select({"big", "after"});
+  TestPeer peer(TestPeer::Mode::kReadAll, 0, 4096);
+
+  std::atomic<bool> done{false};
+  int result = 99;
+  std::thread worker([&] {
+    result = SendingThread(peer.port());
+    done = true;
+  });
+  std::atomic<bool> stopSignals{false};
+  const pthread_t target = worker.native_handle();
+  std::thread signaller([&] {
+    while (!stopSignals) {
+      pthread_kill(target, SIGUSR1);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  const bool ended = WaitFor(
+      [&] {
+        loop_.RunPending();
+        return done.load();
+      },
+      std::chrono::seconds(120));
+  stopSignals = true;
+  signaller.join();
+  if (!ended) app().transferSocket.Interrupt();
+  worker.join();
+  sigaction(SIGUSR1, &previous, nullptr);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(result, 0);
+  ASSERT_TRUE(peer.Finish());
+  const auto& files = peer.stream().files;
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].size, static_cast<std::int64_t>(content.size()));
+  EXPECT_TRUE(files[0].content == content);
+  EXPECT_EQ(files[1], (ReceivedFile{"after", "/", 5, "after"}));
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.");
+}
+
+}  // namespace

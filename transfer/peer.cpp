@@ -1,0 +1,120 @@
+#include "transfer/peer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+#include "app/mainwindow.h"
+#include "platform/codepage.h"
+#include "resources/ids.h"
+#include "transfer/message_writer.h"
+#include "transfer/text.h"
+
+namespace {
+
+constexpr std::size_t kAddressChars = 15;
+// How long a connect waits between two looks at its holder. Stop's shutdown wakes the wait at
+// once; the slice only bounds how long a missed wake-up could keep a stopped connect going.
+constexpr int kConnectSliceMs = 200;
+
+bool Resolve(const std::string& address, in_addr& result) {
+  if (inet_pton(AF_INET, address.c_str(), &result) == 1) return true;
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
+  result = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+  freeaddrinfo(found);
+  return true;
+}
+
+bool SetBlocking(int socket, bool blocking) {
+  const int flags = fcntl(socket, F_GETFL);
+  if (flags < 0) return false;
+  return fcntl(socket, F_SETFL, blocking ? flags & ~O_NONBLOCK : flags | O_NONBLOCK) == 0;
+}
+
+int PendingError(int socket) {
+  int error = 0;
+  socklen_t length = sizeof error;
+  if (getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
+  return error;
+}
+
+// Connects without blocking in connect() itself, so that Stop, which takes the socket out of the
+// holder and shuts it down, ends the wait promptly: a blocked connect() is not reliably woken by
+// that. 0 when connected, else the error number.
+int Connect(int socket, const sockaddr_in& destination, const platform::SocketField& holder) {
+  if (socket < 0) return errno;
+  if (!SetBlocking(socket, false)) return errno;
+  int error = 0;
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&destination), sizeof destination) != 0) {
+    error = errno;
+  }
+  while (error == EINPROGRESS || error == EINTR) {
+    if (holder.Get() != socket) {
+      const int pending = PendingError(socket);
+      return pending != 0 ? pending : ECONNABORTED;
+    }
+    pollfd wait{socket, POLLOUT, 0};
+    const int ready = poll(&wait, 1, kConnectSliceMs);
+    if (ready < 0) {
+      if (errno != EINTR) return errno;
+      continue;
+    }
+    if (ready == 0) continue;
+    error = PendingError(socket);
+    if (error == 0 && holder.Get() != socket) error = ECONNABORTED;
+    if (error == 0 && !(wait.revents & POLLOUT)) error = ECONNABORTED;
+  }
+  if (error != 0) return error;
+  // Everything after the connect (SendText and the file data) expects a blocking socket.
+  if (!SetBlocking(socket, true)) return errno;
+  return 0;
+}
+
+}  // namespace
+
+bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,
+                   int* connected) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int socketError = errno;
+  if (socket >= 0) holder.Hold(socket);
+  sockaddr_in destination{};
+  destination.sin_family = AF_INET;
+  destination.sin_port = htons(port);
+  if (!Resolve(address, destination.sin_addr)) {
+    holder.Close(socket);
+    std::wstring wide;
+    platform::MultiByteToWide(address, wide);
+    ShowError(L"Invalid address " + wide + L"\n");
+    return false;
+  }
+  const int error = socket < 0 ? socketError : Connect(socket, destination, holder);
+  if (error != 0) {
+    holder.Close(socket);
+    ShowError(L"Connect error " + std::to_wstring(error) + L"\n");
+    return false;
+  }
+  if (connected) *connected = socket;
+  return true;
+}
+
+int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port) {
+  std::string own =
+      platform::WideToMultiByte(GetMainField(ids::kIdcOwnIp, kAddressChars)).substr(0, kAddressChars);
+  platform::SocketField holder;
+  int socket = platform::kNoSocket;
+  if (!ConnectToPeer(peer, holder, port, &socket)) return -1;
+  // One write for the whole message; the peer gets the same bytes as from one send per piece.
+  // A failed send is not reported: the peer simply gets less.
+  SendText(socket, AddressAnnouncementText(own, overwrite));
+  holder.Close(socket);
+  return 0;
+}
