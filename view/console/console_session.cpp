@@ -67,21 +67,30 @@ class SignalWatch {
   std::thread thread_;
 };
 
+// The UI thread's loop, the console view and the module. Worker threads that still run when
+// the main window has ended (a receive in progress, a send that is just ending) may go on
+// posting to the loop and printing through the view until the process ends, so these are made
+// once and never freed: nothing is destroyed beneath a thread that still uses it.
+struct ConsoleUi {
+  win::QueueLoop loop;
+  ConsoleView view{stdout, stderr, isatty(STDOUT_FILENO) == 1};
+  win::Module module;
+};
+
 }  // namespace
 
 int RunConsole(const ConsoleSession& session) {
-  win::QueueLoop loop;
-  ConsoleView view(stdout, stderr, isatty(STDOUT_FILENO) == 1);
-  view.OnStatus(session.onStatus);
-  win::Module module;
-  module.loop = &loop;
-  module.view = &view;
-  app().instance.store(&module);
-  const SignalWatch signals(loop);
+  ConsoleUi* ui = new ConsoleUi;
+  ui->view.OnStatus(session.onStatus);
+  ui->module.loop = &ui->loop;
+  ui->module.view = &ui->view;
+  // The shared state keeps the only pointer to it, for the rest of the run.
+  app().instance.store(&ui->module);
+  const SignalWatch signals(ui->loop);
   MainWindowOptions options = session.options;
-  if (session.ready) loop.Post([&session] { session.ready(MainWindowItself()); });
-  const std::intptr_t code = win::DialogBox(&module, ids::kMainDialog, nullptr, MainDialogProc,
-                                            reinterpret_cast<win::LParam>(&options));
+  if (session.ready) ui->loop.Post([&session] { session.ready(MainWindowItself()); });
+  const std::intptr_t code = win::DialogBox(&ui->module, ids::kMainDialog, nullptr,
+                                            MainDialogProc, reinterpret_cast<win::LParam>(&options));
   return static_cast<int>(code);
 }
 
