@@ -2,19 +2,17 @@
 
 namespace win {
 
+// Notifying under the lock: a loop that is being destroyed right after its last wake-up must
+// not have a poster still inside notify_all.
 void QueueLoop::Post(std::function<void()> task) {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    tasks_.push_back(std::move(task));
-  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  tasks_.push_back(std::move(task));
   wake_.notify_all();
 }
 
 void QueueLoop::Wake() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++wakes_;
-  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++wakes_;
   wake_.notify_all();
 }
 
