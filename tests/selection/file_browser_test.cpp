@@ -31,7 +31,8 @@ class FileBrowserTest : public DialogTest {
 
   static std::vector<std::wstring> Items(const win::Hwnd& d) {
     std::vector<std::wstring> items;
-    for (int i = 0; i < win::ListBoxCount(d, kList); ++i) items.push_back(win::ListBoxText(d, kList, i));
+    for (int i = 0; i < win::ListBoxCount(d, kList); ++i)
+      items.push_back(win::ListBoxText(d, kList, i));
     return items;
   }
   static int IndexOf(const win::Hwnd& d, const std::wstring& text) {

@@ -39,8 +39,7 @@ class SelectDirTest : public DialogTest {
   static std::vector<std::wstring> Children(const win::Hwnd& d, win::HTreeItem item) {
     std::vector<std::wstring> labels;
     for (win::HTreeItem c = item ? win::TreeGetChild(d, kTree, item) : win::TreeGetRoot(d, kTree);
-         c != 0;
-         c = win::TreeGetNextSibling(d, kTree, c))
+         c != 0; c = win::TreeGetNextSibling(d, kTree, c))
       labels.push_back(win::TreeGetText(d, kTree, c, 259));
     return labels;
   }
@@ -174,8 +173,7 @@ TEST_F(SelectDirTest, SelectPathMatchesOnlyWholeComponentsEndedBySeparators) {
     win::Hwnd d = Open(L"");
     SelectPath(d, kTree, row.path);
     const win::HTreeItem selected = win::TreeGetSelection(d, kTree);
-    EXPECT_EQ(selected ? win::TreeGetText(d, kTree, selected, 259) : L"", row.selected)
-        << row.name;
+    EXPECT_EQ(selected ? win::TreeGetText(d, kTree, selected, 259) : L"", row.selected) << row.name;
     const win::HTreeItem temp = Temp(d);
     const win::HTreeItem m = Child(d, temp, L"Music");
     EXPECT_EQ(win::TreeIsExpanded(d, kTree, m), row.musicExpanded) << row.name;
@@ -191,8 +189,8 @@ TEST_F(SelectDirTest, ItemPathReadsFromTheTopLevelDown) {
 
 TEST_F(SelectDirTest, OkStoresTheSelectedFolderAsTheUserReadsIt) {
   win::Hwnd d = Open(Shown("Photos"));
-  win::TreeSelectItem(d, kTree, Child(d, win::TreeGetParent(d, kTree, win::TreeGetSelection(d, kTree)),
-                                      L"Music"));
+  win::TreeSelectItem(
+      d, kTree, Child(d, win::TreeGetParent(d, kTree, win::TreeGetSelection(d, kTree)), L"Music"));
   EXPECT_TRUE(Command(d, win::IDOK));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
@@ -203,8 +201,8 @@ TEST_F(SelectDirTest, OkStoresTheSelectedFolderAsTheUserReadsIt) {
 TEST_F(SelectDirTest, CancelAndTheBackKeyChangeNothing) {
   WriteSetting(L"Directory", Shown("Photos"), 520);
   win::Hwnd d = Open(Shown("Photos"));
-  win::TreeSelectItem(d, kTree, Child(d, win::TreeGetParent(d, kTree, win::TreeGetSelection(d, kTree)),
-                                      L"Music"));
+  win::TreeSelectItem(
+      d, kTree, Child(d, win::TreeGetParent(d, kTree, win::TreeGetSelection(d, kTree)), L"Music"));
   EXPECT_TRUE(win::SendMessage(d, win::Msg::HotKey, 0, 0));
   EXPECT_FALSE(d->Ended());
   EXPECT_TRUE(Command(d, ids::kCmdCancel));

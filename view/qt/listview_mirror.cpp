@@ -1,10 +1,15 @@
 // List views in report form: a header of columns and one row per item with a small icon. The
 // image list holds paths; each row's icon is the desktop's icon for the path its image names.
+// The user's selection goes into the model; a double click and Enter go to the dialog as the
+// list view's notifications, and Enter that the dialog leaves alone presses its Ok. Every cell
+// carries its text as its tool tip too, for columns narrower than what they hold.
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeWidget>
 
+#include "platform/window/notify.h"
+#include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
 
@@ -35,6 +40,10 @@ class ListViewMirror : public ControlMirror {
           control.rows[i].selected = selected[i];
       });
     });
+    connect(view_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+      win::PostNotify(Dialog(), Id(), win::NM_DBLCLK, view_->indexOfTopLevelItem(item));
+    });
+    new ReturnKeyFilter(view_, [this] { win::PostNotify(Dialog(), Id(), win::NM_RETURN); });
   }
 
  private:
@@ -51,7 +60,10 @@ class ListViewMirror : public ControlMirror {
       for (int col = 0; col < view_->columnCount(); ++col) {
         const QString text =
             col < static_cast<int>(row.cells.size()) ? ToQt(row.cells[col]) : QString();
-        if (item->text(col) != text) item->setText(col, text);
+        if (item->text(col) != text) {
+          item->setText(col, text);
+          item->setToolTip(col, text);
+        }
       }
       if (shownImage_.size() <= static_cast<std::size_t>(i)) shownImage_.resize(i + 1, -2);
       if (shownImage_[i] != row.image) {
