@@ -11,5 +11,3 @@
 #include "transfer/receiver.h"
 #include "transfer/sender.h"
 
-int BannerThread() { return 0; }
-void OpenBannerLink() {}

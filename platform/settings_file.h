@@ -9,7 +9,9 @@
 //   [Software\Quillmere\Halcyonparcels]
 //   IP=sz:66:310039003200...
 //
-// that is name=type:byte count:the bytes in hex. Names and key paths are UTF-8; a byte that
+// that is name=type:byte count:the bytes in hex. A person may also write a text value as
+// name="text" (UTF-8, no escapes): it reads as the program would have stored that text, UTF-16
+// with its NUL, and the next write stores it in the first form. Names and key paths are UTF-8; a byte that
 // would be ambiguous in a line ("%", "=", "[", "]", ":", blanks, controls, non-ASCII) is written
 // as %XX. Reading is forgiving: a line that does not parse, or whose hex does not match its byte
 // count, is skipped and the rest still loads. Writing replaces the file in one rename, so

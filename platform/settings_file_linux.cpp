@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "platform/user_dirs.h"
 
 namespace platform {
@@ -91,12 +92,40 @@ void PutValue(SettingsKey& key, SettingsValue value) {
   key.values.push_back(std::move(value));
 }
 
-// name=type:count:hex
+// name="text" as a person writes it: a UTF-16 text with its NUL, as the program would store it.
+bool ParseQuotedText(std::string_view quoted, SettingsValue& value) {
+  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
+  const std::string_view text = quoted.substr(1, quoted.size() - 2);
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  std::wstring wide;
+  if (!Utf8ToWide(text, wide)) return false;
+  value.type = "sz";
+  value.bytes.clear();
+  auto unit = [&](std::uint32_t u) {
+    value.bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    value.bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+  };
+  for (const wchar_t ch : wide) {
+    const auto c = static_cast<std::uint32_t>(ch);
+    if (c > 0xFFFF) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  unit(0);
+  return true;
+}
+
+// name=type:count:hex, or name="text"
 bool ParseValue(std::string_view line, SettingsValue& value) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos || equals == 0) return false;
   if (!Decode(line.substr(0, equals), value.name)) return false;
   std::string_view rest = line.substr(equals + 1);
+  if (!rest.empty() && rest.front() == '"') return ParseQuotedText(rest, value);
   const std::size_t colon1 = rest.find(':');
   if (colon1 == std::string_view::npos) return false;
   if (!Decode(rest.substr(0, colon1), value.type)) return false;

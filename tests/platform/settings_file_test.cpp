@@ -59,6 +59,24 @@ TEST(SettingsFileTest, LinesThatDoNotParseAreSkipped) {
   }
 }
 
+TEST(SettingsFileTest, AQuotedTextReadsAsAStoredText) {
+  const auto keys = platform::ParseSettings(
+      "Halcyonparcels settings 1\n[K]\nAdServer=\"ads.example:8080\"\nW=\"\xc3\xa4\xf0\x9f\x93\x81\"\n"
+      "Bad=\"open\nE=\"\"\n");
+  ASSERT_EQ(keys.size(), 1u);
+  ASSERT_EQ(keys[0].values.size(), 3u);
+  std::vector<std::uint8_t> expected;
+  for (const char c : std::string("ads.example:8080")) expected.insert(expected.end(), {std::uint8_t(c), 0});
+  expected.insert(expected.end(), {0, 0});
+  EXPECT_EQ(keys[0].values[0].bytes, expected);
+  EXPECT_EQ(keys[0].values[0].type, "sz");
+  // U+00E4, then U+1F4C1 as a surrogate pair, then the NUL.
+  EXPECT_EQ(keys[0].values[1].bytes,
+            (std::vector<std::uint8_t>{0xe4, 0, 0x3d, 0xd8, 0xc1, 0xdc, 0, 0}));
+  EXPECT_EQ(keys[0].values[2].name, "E");
+  EXPECT_EQ(keys[0].values[2].bytes, (std::vector<std::uint8_t>{0, 0}));
+}
+
 TEST(SettingsFileTest, AFileWithoutTheHeaderLineHoldsNothing) {
   EXPECT_TRUE(platform::ParseSettings("[K]\nA=sz:1:41\n").empty());
   EXPECT_TRUE(platform::ParseSettings("").empty());
