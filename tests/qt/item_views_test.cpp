@@ -256,4 +256,17 @@ TEST_F(FolderTreeViewTest, EnterChoosesTheSelectedFolder) {
             platform::DeviceToDisplayPath(Wide(Device("Photos"))) + L"/");
 }
 
+TEST_F(ItemViewsTest, ATreeThatTakesTheFocusWithNoSelectionSelectsItsFirstFolderVisibly) {
+  win::SetDlgItemText(main_, ids::kIdcStorePath, L"");
+  win::Hwnd d = Open(ids::kSelectDirDialog, SelectDirProc);
+  QTreeWidget* tree = Widget(d, kTree);
+  ASSERT_TRUE(tree);
+  view_.WindowOf(d)->activateWindow();
+  tree->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitWithEvents([&] { return win::TreeGetSelection(d, kTree) != 0; }));
+  ASSERT_TRUE(tree->currentItem());
+  EXPECT_TRUE(tree->currentItem()->isSelected());
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+}
+
 }  // namespace

@@ -40,6 +40,9 @@ class TreeViewMirror : public ControlMirror {
             [this](QTreeWidgetItem* item) { UserExpanded(item, win::TVE_COLLAPSE); });
     connect(view_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
       if (Updating()) return;
+      // A tree's current item is its selection. Qt makes the first item current without
+      // selecting it when the tree takes the focus with none; it is shown selected, as it is.
+      if (item && !item->isSelected()) item->setSelected(true);
       win::TreeSelectItem(Dialog(), Id(), HandleOf(item));
     });
     connect(view_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
