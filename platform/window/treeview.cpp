@@ -133,7 +133,7 @@ HTreeItem TreeGetParent(const Hwnd& dialog, int id, HTreeItem item) {
 
 HTreeItem TreeGetChild(const Hwnd& dialog, int id, HTreeItem item) {
   return ReadTree<HTreeItem>(dialog, id, 0, [&](const Control& c) -> HTreeItem {
-    return item != 0 && FindItem(c, item) ? FirstChild(c, item) : 0;
+    return item == TVI_ROOT || FindItem(c, item) ? FirstChild(c, item) : 0;
   });
 }
 

@@ -29,7 +29,8 @@ bool TreeDeleteItem(const Hwnd& dialog, int id, HTreeItem item);
 HTreeItem TreeGetRoot(const Hwnd& dialog, int id);  // the first top-level item
 HTreeItem TreeGetNextSibling(const Hwnd& dialog, int id, HTreeItem item);
 HTreeItem TreeGetParent(const Hwnd& dialog, int id, HTreeItem item);
-HTreeItem TreeGetChild(const Hwnd& dialog, int id, HTreeItem item);  // its first child
+// The item's first child; of TVI_ROOT, the first top-level item.
+HTreeItem TreeGetChild(const Hwnd& dialog, int id, HTreeItem item);
 HTreeItem TreeGetSelection(const Hwnd& dialog, int id);
 
 // At most maxChars characters of the label; empty for no item.
