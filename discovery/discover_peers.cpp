@@ -1,0 +1,107 @@
+#include "discovery/discover_peers.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "discovery/datagram.h"
+#include "discovery/discovery.h"
+#include "transfer/byte_stream.h"
+#include "transfer/message.h"
+#include "transfer/message_reader.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kAddressChars = 15;
+// How long one connection may take to deliver its announcement; an announcement is one write.
+constexpr std::chrono::milliseconds kConnectionLimit{2000};
+
+int ListenOn(std::uint16_t port) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return -1;
+  const int one = 1;
+  ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  address.sin_port = htons(port);
+  if (::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener, 16) != 0) {
+    ::close(listener);
+    return -1;
+  }
+  return listener;
+}
+
+std::string Dotted(in_addr address) {
+  char text[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &address, text, sizeof text);
+  return text;
+}
+
+// The address an announcement on `connection` tells; empty when the connection carries none.
+// `from` is where the connection came from, the answer when the announced text is no address.
+std::string ReadAnnouncement(int connection, in_addr from, std::chrono::milliseconds limit) {
+  timeval timeout{};
+  timeout.tv_sec = static_cast<time_t>(limit.count() / 1000);
+  timeout.tv_usec = static_cast<suseconds_t>(limit.count() % 1000 * 1000);
+  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+  SocketSource source(connection);
+  MessageReader reader(source);
+  if (!IsAcceptedVersion(reader.ReadOpeningHeader())) return {};
+  const MessageHeader& header = reader.ReadMessageHeader();
+  if (TypeOf(header) != MessageType::kIp) return {};
+  if (BodyAfter(header) == MessageBody::kAddress) {
+    char text[kAddressChars + 1] = {};
+    const std::size_t want = static_cast<std::size_t>(
+        std::min<std::int64_t>(header.size, static_cast<std::int64_t>(kAddressChars)));
+    const std::size_t got = reader.ReadBodyFully(text, want);
+    text[got] = '\0';
+    in_addr announced{};
+    if (::inet_pton(AF_INET, text, &announced) == 1) return Dotted(announced);
+  }
+  return Dotted(from);
+}
+
+}  // namespace
+
+bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
+                   std::uint16_t transferPort,
+                   const std::function<bool(const std::string& peer)>& found) {
+  peers.clear();
+  const int listener = ListenOn(transferPort);
+  if (listener < 0) return false;
+  // Listening first: a peer may answer before the request has gone out on every socket.
+  SendDiscovery(kCommandRequest);
+  const Clock::time_point deadline = Clock::now() + wait;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) break;
+    pollfd ready{listener, POLLIN, 0};
+    const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+    if (polled < 0 && errno == EINTR) continue;
+    if (polled <= 0) break;
+    sockaddr_in from{};
+    socklen_t fromLength = sizeof from;
+    const int connection = ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &fromLength,
+                                     SOCK_CLOEXEC);
+    if (connection < 0) continue;
+    const std::string peer =
+        ReadAnnouncement(connection, from.sin_addr, std::min(left, kConnectionLimit));
+    ::close(connection);
+    if (!peer.empty() && std::find(peers.begin(), peers.end(), peer) == peers.end()) {
+      peers.push_back(peer);
+      if (found && !found(peer)) break;
+    }
+  }
+  ::close(listener);
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Finding the copies on the network from a program without a main window (the console's
+// "discover"): multicast "request" and gather the address announcements that answer it.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "transfer/port.h"
+
+// Listens on `transferPort`, multicasts "request" on the discovery sockets, and collects for
+// `wait` the address of every copy that answers with an address announcement: the address the
+// announcement carries when that is a dotted IPv4 address, else the one the connection came
+// from. Each address once, in the order of the answers. Discovery must have been set up
+// (StartDiscovery, with app().instanceId drawn) by the caller. False when the port cannot be
+// listened on, for instance because a copy of the program runs on this computer.
+// `found`, when given, is called with each new address as it arrives (to print it at once);
+// returning false ends the wait early.
+bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
+                   std::uint16_t transferPort = kTransferPort,
+                   const std::function<bool(const std::string& peer)>& found = {});

@@ -1,0 +1,116 @@
+// The copy that the tests between two hosts run in a network namespace (tests/discovery/
+// copy_process.h): the program's own start-up, main window and shutdown on a headless UI
+// thread, steered through its standard input. Outside such a test it skips.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "app/main_options.h"
+#include "app/settings.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "app/state.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/window/queue_loop.h"
+#include "platform/window/recording_view.h"
+#include "platform/window/window.h"
+#include "transfer/receiver_seams.h"
+#include "tests/discovery/copy_process.h"
+#include "tests/wait.h"
+
+namespace {
+
+void Reply(const std::string& line) {
+  const std::string out = line + "\n";
+  if (write(hptest::kCopyReplyDescriptor, out.data(), out.size()) < 0) return;
+}
+
+// One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes".
+std::string Answer(const std::string& line, win::Loop& loop, const win::RecordingView& view) {
+  std::istringstream words(line);
+  std::string verb;
+  words >> verb;
+  if (verb == "get" || verb == "set" || verb == "command") {
+    int id = 0;
+    words >> id;
+    if (verb == "get") return platform::WideToUtf8(GetMainField(id, 1000));
+    if (verb == "command") {
+      const win::Hwnd main = MainWindowItself();
+      if (!main) return "no window";
+      win::PostCommand(main, id);
+      return "ok";
+    }
+    std::string text;
+    std::getline(words >> std::ws, text);
+    std::wstring wide;
+    platform::Utf8ToWide(text, wide);
+    SetMainField(id, wide);
+    return "ok";
+  }
+  if (verb == "select") {
+    std::string path;
+    std::getline(words >> std::ws, path);
+    // The selection belongs to the UI thread.
+    std::promise<void> added;
+    loop.Post([&added, device = platform::NativeToDevicePath(path)] {
+      app().selection.push_back(device);
+      ++app().selectedFiles;
+      added.set_value();
+    });
+    return added.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready
+               ? "ok"
+               : "timeout";
+  }
+  if (verb == "boxes") {
+    std::wstring texts;
+    for (const win::ShownBox& box : view.Boxes()) texts += box.text + L"|";
+    return platform::WideToUtf8(texts);
+  }
+  return "unknown";
+}
+
+TEST(DiscoveryCopy, DISABLED_RunsUntilExit) {
+  const char* home = std::getenv(hptest::kCopyHomeVariable);
+  if (!home) GTEST_SKIP() << "runs only as the copy of a test between two network namespaces";
+  // A copy without a store directory refuses every connection, announcements included.
+  if (const char* store = std::getenv(hptest::kCopyStoreVariable)) {
+    std::wstring directory;
+    platform::MultiByteToWide(store, directory);
+    WriteSetting(L"Directory", directory, (directory.size() + 1) * 2);
+  }
+  win::QueueLoop loop;
+  win::RecordingView view;
+  win::Module module;
+  module.loop = &loop;
+  module.view = &view;
+  MainWindowOptions window;
+  window.startBanner = false;
+  // The main window starts its server thread and multicasts "notify" a moment later without
+  // waiting for the server to listen; a peer that answers within that moment is refused. The
+  // copy starts its server first, so that the exchange under test does not hang on that race.
+  window.startServer = false;
+  auto* server = new ReceiverSeams;  // used by the server thread until the process ends
+  std::thread([server] { RunServer(kTransferPort, server); }).detach();
+  ASSERT_TRUE(hptest::WaitFor([server] { return server->port.load() != 0; }));
+  StartupOptions options;
+  options.instanceDirectory = std::string(home) + "/instance";
+  options.mainWindow = &window;
+  std::thread control([&] {
+    std::string line;
+    while (std::getline(std::cin, line)) Reply(Answer(line, loop, view));
+  });
+  const int code = RunProgram(&module, options);
+  // The test ends the copy by closing its input after Exit.
+  control.join();
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// Two network namespaces joined by veth pairs, made and removed by a test, so that multicast
+// runs between two private hosts: nothing is sent outside them. Needs root and iproute2; a test
+// skips when they cannot be made.
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace hptest {
+
+// Runs a program found on PATH and waits for it; true when it exits with 0.
+inline bool RunTool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct VethLink {
+  std::string nameA;     // the end in namespace a
+  std::string addressA;  // its address, /24
+  std::string nameB;
+  std::string addressB;
+};
+
+class NetnsPair {
+ public:
+  explicit NetnsPair(const std::vector<VethLink>& links) {
+    RemoveStale();
+    static int made = 0;
+    const std::string stem = kPrefix + std::to_string(getpid()) + "-" + std::to_string(++made);
+    a_ = stem + "a";
+    b_ = stem + "b";
+    if (geteuid() != 0 || !RunTool({"ip", "netns", "add", a_})) {
+      a_.clear();
+      b_.clear();
+      return;
+    }
+    if (!RunTool({"ip", "netns", "add", b_})) {
+      b_.clear();
+      return;
+    }
+    bool ok = true;
+    for (const std::string& ns : {a_, b_}) ok = ok && RunTool({"ip", "-n", ns, "link", "set", "lo", "up"});
+    for (const VethLink& link : links) {
+      // Both ends are made inside the namespaces; the host's own interfaces never change.
+      ok = ok &&
+           RunTool({"ip", "-n", a_, "link", "add", link.nameA, "type", "veth", "peer", "name",
+                    link.nameB, "netns", b_}) &&
+           RunTool({"ip", "-n", a_, "addr", "add", link.addressA + "/24", "dev", link.nameA}) &&
+           RunTool({"ip", "-n", b_, "addr", "add", link.addressB + "/24", "dev", link.nameB}) &&
+           RunTool({"ip", "-n", a_, "link", "set", link.nameA, "up"}) &&
+           RunTool({"ip", "-n", b_, "link", "set", link.nameB, "up"});
+    }
+    ok_ = ok;
+  }
+  ~NetnsPair() {
+    for (const std::string& ns : {a_, b_}) {
+      if (!ns.empty()) RunTool({"ip", "netns", "del", ns});
+    }
+  }
+  NetnsPair(const NetnsPair&) = delete;
+  NetnsPair& operator=(const NetnsPair&) = delete;
+
+  // False when the namespaces could not be made here (not root, or no iproute2).
+  bool made() const { return !b_.empty(); }
+  bool ok() const { return ok_; }
+  const std::string& a() const { return a_; }
+  const std::string& b() const { return b_; }
+
+  // Runs `work` on a thread that has entered namespace `ns` and waits for it. Sockets made there
+  // stay in that namespace whichever thread uses them later, and threads started there stay in
+  // it too. False when the namespace could not be entered.
+  static bool In(const std::string& ns, const std::function<void()>& work) {
+    bool entered = false;
+    std::thread([&] {
+      const int fd = open(("/var/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
+      entered = fd >= 0 && setns(fd, CLONE_NEWNET) == 0;
+      if (fd >= 0) close(fd);
+      if (entered) work();
+    }).join();
+    return entered;
+  }
+
+ private:
+  static constexpr const char* kPrefix = "hpdisc-";
+
+  // Namespaces left behind by a test process that was killed before it could remove them.
+  static void RemoveStale() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/var/run/netns", ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(kPrefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + std::char_traits<char>::length(kPrefix), nullptr, 10);
+      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        RunTool({"ip", "netns", "del", name});
+      }
+    }
+  }
+
+  std::string a_;
+  std::string b_;
+  bool ok_ = false;
+};
+
+}  // namespace hptest
