@@ -80,23 +80,24 @@ TEST_F(SendReceiveTest, StopDuringTheSendEndsBothEndsWithoutCompletionTexts) {
   src_.Select({"big"});
   // Once the first block is out and the receiver has begun (its start clears the cancel flag),
   // the user presses Stop; the sending thread goes on only after the UI thread has handled it.
-  bool stopped = false;
+  // Both ends move the bar, each on its own thread; the first to do so acts.
+  std::atomic<bool> stopped{false};
   statusView_.onProgress = [&](int) {
-    if (stopped) return;
-    stopped = true;
+    if (stopped.exchange(true)) return;
     EXPECT_TRUE(WaitFor([] { return app().receiveSocket.Get() != platform::kNoSocket; }));
     win::PostCommand(dialog_, ids::kIdcStop);
     EXPECT_TRUE(WaitFor([] { return app().cancelRequested.load(); }));
   };
   EXPECT_EQ(RunSend(), 0);
-  statusView_.onProgress = nullptr;
   ASSERT_TRUE(ReceiverDone());
   EXPECT_TRUE(stopped);
   EXPECT_EQ(Count(L"Canceled."), 1u);
   EXPECT_EQ(Count(L"Transfer complete."), 0u);
   EXPECT_EQ(Count(L"Some files may not sent."), 0u);
   EXPECT_EQ(Count(L"Receiving complete."), 0u);
-  EXPECT_LT(fs::file_size(store_ / "big"), 64u << 20);
+  std::error_code missing;  // the receiver may not have got as far as creating the file
+  const auto stored = fs::file_size(store_ / "big", missing);
+  EXPECT_TRUE(missing || stored < (64u << 20));
   EXPECT_TRUE(Idle());
 }
 
@@ -105,15 +106,13 @@ TEST_F(SendReceiveTest, AReceiverThatGoesAwayInTheMiddleGivesSomeFilesMayNotSent
   src_.Write("later", "later");
   src_.Select({"big", "later"});
   // The receiving end's connection is cut off mid-file, as when the receiving computer leaves.
-  bool cut = false;
+  std::atomic<bool> cut{false};
   statusView_.onProgress = [&](int) {
-    if (cut) return;
-    cut = true;
+    if (cut.exchange(true)) return;
     EXPECT_TRUE(WaitFor([] { return app().receiveSocket.Get() != platform::kNoSocket; }));
     app().receiveSocket.Interrupt();
   };
   EXPECT_EQ(RunSend(), 0);
-  statusView_.onProgress = nullptr;
   ASSERT_TRUE(ReceiverDone());
   EXPECT_EQ(Count(L"Some files may not sent."), 1u);
   EXPECT_EQ(Count(L"Transfer complete."), 0u);
