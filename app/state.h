@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/shared_handle.h"
 #include "platform/socket_field.h"
 #include "platform/window/host.h"
 #include "platform/window/types.h"
@@ -25,11 +26,11 @@ struct AppState {
   win::Rect windowRect;
   // The dialog that status output and child dialogs address: the main window, or the selection
   // dialog while that one runs.
-  std::atomic<win::Hwnd> mainWindow;
+  platform::SharedHandle<win::Dialog> mainWindow;
   // The socket of the transfer being sent; Stop may cut it off.
   platform::SocketField transferSocket;
   // The main window's pop-up "Menu", holding "Send file" (108) and "Stop" (130).
-  std::atomic<win::Hmenu> menuBar;
+  platform::SharedHandle<win::Menu> menuBar;
   // The banner once the banner thread has built it; never destroyed.
   std::atomic<Advertisiment*> banner{nullptr};
   // No equivalent of the platform's named event on this system; nothing uses it.

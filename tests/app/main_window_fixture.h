@@ -3,6 +3,10 @@
 // with message boxes recorded instead of shown.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
@@ -10,9 +14,22 @@
 #include "platform/window/recording_view.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
+#include "tests/temp_dir.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
+  // The window loads the user's settings at initialisation: keep it away from the real ones.
+  MainWindowTest() {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = old;
+    setenv("XDG_CONFIG_HOME", configHome_.path().c_str(), 1);
+  }
+  ~MainWindowTest() override {
+    if (savedConfigHome_)
+      setenv("XDG_CONFIG_HOME", savedConfigHome_->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
+
   void SetUp() override {
     ResetState();
     module_.loop = &loop_;
@@ -43,6 +60,8 @@ class MainWindowTest : public ::testing::Test {
   }
   std::wstring Text(int id) { return win::GetDlgItemText(dialog_, id, 1000); }
 
+  hptest::TempDir configHome_;
+  std::optional<std::string> savedConfigHome_;
   MainWindowOptions options_{false, 0, false};
   win::QueueLoop loop_;
   win::RecordingView view_;
