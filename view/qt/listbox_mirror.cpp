@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "platform/window/window.h"
+#include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
 
@@ -32,6 +33,12 @@ class ListBoxMirror : public ControlMirror {
       WriteSelection(list_->row(item));
       win::PostCommand(Dialog(), Id(), win::LBN_DBLCLK);
     });
+    // Enter on the current item is a keyboard user's double-tap.
+    new ReturnKeyFilter(list_, [this] {
+      if (list_->currentRow() < 0) return;
+      WriteSelection(list_->currentRow());
+      win::PostCommand(Dialog(), Id(), win::LBN_DBLCLK);
+    });
   }
 
  private:
@@ -47,6 +54,9 @@ class ListBoxMirror : public ControlMirror {
 
   void UpdateContent(const win::Control& c) override {
     const int count = static_cast<int>(c.items.size());
+    // A list filled anew (another folder) starts at its top, not at the old scroll offset.
+    const bool refilled =
+        count == 0 || list_->count() == 0 || list_->item(0)->text() != ToQt(c.items[0].text);
     while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
     for (int i = 0; i < count; ++i) {
       const QString text = ToQt(c.items[i].text);
@@ -61,6 +71,7 @@ class ListBoxMirror : public ControlMirror {
       // Moving the caret must not change the selection.
       list_->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
     }
+    if (refilled) list_->scrollToTop();
   }
 
   QListWidget* const list_;
