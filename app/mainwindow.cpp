@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 
+#include <chrono>
 #include <cwchar>
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "app/main_options.h"
@@ -108,8 +111,15 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   }
   if (options.startBanner) std::thread([] { BannerThread(); }).detach();
   if (options.startServer) {
+    // The "notify" below makes peers connect back at once: wait (briefly) until the server
+    // listens, or a fast peer's announcement is refused.
     const std::uint16_t port = options.serverPort;
-    std::thread([port] { ServerThread(port); }).detach();
+    auto settled = std::make_shared<std::promise<void>>();
+    std::future<void> listening = settled->get_future();
+    std::thread([port, settled] {
+      ServerThread(port, [settled] { settled->set_value(); });
+    }).detach();
+    listening.wait_for(std::chrono::seconds(2));
   }
   std::wstring address;
   if (GetLocalAddress(address)) win::SetDlgItemText(dialog, ids::kIdcOwnIp, address);

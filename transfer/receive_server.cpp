@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -25,7 +26,8 @@ std::wstring ErrorText(const wchar_t* format, int code) {
   return text;
 }
 
-int FailToStart(const wchar_t* format, int code, int socket) {
+int FailToStart(const wchar_t* format, int code, int socket, const std::function<void()>& settled) {
+  if (settled) settled();
   ShowError(ErrorText(format, code));
   SetStatus(L"Cannot start server");
   if (socket >= 0) close(socket);
@@ -78,11 +80,11 @@ void StartConnectionThread(int socket, ReceiverSeams* seams) {
 
 }  // namespace
 
-int RunServer(std::uint16_t port, ReceiverSeams* seams) {
+int RunServer(std::uint16_t port, ReceiverSeams* seams, const std::function<void()>& settled) {
   SetStatus(L"Server starting");
   // Sockets need no start-up call here, so the library start of the device cannot fail.
   const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener < 0) return FailToStart(L"Error bind %d\n", errno, listener);
+  if (listener < 0) return FailToStart(L"Error bind %d\n", errno, listener, settled);
   // A restart right after a run must not wait for the old connections' TIME_WAIT to pass.
   const int on = 1;
   setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -91,8 +93,9 @@ int RunServer(std::uint16_t port, ReceiverSeams* seams) {
   address.sin_addr.s_addr = htonl(INADDR_ANY);
   address.sin_port = htons(port);
   if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-    return FailToStart(L"Error bind %d\n", errno, listener);
-  if (listen(listener, kBacklog) != 0) return FailToStart(L"Error listen %d\n", errno, listener);
+    return FailToStart(L"Error bind %d\n", errno, listener, settled);
+  if (listen(listener, kBacklog) != 0)
+    return FailToStart(L"Error listen %d\n", errno, listener, settled);
   if (seams) {
     socklen_t length = sizeof address;
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
@@ -100,6 +103,7 @@ int RunServer(std::uint16_t port, ReceiverSeams* seams) {
     seams->port.store(ntohs(address.sin_port));
   }
   SetStatus(L"Server running");
+  if (settled) settled();
   for (;;) {
     const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection >= 0) {

@@ -5,6 +5,7 @@
 // same code with no handle. This is not a user option: the program always listens on 2904.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "platform/store_files.h"
 
@@ -21,6 +22,7 @@ struct ReceiverSeams {
 };
 
 // ServerThread's loop; port 0 lets the system choose.
-int RunServer(std::uint16_t port, ReceiverSeams* seams);
+// `settled` is called once it listens or has failed to start, before any error box.
+int RunServer(std::uint16_t port, ReceiverSeams* seams, const std::function<void()>& settled = {});
 // ConnectionThread's work on one accepted socket, which it owns and closes.
 int ReceiveConnection(int socket, ReceiverSeams* seams);

@@ -22,7 +22,6 @@
 #include "platform/window/queue_loop.h"
 #include "platform/window/recording_view.h"
 #include "platform/window/window.h"
-#include "transfer/receiver_seams.h"
 #include "tests/discovery/copy_process.h"
 #include "tests/wait.h"
 
@@ -93,13 +92,7 @@ TEST(DiscoveryCopy, DISABLED_RunsUntilExit) {
   module.view = &view;
   MainWindowOptions window;
   window.startBanner = false;
-  // The main window starts its server thread and multicasts "notify" a moment later without
-  // waiting for the server to listen; a peer that answers within that moment is refused. The
-  // copy starts its server first, so that the exchange under test does not hang on that race.
-  window.startServer = false;
-  auto* server = new ReceiverSeams;  // used by the server thread until the process ends
-  std::thread([server] { RunServer(kTransferPort, server); }).detach();
-  ASSERT_TRUE(hptest::WaitFor([server] { return server->port.load() != 0; }));
+  // The main window's own server: it must listen before "notify" invites the peer to connect.
   StartupOptions options;
   options.instanceDirectory = std::string(home) + "/instance";
   options.mainWindow = &window;

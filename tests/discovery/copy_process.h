@@ -53,22 +53,8 @@ class CopyProcess {
     std::vector<std::string> args = {"ip", "netns", "exec", netns, self,
                                       std::string("--gtest_filter=") + kCopyTest,
                                       "--gtest_also_run_disabled_tests"};
-    // GCC 12's std::atomic<std::shared_ptr> unlocks a load with a relaxed store, so ThreadSanitizer
-    // sees a race between a worker reading `mainWindow` and the UI thread storing it. That report
-    // concerns the library, not the program; every other report still fails the copy.
-    const std::string suppressions = (home / "tsan-suppressions").string();
-    std::ofstream(suppressions) << "race:std::_Sp_atomic\n";
-    std::string tsanOptions = "suppressions=" + suppressions;
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      if (entry.rfind("TSAN_OPTIONS=", 0) == 0) {
-        tsanOptions = entry.substr(13) + ":" + tsanOptions;
-      } else {
-        env.push_back(entry);
-      }
-    }
-    env.push_back("TSAN_OPTIONS=" + tsanOptions);
+    for (char** e = environ; *e; ++e) env.push_back(*e);
     env.push_back(std::string(kCopyHomeVariable) + "=" + home.string());
     env.push_back(std::string(kCopyStoreVariable) + "=" + store.string());
     env.push_back("HOME=" + home.string());
