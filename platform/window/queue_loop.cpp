@@ -17,11 +17,18 @@ void QueueLoop::Wake() {
 }
 
 void QueueLoop::RunUntil(const std::function<bool()>& done) {
-  while (!done()) {
+  for (;;) {
+    // The wake-up count is taken before done() is asked, so that a wake-up that comes between
+    // the two is not lost.
+    unsigned seen;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      seen = wakes_;
+    }
+    if (done()) return;
     std::function<void()> task;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      const unsigned seen = wakes_;
       wake_.wait(lock, [&] { return !tasks_.empty() || wakes_ != seen; });
       if (tasks_.empty()) continue;
       task = std::move(tasks_.front());
