@@ -54,6 +54,7 @@ const std::vector<CliCommand>& CliCommands() {
   static const std::vector<CliCommand> commands = {
       ReceiveCommand(),
       SendCommand(),
+      DiscoverCommand(),
   };
   return commands;
 }

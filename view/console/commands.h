@@ -25,6 +25,7 @@ struct CliCommand {
 
 CliCommand ReceiveCommand();
 CliCommand SendCommand();
+CliCommand DiscoverCommand();
 
 // Every command, in the order --help lists them.
 const std::vector<CliCommand>& CliCommands();

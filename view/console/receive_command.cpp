@@ -1,25 +1,46 @@
 // `receive --store DIR`: the receiving server of the main window, storing into DIR.
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <thread>
 
+#include "app/mainwindow.h"
+#include "discovery/discovery.h"
 #include "platform/codepage.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
+#include "view/console/console_discovery.h"
 #include "view/console/console_session.h"
 
 namespace {
 
-// The store path field holds at most this many characters.
+// The store path field holds at most this many characters, the own address field this many.
 constexpr std::size_t kStorePathChars = 259;
+constexpr std::size_t kAddressChars = 15;
+// Binding and listening do not block; this only keeps a server that never settles from holding
+// the console for good.
+constexpr std::chrono::seconds kListenLimit{10};
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
     "transfer that a peer sends below DIR: its folders are created, a file of the same\n"
     "name is replaced, and a file cut short by the sender is kept with what arrived.\n"
     "One transfer is received at a time; a connection that arrives meanwhile is\n"
-    "closed. An address announcement from a peer is shown as \"Recepient IP received\".\n"
+    "closed.\n"
+    "\n"
+    "Peers find this computer as they find the desktop program. Once the server\n"
+    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address, that of\n"
+    "its wireless network adapter (\"Your IP: none\" when no wireless adapter has an\n"
+    "address), and \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
+    "every network adapter. A peer that hears it, or that sends \"notify\" or\n"
+    "\"request\" itself, gets an address announcement with the own address; an\n"
+    "announcement from a peer is shown as \"Recepient IP received\". Discovery prints\n"
+    "its failures, and the wireless adapter test its log lines, on standard output.\n"
     "\n"
     "The status line is printed each time it changes; while a transfer arrives a\n"
     "progress bar follows it on a terminal, and when the output is not a terminal\n"
@@ -57,18 +78,38 @@ int RunReceive(const std::vector<std::string>& arguments) {
   const std::string problem = StoreDirectory(parsed.Value("--store"), store);
   if (!problem.empty()) return UsageError(command, problem);
 
+  // Set on the server's thread when it listens, before it says so through `settled`.
+  auto listening = std::make_shared<std::atomic<bool>>(false);
   ConsoleSession session;
   // The server starts only once the store path is in its field, so that no transfer arriving
-  // at once finds the field empty.
-  session.ready = [store](const win::Hwnd& main) {
+  // at once finds the field empty or holding the desktop program's store directory. For the
+  // same reason the main window's own "notify" cannot serve: it goes out while nothing listens
+  // yet, and every peer that heard it would have its announcement refused. So discovery is set
+  // up only once the server listens, and "notify" is sent then (the main window's sends nothing
+  // while there is no discovery socket).
+  session.ready = [store, listening](const win::Hwnd& main) {
     win::SetDlgItemText(main, ids::kIdcStorePath, store);
-    std::thread([] { ServerThread(); }).detach();
+    auto settled = std::make_shared<std::promise<void>>();
+    std::future<void> serverSettled = settled->get_future();
+    std::thread([settled] { ServerThread(kTransferPort, [settled] { settled->set_value(); }); })
+        .detach();
+    serverSettled.wait_for(kListenLimit);
+    if (!listening->load()) return;
+    StartConsoleDiscovery();
+    // The main window's initialisation put GetLocalAddress's answer into the field; the
+    // announcements send what it holds.
+    const std::string own = platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, kAddressChars));
+    std::printf("Your IP: %s\n", own.empty() ? "none" : own.c_str());
+    std::fflush(stdout);
+    SendDiscovery(kCommandNotify);
   };
-  session.onStatus = [](const std::wstring& status) {
+  session.onStatus = [listening](const std::wstring& status) {
+    if (status == L"Server running") listening->store(true);
     // On a console nothing is left to do once the server cannot listen.
     if (status == L"Cannot start server") EndConsole(kExitFailure);
   };
   const int code = RunConsole(session);
+  StopDiscovery();
   return code < 0 ? kExitFailure : code;
 }
 
