@@ -20,7 +20,10 @@ namespace hptest {
 
 class CliProcess {
  public:
-  explicit CliProcess(const std::vector<std::string>& arguments) {
+  explicit CliProcess(const std::vector<std::string>& arguments) : CliProcess({}, arguments) {}
+  // Runs it through `launcher`, a command found on PATH that runs the rest of its command line
+  // in its place (for example "ip netns exec NAME"), so that the pid is still the program's.
+  CliProcess(const std::vector<std::string>& launcher, const std::vector<std::string>& arguments) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0) return;
     if (pipe2(err, O_CLOEXEC) != 0) {
@@ -28,7 +31,8 @@ class CliProcess {
       close(out[1]);
       return;
     }
-    std::vector<std::string> args = {HP_CLI_PATH};
+    std::vector<std::string> args = launcher;
+    args.push_back(HP_CLI_PATH);
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -43,7 +47,7 @@ class CliProcess {
     sigemptyset(&none);
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    if (posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid_ = -1;
+    if (posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(out[1]);
