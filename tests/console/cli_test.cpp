@@ -31,6 +31,12 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+int Count(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
 // True when the parts appear in `text` one after the other.
 bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
   size_t at = 0;
@@ -106,8 +112,20 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
       // Ctrl-C in the middle of a second transfer: the partly received file stays.
       const std::string cut = OpeningHeaderText(100000) + FileHeaderText(100000, "cut.bin", "/") +
                               content.substr(0, 30000);
-      const int t = ConnectToTransferPort();
-      if (t >= 0) SendBytes(t, cut.data(), cut.size());
+      // "Receiving complete." comes just before the first connection lets go of the busy flag,
+      // so a connection made right then may still be refused unread: try again until the
+      // receiver takes it on.
+      int t = -1;
+      for (int attempt = 0; attempt < 10 && t < 0; ++attempt) {
+        t = ConnectToTransferPort();
+        if (t < 0) continue;
+        SendBytes(t, cut.data(), cut.size());
+        if (cli.ReadUntil([](const std::string& out) { return Count(out, "Receiving\n") >= 2; },
+                          std::chrono::seconds(2)))
+          break;
+        close(t);
+        t = -1;
+      }
       run.partial = WaitFor([&] {
         std::error_code e;
         return std::filesystem::file_size(store / "cut.bin", e) == 30000;
