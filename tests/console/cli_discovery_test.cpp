@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "resources/ids.h"
+#include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
 #include "tests/discovery/copy_process.h"
 #include "tests/discovery/netns.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using hptest::CliProcess;
+using hptest::Contains;
 using hptest::CopyProcess;
 using hptest::NetnsPair;
 
@@ -35,9 +37,6 @@ const std::vector<hptest::VethLink> kTwoLinks = {
     {"TNETWLN1", kAddressA, "TNETWLN1", kAddressB},
     {"hpwired1", "10.214.1.1", "hpwired1", "10.214.1.2"}};
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 // True when the parts appear in `text` one after the other.
 bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
@@ -226,13 +225,7 @@ TEST_F(CliDiscoveryTest, DiscoverWithNobodyToAskNobodyAnsweringOrItsPortTaken) {
 
 // Only help and refused command lines: nothing here asks the network.
 TEST(CliDiscover, HelpAndWrongCommandLines) {
-  struct Row {
-    const char* name;
-    std::vector<std::string> arguments;
-    int exit;
-    std::string out, err;  // parts of what each stream shows
-  };
-  const Row rows[] = {
+  hptest::ExpectCommandLines({
       {"program help", {"--help"}, 0, "discover [--wait SECONDS]", ""},
       {"command help", {"discover", "--help"}, 0,
        "Usage: halcyonparcels-cli discover [--wait SECONDS]", ""},
@@ -243,16 +236,7 @@ TEST(CliDiscover, HelpAndWrongCommandLines) {
       {"wait value missing", {"discover", "--wait"}, 2, "", "needs a value"},
       {"an operand", {"discover", "now"}, 2, "", "unexpected argument 'now'"},
       {"unknown option", {"discover", "--to", "1.2.3.4"}, 2, "", "unknown option '--to'"},
-  };
-  for (const Row& row : rows) {
-    CliProcess cli(row.arguments);
-    ASSERT_TRUE(cli.started()) << row.name;
-    const int status = cli.Wait();
-    ASSERT_TRUE(WIFEXITED(status)) << row.name;
-    EXPECT_EQ(WEXITSTATUS(status), row.exit) << row.name;
-    EXPECT_TRUE(Contains(cli.out, row.out)) << row.name << ": " << cli.out;
-    EXPECT_TRUE(Contains(cli.err, row.err)) << row.name << ": " << cli.err;
-  }
+  });
 }
 
 }  // namespace

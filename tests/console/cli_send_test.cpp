@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receiving_server_fixture.h"
@@ -21,24 +22,10 @@
 namespace {
 
 using hptest::CliProcess;
+using hptest::Contains;
+using hptest::EnterNetworkNamespace;
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
-// Moves the calling thread into a new network namespace with its loopback up; an explanation
-// when that cannot be done here.
-std::string EnterNetworkNamespace() {
-  if (unshare(CLONE_NEWNET) != 0) return std::string("unshare: ") + strerror(errno);
-  const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  ifreq request{};
-  std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-  bool up = s >= 0 && ioctl(s, SIOCGIFFLAGS, &request) == 0;
-  request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP | IFF_RUNNING);
-  up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
-  if (s >= 0) close(s);
-  return up ? std::string() : std::string("loopback: ") + strerror(errno);
-}
 
 struct CliRun {
   int status = -1;

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receiving_server_fixture.h"
@@ -26,10 +27,9 @@
 namespace {
 
 using hptest::CliProcess;
+using hptest::Contains;
+using hptest::EnterNetworkNamespace;
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 int Count(const std::string& text, const std::string& part) {
   int count = 0;
@@ -48,19 +48,6 @@ bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
   return true;
 }
 
-// Moves the calling thread into a new network namespace and brings its loopback up; an
-// explanation when that cannot be done here.
-std::string EnterNetworkNamespace() {
-  if (unshare(CLONE_NEWNET) != 0) return std::string("unshare: ") + strerror(errno);
-  const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  ifreq request{};
-  std::strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
-  bool up = s >= 0 && ioctl(s, SIOCGIFFLAGS, &request) == 0;
-  request.ifr_flags = static_cast<short>(request.ifr_flags | IFF_UP | IFF_RUNNING);
-  up = up && ioctl(s, SIOCSIFFLAGS, &request) == 0;
-  if (s >= 0) close(s);
-  return up ? std::string() : std::string("loopback: ") + strerror(errno);
-}
 
 int ConnectToTransferPort() {
   const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -158,13 +145,7 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
 }
 
 TEST(Cli, HelpAndWrongCommandLines) {
-  struct Row {
-    const char* name;
-    std::vector<std::string> arguments;
-    int exit;
-    std::string out, err;  // parts of what each stream shows
-  };
-  const Row rows[] = {
+  hptest::ExpectCommandLines({
       {"program help", {"--help"}, 0, "receive --store DIR", ""},
       {"command help", {"receive", "--help"}, 0, "Usage: halcyonparcels-cli receive --store DIR", ""},
       {"help on a command", {"help", "receive"}, 0, "Ctrl-C", ""},
@@ -175,16 +156,7 @@ TEST(Cli, HelpAndWrongCommandLines) {
       {"store that is no directory", {"receive", "--store=/nonexistent/dir"}, 2, "",
        "is not a directory"},
       {"unknown option", {"receive", "--port", "1"}, 2, "", "unknown option '--port'"},
-  };
-  for (const Row& row : rows) {
-    CliProcess cli(row.arguments);
-    ASSERT_TRUE(cli.started()) << row.name;
-    const int status = cli.Wait();
-    ASSERT_TRUE(WIFEXITED(status)) << row.name;
-    EXPECT_EQ(WEXITSTATUS(status), row.exit) << row.name;
-    EXPECT_TRUE(Contains(cli.out, row.out)) << row.name << ": " << cli.out;
-    EXPECT_TRUE(Contains(cli.err, row.err)) << row.name << ": " << cli.err;
-  }
+  });
 }
 
 }  // namespace
