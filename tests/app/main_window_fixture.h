@@ -15,6 +15,7 @@
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "tests/temp_dir.h"
+#include "tests/app_state_reset.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -43,16 +44,9 @@ class MainWindowTest : public ::testing::Test {
   void TearDown() override { ResetState(); }
 
   static void ResetState() {
-    AppState& s = app();
-    s.mainWindow.store(nullptr);
-    s.menuBar.store(nullptr);
-    s.instance.store(nullptr);
-    s.cancelRequested = false;
-    s.receiving = false;
-    s.selectedFiles = s.selectedFolders = 0;
-    s.selection.clear();
-    s.browseDirectory = L"\\";
+    hptest::ResetAppState();
   }
+
 
   bool Send(win::Msg m, win::WParam w, win::LParam l) { return win::SendMessage(dialog_, m, w, l); }
   bool Command(int id, int code = win::BN_CLICKED) {

@@ -18,6 +18,7 @@
 #include "resources/ids.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
+#include "tests/app_state_reset.h"
 
 namespace {
 
@@ -82,12 +83,9 @@ class RunProgramTest : public ::testing::Test {
     ResetState();
   }
   static void ResetState() {
-    AppState& s = app();
-    s.mainWindow.store(nullptr);
-    s.menuBar.store(nullptr);
-    s.instance.store(nullptr);
-    s.instanceId.store(0);
+    hptest::ResetAppState();
   }
+
   std::filesystem::path Trace() const { return dir_.path() / "trace.log"; }
   // Once the main window runs, `message` goes to it.
   void WhenRunning(win::Msg message, win::WParam wParam) {

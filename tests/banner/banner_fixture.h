@@ -20,6 +20,7 @@
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "tests/temp_dir.h"
+#include "tests/app_state_reset.h"
 
 namespace hptest {
 
@@ -90,10 +91,9 @@ class BannerTest : public ::testing::Test {
 
   static void ResetState() {
     delete app().banner.exchange(nullptr);
-    app().instance.store(nullptr);
-    app().mainWindow.store(nullptr);
-    app().windowRect = win::Rect{};
+    hptest::ResetAppState();
   }
+
 
   void SetEnv(const std::string& name, const std::string& value) {
     const char* old = std::getenv(name.c_str());

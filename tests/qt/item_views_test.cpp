@@ -28,6 +28,7 @@
 #include "tests/temp_dir.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
+#include "tests/app_state_reset.h"
 
 namespace {
 
@@ -66,12 +67,9 @@ class ItemViewsTest : public ::testing::Test {
     ResetState();
   }
   static void ResetState() {
-    AppState& s = app();
-    s.mainWindow.store(nullptr);
-    s.instance.store(nullptr);
-    s.selection.clear();
-    s.selectedFiles = s.selectedFolders = 0;
+    hptest::ResetAppState();
   }
+
 
   // Opens the dialog on the view as a modal run does, without the nested loop: the test's own
   // waits keep the events flowing.

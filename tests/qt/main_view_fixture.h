@@ -15,6 +15,7 @@
 #include "tests/qt/qt_wait.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
+#include "tests/app_state_reset.h"
 
 namespace hptest {
 
@@ -62,13 +63,9 @@ class MainViewTest : public ::testing::Test {
   }
 
   static void ResetState() {
-    AppState& s = app();
-    s.mainWindow.store(nullptr);
-    s.menuBar.store(nullptr);
-    s.instance.store(nullptr);
-    s.cancelRequested = false;
-    s.selectedFiles = s.selectedFolders = 0;
+    hptest::ResetAppState();
   }
+
 
   hpqt::DialogWindow* Window() const { return view_.WindowOf(dialog_); }
   template <class W>

@@ -24,6 +24,7 @@
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "tests/temp_dir.h"
+#include "tests/app_state_reset.h"
 
 namespace hptest {
 
@@ -88,13 +89,9 @@ class DialogTest : public ::testing::Test {
   }
 
   static void ResetState() {
-    AppState& s = app();
-    s.mainWindow.store(nullptr);
-    s.instance.store(nullptr);
-    s.selectedFiles = s.selectedFolders = 0;
-    s.selection.clear();
-    s.browseDirectory = L"\\";
+    hptest::ResetAppState();
   }
+
 
   // Device path (8-bit and wide) of a name below the temporary folder; "" for the folder itself.
   std::string Device(const std::string& relative = "") const {
