@@ -1,5 +1,6 @@
 #include "selection/file_browser.h"
 
+#include "app/dialog_menu_bar.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"
@@ -41,11 +42,7 @@ void Confirm(const win::Hwnd& dialog) {
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
-  if (!win::CreateMenuBar(dialog, ids::kOkCancelMenuBar)) {
-    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
-    win::EndDialog(dialog, -1);
-    return true;
-  }
+  if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
   win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
   std::wstring& dir = app().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens

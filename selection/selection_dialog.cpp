@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/dialog_menu_bar.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/display_path.h"
@@ -54,11 +55,7 @@ void RunFileBrowser() {
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
-  if (!win::CreateMenuBar(dialog, ids::kSelectionMenuBar)) {
-    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
-    win::EndDialog(dialog, -1);
-    return true;
-  }
+  if (!CreateDialogMenuBar(dialog, ids::kSelectionMenuBar)) return true;
   // Only "Ok" shows on this menu bar.
   win::ShowMenuBarButton(dialog, ids::kCmdCancel, false);
   win::ListViewSetFullRowSelect(dialog, ids::kIdcSelectionView, true);

@@ -1,5 +1,6 @@
 #include "storepicker/select_dir.h"
 
+#include "app/dialog_menu_bar.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/state.h"
@@ -35,11 +36,7 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   FillFolder(dialog, kTree, 0);
   SelectPath(dialog, kTree, StorePath());
   win::TreeSetImageStrip(dialog, kTree, ids::kFolderBitmap);
-  if (!win::CreateMenuBar(dialog, ids::kOkCancelMenuBar)) {
-    win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
-    win::EndDialog(dialog, -1);
-    return false;
-  }
+  if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return false;
   return true;
 }
 

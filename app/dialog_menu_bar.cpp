@@ -1,0 +1,10 @@
+#include "app/dialog_menu_bar.h"
+
+#include "platform/window/window.h"
+
+bool CreateDialogMenuBar(const win::Hwnd& dialog, int menuBarId) {
+  if (win::CreateMenuBar(dialog, menuBarId)) return true;
+  win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
+  win::EndDialog(dialog, -1);
+  return false;
+}
