@@ -3,10 +3,6 @@
 // with message boxes recorded instead of shown.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-#include <string>
-
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
@@ -14,39 +10,22 @@
 #include "platform/window/recording_view.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
-#include "tests/temp_dir.h"
+#include "tests/app/main_window_model.h"
+#include "tests/config_home.h"
 #include "tests/app_state_reset.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  // The window loads the user's settings at initialisation: keep it away from the real ones.
-  MainWindowTest() {
-    if (const char* old = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = old;
-    setenv("XDG_CONFIG_HOME", configHome_.path().c_str(), 1);
-  }
-  ~MainWindowTest() override {
-    if (savedConfigHome_)
-      setenv("XDG_CONFIG_HOME", savedConfigHome_->c_str(), 1);
-    else
-      unsetenv("XDG_CONFIG_HOME");
-  }
-
   void SetUp() override {
     ResetState();
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
-    dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc,
-                                     reinterpret_cast<win::LParam>(&options_));
+    dialog_ = hptest::OpenMainWindowModel(module_, options_, false);
     ASSERT_TRUE(dialog_);
-    Send(win::Msg::InitDialog, 0, reinterpret_cast<win::LParam>(&options_));
   }
   void TearDown() override { ResetState(); }
 
-  static void ResetState() {
-    hptest::ResetAppState();
-  }
-
+  static void ResetState() { hptest::ResetAppState(); }
 
   bool Send(win::Msg m, win::WParam w, win::LParam l) { return win::SendMessage(dialog_, m, w, l); }
   bool Command(int id, int code = win::BN_CLICKED) {
@@ -54,8 +33,8 @@ class MainWindowTest : public ::testing::Test {
   }
   std::wstring Text(int id) { return win::GetDlgItemText(dialog_, id, 1000); }
 
-  hptest::TempDir configHome_;
-  std::optional<std::string> savedConfigHome_;
+  // The window loads the user's settings at initialisation: keep it away from the real ones.
+  hptest::ScopedConfigHome configHome_;
   MainWindowOptions options_{false, 0, false};
   win::QueueLoop loop_;
   win::RecordingView view_;

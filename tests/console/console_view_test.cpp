@@ -14,6 +14,9 @@
 #include "platform/window/queue_loop.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
+#include "tests/app/main_window_model.h"
+#include "tests/app_state_reset.h"
+#include "tests/config_home.h"
 
 namespace {
 
@@ -42,19 +45,13 @@ class ConsoleViewTest : public ::testing::TestWithParam<bool> {
   void SetUp() override {
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
-    dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc,
-                                     reinterpret_cast<win::LParam>(&options_));
+    dialog_ = hptest::OpenMainWindowModel(module_, options_, true);
     ASSERT_TRUE(dialog_);
-    dialog_->SetOpen(true);
-    win::SendMessage(dialog_, win::Msg::InitDialog, 0, reinterpret_cast<win::LParam>(&options_));
     view_.OnStatus([this](const std::wstring& s) { statuses_.push_back(s); });
   }
   void TearDown() override {
     dialog_->SetOpen(false);
-    app().mainWindow.store(nullptr);
-    app().menuBar.store(nullptr);
-    app().instance.store(nullptr);
+    hptest::ResetAppState();
   }
 
   // A receive as the receiver reports it.
@@ -69,6 +66,8 @@ class ConsoleViewTest : public ::testing::TestWithParam<bool> {
     SetIdleState(true);
   }
 
+  // The window loads the user's settings at initialisation: keep it away from the real ones.
+  hptest::ScopedConfigHome configHome_;
   MainWindowOptions options_{false, 0, false};
   win::QueueLoop loop_;
   Capture out_, err_;

@@ -1,0 +1,24 @@
+#pragma once
+// Builds the main window's model (dialog 101) in `module` and initialises it through its
+// procedure, as a modal run would, but with no loop running: tests then drive it by messages.
+#include "app/main_options.h"
+#include "app/mainwindow.h"
+#include "app/state.h"
+#include "platform/window/window.h"
+#include "resources/ids.h"
+
+namespace hptest {
+
+inline win::Hwnd OpenMainWindowModel(win::Module& module, const MainWindowOptions& options,
+                                     bool onView) {
+  app().instance.store(&module);
+  const auto param = reinterpret_cast<win::LParam>(&options);
+  win::Hwnd dialog =
+      win::CreateDialogModel(&module, ids::kMainDialog, nullptr, MainDialogProc, param);
+  if (!dialog) return dialog;
+  dialog->SetOpen(onView);
+  win::SendMessage(dialog, win::Msg::InitDialog, 0, param);
+  return dialog;
+}
+
+}  // namespace hptest
