@@ -2,9 +2,10 @@
 // A search over the entries of one directory, addressed by its device path, in the order in which
 // the file system delivers them. "." and ".." are never delivered.
 //
-// An entry counts as a directory only when it is one itself: a symbolic link to a directory is
-// reported as a non-directory, so that a walk over a tree never follows a link back up into the
-// tree it is walking.
+// By default an entry counts as a directory only when it is one itself: a symbolic link to a
+// directory is reported as a non-directory, so that a walk over a tree never follows a link back
+// up into the tree it is walking. A browser that shows one level at a time follows links
+// instead, so that a linked folder opens like any other.
 #include <dirent.h>
 
 #include <string>
@@ -16,9 +17,11 @@ struct DirectoryEntry {
   bool directory = false;
 };
 
+enum class Links { kOwnType, kFollow };
+
 class DirectorySearch {
  public:
-  explicit DirectorySearch(const std::string& deviceDirectory);
+  explicit DirectorySearch(const std::string& deviceDirectory, Links links = Links::kOwnType);
   ~DirectorySearch();
   DirectorySearch(const DirectorySearch&) = delete;
   DirectorySearch& operator=(const DirectorySearch&) = delete;
@@ -30,6 +33,7 @@ class DirectorySearch {
 
  private:
   DIR* dir_ = nullptr;
+  Links links_;
 };
 
 }  // namespace platform

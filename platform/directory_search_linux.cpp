@@ -9,7 +9,8 @@
 
 namespace platform {
 
-DirectorySearch::DirectorySearch(const std::string& deviceDirectory) {
+DirectorySearch::DirectorySearch(const std::string& deviceDirectory, Links links)
+    : links_(links) {
   if (deviceDirectory.empty() || deviceDirectory.find('\0') != std::string::npos) return;
   dir_ = opendir(DeviceToNativePath(deviceDirectory).c_str());
 }
@@ -25,13 +26,16 @@ bool DirectorySearch::Next(DirectoryEntry& entry) {
     if (!d) return false;
     if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
     entry.name = d->d_name;
-    if (d->d_type != DT_UNKNOWN) {
+    const bool follow = links_ == Links::kFollow && d->d_type == DT_LNK;
+    if (d->d_type != DT_UNKNOWN && !follow) {
       entry.directory = d->d_type == DT_DIR;
     } else {
-      // Some file systems do not fill in the type; ask for the entry itself, not a link's target.
+      // Some file systems do not fill in the type; then, and for a link that is to be followed,
+      // ask the file system.
+      const int flags = links_ == Links::kFollow ? 0 : AT_SYMLINK_NOFOLLOW;
       struct stat info {};
-      entry.directory = fstatat(dirfd(dir_), d->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-                        S_ISDIR(info.st_mode);
+      entry.directory =
+          fstatat(dirfd(dir_), d->d_name, &info, flags) == 0 && S_ISDIR(info.st_mode);
     }
     return true;
   }
