@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,13 @@
 #include "transfer/analysis.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
+#include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
 namespace {
 
 constexpr std::size_t kBlockBytes = 20480;
 constexpr std::size_t kHeaderRoom = 20480;
-constexpr std::uint32_t kSpeedIntervalMs = 3000;
 constexpr std::size_t kAddressChars = 15;
 
 // The bytes bound for the connection. Header texts wait in front of the next block of file data
@@ -68,23 +69,20 @@ std::size_t ReadBlock(platform::FileReader& file, char* data, std::size_t want) 
   return have;
 }
 
+// What has gone out, on the bar and, at most every 3000 ms, as the speed on the status line.
 struct Progress {
   std::int64_t total = 0;
   std::int64_t sent = 0;
-  std::uint32_t start = 0;
-  std::uint32_t lastDisplay = 0;
+  SpeedMeter speed{platform::GetTickCount()};
 
   void Add(std::int64_t bytes) {
     sent += bytes;
-    if (total > 0) SetProgress(static_cast<int>(sent * 100 / total));
-    const std::uint32_t now = platform::GetTickCount();
-    if (now - lastDisplay <= kSpeedIntervalMs) return;
-    lastDisplay = now;
-    const std::int64_t seconds = (now - start) / 1000;
-    wchar_t text[64];
-    std::swprintf(text, 64, L"Sending (%d kb/sec)",
-                  static_cast<int>((sent / 1024) / std::max<std::int64_t>(seconds, 1)));
-    SetStatus(text);
+    if (total > 0) SetProgress(TransferPercent(sent, total));
+    if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent)) {
+      wchar_t text[64];
+      std::swprintf(text, 64, L"Sending (%d kb/sec)", *kb);
+      SetStatus(text);
+    }
   }
 };
 
@@ -127,7 +125,7 @@ bool WriteTransfer(int socket, Progress& progress) {
     if (!whole) break;
     whole = out.Header(DirectoryMessageText(directory));
   }
-  progress.start = progress.lastDisplay = platform::GetTickCount();
+  progress.speed = SpeedMeter(platform::GetTickCount());
   if (!whole) return false;
   for (const SendEntry& entry : s.sendList) {
     if (s.cancelRequested.load()) return false;
