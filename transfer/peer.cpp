@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "platform/codepage.h"
+#include "platform/http_socket.h"
 #include "resources/ids.h"
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
@@ -24,13 +25,10 @@ constexpr int kConnectSliceMs = 200;
 
 bool Resolve(const std::string& address, in_addr& result) {
   if (inet_pton(AF_INET, address.c_str(), &result) == 1) return true;
-  addrinfo hints{};
-  hints.ai_family = AF_INET;
-  hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
-  if (getaddrinfo(address.c_str(), nullptr, &hints, &found) != 0 || !found) return false;
-  result = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
-  freeaddrinfo(found);
+  std::uint32_t resolved = 0;
+  int error = 0;
+  if (!platform::ResolveIpv4(address, resolved, error)) return false;
+  result.s_addr = resolved;
   return true;
 }
 
