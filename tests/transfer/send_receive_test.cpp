@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "tests/transfer/send_fixture.h"
 
@@ -106,11 +107,20 @@ TEST_F(SendReceiveTest, AReceiverThatGoesAwayInTheMiddleGivesSomeFilesMayNotSent
   src_.Write("later", "later");
   src_.Select({"big", "later"});
   // The receiving end's connection is cut off mid-file, as when the receiving computer leaves.
+  // Both ends write the one status line here; the view reads it when told of a change, so two
+  // final texts written at once could be read as one twice. The sender therefore goes on only
+  // once the receiver has ended: the cut happens on the sending thread, known from
+  // "Connecting...", which only it shows and while no receive runs yet.
+  std::atomic<std::thread::id> sender{};
+  statusView_.onStatus = [&](const std::wstring& text) {
+    if (text == L"Connecting...") sender = std::this_thread::get_id();
+  };
   std::atomic<bool> cut{false};
   statusView_.onProgress = [&](int) {
-    if (cut.exchange(true)) return;
+    if (std::this_thread::get_id() != sender.load() || cut.exchange(true)) return;
     EXPECT_TRUE(WaitFor([] { return app().receiveSocket.Get() != platform::kNoSocket; }));
     app().receiveSocket.Interrupt();
+    EXPECT_TRUE(WaitFor([&] { return seams_.finished.load() == 1; }));
   };
   EXPECT_EQ(RunSend(), 0);
   ASSERT_TRUE(ReceiverDone());
