@@ -1,6 +1,6 @@
 #include "app/dialog_menu_bar.h"
 
-#include "platform/window/window.h"
+#include "window/window.h"
 
 bool CreateDialogMenuBar(const win::Hwnd& dialog, int menuBarId) {
   if (win::CreateMenuBar(dialog, menuBarId)) return true;

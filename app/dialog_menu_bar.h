@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/window/types.h"
+#include "window/types.h"
 
 // Gives a secondary dialog its menu bar. When the bar cannot be made, the dialog shows
 // "Menubar failed" titled "Error!" and closes; the result is then false.

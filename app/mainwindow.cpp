@@ -12,12 +12,12 @@
 #include "banner/banner.h"
 #include "discovery/discovery.h"
 #include "discovery/local_address.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
 #include "transfer/receiver.h"
 #include "transfer/sender.h"
+#include "window/window.h"
 
 namespace {
 

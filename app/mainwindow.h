@@ -3,7 +3,7 @@
 // from any thread, reports to the user.
 #include <string>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 // The main window itself, also while a dialog it owns is in front. Workers read and write the
 // main window's fields through it: while the selection dialog runs, `mainWindow` names that

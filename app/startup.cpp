@@ -10,8 +10,8 @@
 #include "platform/single_instance.h"
 #include "platform/socket_library.h"
 #include "platform/trace.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
+#include "window/window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/main_options.h"
-#include "platform/window/host.h"
+#include "window/host.h"
 
 // lo + (r mod (hi - lo + 1)) for the generator's next value r: an integer in [lo, hi]; lo when
 // hi < lo.

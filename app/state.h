@@ -11,9 +11,9 @@
 
 #include "platform/shared_handle.h"
 #include "platform/socket_field.h"
-#include "platform/window/host.h"
-#include "platform/window/types.h"
 #include "transfer/send_entry.h"
+#include "window/host.h"
+#include "window/types.h"
 
 class Advertisiment;
 

@@ -14,8 +14,8 @@
 #include "platform/trace.h"
 #include "platform/user_agent.h"
 #include "platform/user_dirs.h"
-#include "platform/window/window.h"
 #include "transfer/text.h"
+#include "window/window.h"
 
 namespace {
 

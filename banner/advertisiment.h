@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 class Advertisiment {
  public:

@@ -8,7 +8,7 @@
 #include "banner/banner_files.h"
 #include "platform/codepage.h"
 #include "platform/trace.h"
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 namespace {
 

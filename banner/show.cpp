@@ -5,8 +5,8 @@
 #include "banner/banner_files.h"
 #include "platform/codepage.h"
 #include "platform/image_size.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
+#include "window/window.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Each dialog's template in a file of its own; resources.cpp gathers them.
 #include <vector>
 
-#include "platform/window/template.h"
 #include "resources/resources.h"
+#include "window/template.h"
 
 namespace resources {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/template.h"
+#include "window/template.h"
 
 namespace resources {
 

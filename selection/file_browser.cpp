@@ -5,10 +5,10 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/dir_listing.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/selection_list.h"
+#include "window/window.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // selection. Its directory is app().browseDirectory, which outlives the dialog.
 #include <string>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                      win::LParam lParam);

@@ -6,14 +6,14 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/display_path.h"
-#include "platform/window/listview.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
 #include "selection/selection_list.h"
 #include "selection/small_file_icon.h"
 #include "transfer/text.h"
+#include "window/listview.h"
+#include "window/window.h"
 
 namespace {
 

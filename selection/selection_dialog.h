@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam);

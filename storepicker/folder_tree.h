@@ -6,7 +6,7 @@
 // dialog and control id; paths are device paths.
 #include <string>
 
-#include "platform/window/treeview.h"
+#include "window/treeview.h"
 
 // "\" followed by the labels from the top-level ancestor down to the item, each followed by "\":
 // \Music\Live\ for Live inside Music; "\" for no item.

@@ -5,10 +5,10 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/display_path.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "storepicker/folder_tree.h"
+#include "window/window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The store directory picker (dialog 126): a lazily filled tree of the file system's folders,
 // unfolded along the main window's store path on opening. Ok puts the selected folder into the
 // store path field (123) and the "Directory" setting; Cancel changes nothing.
-#include "platform/window/types.h"
+#include "window/types.h"
 
 bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                    win::LParam lParam);

@@ -5,9 +5,9 @@
 #include "app/mainwindow.h"
 #include "app/state.h"
 #include "platform/directory_search.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
+#include "window/window.h"
 
 namespace {
 

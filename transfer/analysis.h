@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 // The creation parameter of dialog 127: the dialog starts the analysis thread into it, so that
 // whoever ran the dialog can wait for the thread after the dialog ended, also after a Cancel.

@@ -4,8 +4,8 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
+#include "window/window.h"
 
 namespace hptest {
 

@@ -16,11 +16,11 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "banner/advertisiment.h"
-#include "platform/window/recording_view.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
-#include "tests/temp_dir.h"
 #include "tests/app_state_reset.h"
+#include "tests/temp_dir.h"
+#include "window/recording_view.h"
+#include "window/window.h"
 
 namespace hptest {
 

@@ -11,12 +11,12 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
-#include "platform/window/queue_loop.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "tests/app/main_window_model.h"
 #include "tests/app_state_reset.h"
 #include "tests/config_home.h"
+#include "window/queue_loop.h"
+#include "window/window.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include <thread>
 
 #include "app/main_options.h"
-#include "app/settings.h"
 #include "app/mainwindow.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "platform/window/queue_loop.h"
-#include "platform/window/recording_view.h"
-#include "platform/window/window.h"
 #include "tests/discovery/copy_process.h"
 #include "tests/wait.h"
+#include "window/queue_loop.h"
+#include "window/recording_view.h"
+#include "window/window.h"
 
 namespace {
 

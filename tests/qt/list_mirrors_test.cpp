@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "platform/window/listview.h"
-#include "platform/window/treeview.h"
 #include "tests/qt/main_view_fixture.h"
+#include "window/listview.h"
+#include "window/treeview.h"
 
 namespace hptest {
 namespace {

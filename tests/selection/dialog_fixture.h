@@ -18,13 +18,13 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "platform/window/queue_loop.h"
-#include "platform/window/recording_view.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
-#include "tests/temp_dir.h"
 #include "tests/app_state_reset.h"
+#include "tests/temp_dir.h"
+#include "window/queue_loop.h"
+#include "window/recording_view.h"
+#include "window/window.h"
 
 namespace hptest {
 

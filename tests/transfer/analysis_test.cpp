@@ -14,12 +14,12 @@
 
 #include "app/state.h"
 #include "platform/paths.h"
-#include "platform/window/queue_loop.h"
-#include "platform/window/recording_view.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
+#include "window/queue_loop.h"
+#include "window/recording_view.h"
+#include "window/window.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
-#include "platform/window/queue_loop.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "view/console/console_view.h"
+#include "window/queue_loop.h"
+#include "window/window.h"
 
 namespace {
 

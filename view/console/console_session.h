@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/main_options.h"
-#include "platform/window/types.h"
+#include "window/types.h"
 
 struct ConsoleSession {
   // What the main window starts at initialisation. The console never starts the banner; a

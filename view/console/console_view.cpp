@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/codepage.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
+#include "window/window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/window/host.h"
+#include "window/host.h"
 
 class ConsoleView : public win::View {
  public:

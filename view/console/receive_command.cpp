@@ -10,12 +10,12 @@
 #include "app/mainwindow.h"
 #include "discovery/discovery.h"
 #include "platform/codepage.h"
-#include "platform/window/window.h"
 #include "resources/ids.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
 #include "view/console/console_discovery.h"
 #include "view/console/console_session.h"
+#include "window/window.h"
 
 namespace {
 

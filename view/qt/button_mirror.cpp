@@ -1,9 +1,9 @@
 // Push buttons: a click is the button's command with BN_CLICKED.
 #include <QPushButton>
 
-#include "platform/window/window.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/window.h"
 
 namespace hpqt {
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 namespace hpqt {
 

@@ -8,9 +8,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/window/dialog.h"
 #include "view/qt/control_mirror.h"
 #include "view/qt/soft_key_bar.h"
+#include "window/dialog.h"
 
 namespace hpqt {
 

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "platform/window/window.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/window.h"
 
 namespace hpqt {
 namespace {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "platform/window/window.h"
 #include "view/qt/bitmaps.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/window.h"
 
 namespace hpqt {
 namespace {

@@ -4,10 +4,10 @@
 // notification; a double click sets the caret to the item that was double-clicked.
 #include <QListWidget>
 
-#include "platform/window/window.h"
 #include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/window.h"
 
 namespace hpqt {
 namespace {

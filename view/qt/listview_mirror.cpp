@@ -8,10 +8,10 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include "platform/window/notify.h"
 #include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/notify.h"
 
 namespace hpqt {
 namespace {

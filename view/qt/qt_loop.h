@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/window/host.h"
+#include "window/host.h"
 
 class QEventLoop;
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/window/types.h"
 #include "view/qt/qt_text.h"
+#include "window/types.h"
 
 namespace hpqt {
 namespace {

@@ -11,8 +11,8 @@
 #include <mutex>
 #include <set>
 
-#include "platform/window/host.h"
 #include "view/qt/dialog_window.h"
+#include "window/host.h"
 
 namespace hpqt {
 

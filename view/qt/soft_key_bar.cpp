@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 
-#include "platform/window/window.h"
 #include "view/qt/qt_text.h"
+#include "window/window.h"
 
 namespace hpqt {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 namespace hpqt {
 

@@ -11,12 +11,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/window/notify.h"
-#include "platform/window/treeview.h"
 #include "view/qt/bitmaps.h"
 #include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
 #include "view/qt/qt_text.h"
+#include "window/notify.h"
+#include "window/treeview.h"
 
 namespace hpqt {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/window/treeview.h"
+#include "window/treeview.h"
 
 #include <algorithm>
 
-#include "platform/window/collate.h"
-#include "platform/window/window.h"
+#include "window/collate.h"
+#include "window/window.h"
 
 namespace win {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/window/recording_view.h"
+#include "window/recording_view.h"
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 namespace win {
 

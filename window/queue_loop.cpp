@@ -1,4 +1,4 @@
-#include "platform/window/queue_loop.h"
+#include "window/queue_loop.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 namespace win {
 

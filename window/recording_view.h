@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/host.h"
+#include "window/host.h"
 
 namespace win {
 

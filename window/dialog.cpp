@@ -1,4 +1,4 @@
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // and how a view hands them over.
 #include <cstdint>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 // message box hand the work to the UI thread and wait for it when called from elsewhere.
 #include <string>
 
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/types.h"
+#include "window/types.h"
 
 namespace win {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/dialog.h"
-#include "platform/window/notify.h"
+#include "window/dialog.h"
+#include "window/notify.h"
 
 namespace win {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/window/dialog.h"
+#include "window/dialog.h"
 
 namespace win {
 

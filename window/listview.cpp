@@ -1,8 +1,8 @@
-#include "platform/window/listview.h"
+#include "window/listview.h"
 
 #include <algorithm>
 
-#include "platform/window/collate.h"
+#include "window/collate.h"
 
 namespace win {
 namespace {

@@ -1,7 +1,7 @@
-#include "platform/window/notify.h"
+#include "window/notify.h"
 
-#include "platform/window/dialog.h"
-#include "platform/window/window.h"
+#include "window/dialog.h"
+#include "window/window.h"
 
 namespace win {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/host.h"
-#include "platform/window/template.h"
-#include "platform/window/types.h"
+#include "window/host.h"
+#include "window/template.h"
+#include "window/types.h"
 
 namespace win {
 

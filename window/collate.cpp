@@ -1,4 +1,4 @@
-#include "platform/window/collate.h"
+#include "window/collate.h"
 
 #include <cwctype>
 

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/window/host.h"
+#include "window/host.h"
 
 namespace win {
 
