@@ -11,6 +11,7 @@
 #include "platform/socket_library.h"
 #include "platform/trace.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "window/window.h"
 
 namespace {
@@ -42,6 +43,7 @@ int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}
 int RunProgram(win::Module* module, const StartupOptions& options) {
   AppState& s = app();
   Trace("--- Start ---");
+  resources::Install();
   s.instanceId.store(DrawInstanceId());
 
   platform::SingleInstance single(options.instanceDirectory.empty()

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "resources/catalog.h"
-#include "resources/ids.h"
 
 namespace resources {
 namespace {
@@ -60,7 +59,7 @@ struct Palette {
 constexpr Palette kYellow = {0xFF8A6508u, 0xFFFFE9A0u, 0xFFF2C230u, 0xFFC99A1Cu};
 constexpr Palette kBlue = {0xFF173F86u, 0xFFB8D2FFu, 0xFF4C86E0u, 0xFF2F62B8u};
 
-void Draw(Bitmap& strip, int index, const Picture& picture, const Palette& colours) {
+void Draw(win::Bitmap& strip, int index, const Picture& picture, const Palette& colours) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       std::uint32_t colour = 0;
@@ -76,17 +75,15 @@ void Draw(Bitmap& strip, int index, const Picture& picture, const Palette& colou
   }
 }
 
-Bitmap FolderBitmap() {
-  Bitmap strip{4 * kSide, kSide, std::vector<std::uint32_t>(4 * kSide * kSide, 0xFFFFFFFFu)};
+}  // namespace
+
+win::Bitmap FolderBitmap() {
+  win::Bitmap strip{4 * kSide, kSide, std::vector<std::uint32_t>(4 * kSide * kSide, 0xFFFFFFFFu)};
   Draw(strip, 0, kClosed, kYellow);
   Draw(strip, 1, kOpen, kYellow);
   Draw(strip, 2, kClosed, kBlue);
   Draw(strip, 3, kOpen, kBlue);
   return strip;
 }
-
-}  // namespace
-
-std::vector<std::pair<int, Bitmap>> MoreBitmaps() { return {{ids::kFolderBitmap, FolderBitmap()}}; }
 
 }  // namespace resources

@@ -5,10 +5,10 @@
 
 namespace resources {
 
-Bitmap RefreshBitmap() {
+win::Bitmap RefreshBitmap() {
   constexpr int kSize = 16;
   constexpr double kPi = 3.14159265358979323846;
-  Bitmap b{kSize, kSize, std::vector<std::uint32_t>(kSize * kSize, 0xFFFFFFFFu)};
+  win::Bitmap b{kSize, kSize, std::vector<std::uint32_t>(kSize * kSize, 0xFFFFFFFFu)};
   const double cx = 7.5, cy = 7.5;
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <future>
 
-#include "resources/resources.h"
+#include "window/catalogue.h"
 
 namespace win {
 namespace {
@@ -35,7 +35,7 @@ void ChangeItem(const Hwnd& dialog, int id, const std::function<void(Control&)>&
 
 Hwnd CreateDialogModel(Module* module, int templateId, const Hwnd& owner, DialogProc proc,
                        LParam param) {
-  const DialogTemplate* t = resources::FindDialog(templateId);
+  const DialogTemplate* t = FindDialog(templateId);
   if (!t) return nullptr;
   return std::make_shared<Dialog>(module, *t, owner, proc, param);
 }
@@ -193,12 +193,12 @@ void SetWaitCursor(const Hwnd& dialog, bool on) {
 }
 
 bool CreateMenuBar(const Hwnd& dialog, int menuBarId) {
-  const MenuBarTemplate* t = resources::FindMenuBar(menuBarId);
+  const MenuBarTemplate* t = FindMenuBar(menuBarId);
   if (!dialog || !t) return false;
   auto button = [](const MenuBarButton& b) {
     MenuBarButtonState s;
     s.command = b.command;
-    s.text = resources::LoadText(b.stringId);
+    s.text = LoadText(b.stringId);
     if (!b.popup.empty()) {
       std::vector<MenuItem> items;
       for (const MenuItemTemplate& i : b.popup) items.push_back(MenuItem{i.command, i.text, true});

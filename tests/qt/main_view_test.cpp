@@ -10,9 +10,9 @@
 #include <atomic>
 #include <thread>
 
-#include "resources/resources.h"
 #include "tests/qt/main_view_fixture.h"
 #include "view/qt/qt_text.h"
+#include "window/catalogue.h"
 
 namespace hptest {
 namespace {
@@ -38,7 +38,7 @@ bool KindMatches(win::Kind kind, const QWidget* widget) {
 }
 
 TEST_F(MainViewTest, EveryControlOfTheTemplateHasAWidgetWithItsTextAtItsPlace) {
-  const win::DialogTemplate* t = resources::FindDialog(ids::kMainDialog);
+  const win::DialogTemplate* t = win::FindDialog(ids::kMainDialog);
   ASSERT_TRUE(t);
   for (const win::ControlTemplate& c : t->controls) {
     SCOPED_TRACE(testing::Message() << "control " << c.id << " \"" << ToQt(c.text).toStdString()

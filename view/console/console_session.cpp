@@ -13,6 +13,7 @@
 #include "app/mainwindow.h"
 #include "app/state.h"
 #include "resources/ids.h"
+#include "resources/resources.h"
 #include "view/console/console_view.h"
 #include "window/queue_loop.h"
 #include "window/window.h"
@@ -80,6 +81,7 @@ struct ConsoleUi {
 }  // namespace
 
 int RunConsole(const ConsoleSession& session) {
+  resources::Install();
   ConsoleUi* ui = new ConsoleUi;
   ui->view.OnStatus(session.onStatus);
   ui->module.loop = &ui->loop;

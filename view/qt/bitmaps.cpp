@@ -2,13 +2,13 @@
 
 #include <QImage>
 
-#include "resources/resources.h"
+#include "window/catalogue.h"
 
 namespace hpqt {
 namespace {
 
 QImage BitmapImage(int id) {
-  const resources::Bitmap* b = resources::FindBitmap(id);
+  const win::Bitmap* b = win::FindBitmap(id);
   if (!b || b->width <= 0 || b->height <= 0 ||
       b->pixels.size() < static_cast<std::size_t>(b->width) * b->height)
     return {};
