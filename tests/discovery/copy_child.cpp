@@ -1,11 +1,14 @@
 // The copy that the tests between two hosts run in a network namespace (tests/discovery/
 // copy_process.h): the program's own start-up, main window and shutdown on a headless UI
-// thread, steered through its standard input. Outside such a test it skips.
-#include <gtest/gtest.h>
+// thread, steered through its standard input and answering on descriptor 3.
+//
+//   hp_discovery_copy HOME [STORE]
+//
+// HOME holds the copy's instance directory; STORE is the store directory that it finds in its
+// settings, as after an earlier run. Its exit code is the program's.
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <sstream>
@@ -76,13 +79,18 @@ std::string Answer(const std::string& line, win::Loop& loop, const win::Recordin
   return "unknown";
 }
 
-TEST(DiscoveryCopy, DISABLED_RunsUntilExit) {
-  const char* home = std::getenv(hptest::kCopyHomeVariable);
-  if (!home) GTEST_SKIP() << "runs only as the copy of a test between two network namespaces";
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: hp_discovery_copy HOME [STORE]\n";
+    return 2;
+  }
+  const std::string home = argv[1];
   // A copy without a store directory refuses every connection, announcements included.
-  if (const char* store = std::getenv(hptest::kCopyStoreVariable)) {
+  if (argc == 3) {
     std::wstring directory;
-    platform::MultiByteToWide(store, directory);
+    platform::MultiByteToWide(argv[2], directory);
     WriteSetting(L"Directory", directory, (directory.size() + 1) * 2);
   }
   win::QueueLoop loop;
@@ -94,7 +102,7 @@ TEST(DiscoveryCopy, DISABLED_RunsUntilExit) {
   window.startBanner = false;
   // The main window's own server: it must listen before "notify" invites the peer to connect.
   StartupOptions options;
-  options.instanceDirectory = std::string(home) + "/instance";
+  options.instanceDirectory = home + "/instance";
   options.mainWindow = &window;
   std::thread control([&] {
     std::string line;
@@ -103,7 +111,5 @@ TEST(DiscoveryCopy, DISABLED_RunsUntilExit) {
   const int code = RunProgram(&module, options);
   // The test ends the copy by closing its input after Exit.
   control.join();
-  EXPECT_EQ(code, 0);
+  return code;
 }
-
-}  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 // A copy of the program run in a network namespace, for the tests between two hosts.
 //
-// The copy is this test program itself, started through "ip netns exec" (which also shows it
-// the namespace's own /sys/class/net) with one test selected: DiscoveryCopy.DISABLED_RunsUntilExit
-// runs the program's start-up with its main window on a headless UI thread, and answers the
-// lines written to its standard input (tests/discovery/copy_child_test.cpp) on descriptor 3.
-// Its standard output, where the program prints its diagnostics, goes to a log file.
+// The copy is a small program built for the tests (hp_discovery_copy, tests/discovery/
+// copy_child.cpp), started through "ip netns exec" (which also shows it the namespace's own
+// /sys/class/net): it runs the program's start-up with its main window on a headless UI thread,
+// and answers the lines written to its standard input on descriptor 3. Its standard output,
+// where the program prints its diagnostics, goes to a log file.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,10 +26,6 @@ extern char** environ;
 
 namespace hptest {
 
-inline constexpr const char* kCopyTest = "DiscoveryCopy.DISABLED_RunsUntilExit";
-inline constexpr const char* kCopyHomeVariable = "HP_DISCOVERY_COPY";
-// The store directory that the copy finds in its settings, as after an earlier run.
-inline constexpr const char* kCopyStoreVariable = "HP_DISCOVERY_COPY_STORE";
 inline constexpr int kCopyReplyDescriptor = 3;
 
 class CopyProcess {
@@ -40,9 +35,6 @@ class CopyProcess {
       : home_(home) {
     std::filesystem::create_directories(home / "config");
     std::filesystem::create_directories(home / "data");
-    char self[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return;
     int commands[2], replies[2];
     if (pipe2(commands, O_CLOEXEC) != 0) return;
     if (pipe2(replies, O_CLOEXEC) != 0) {
@@ -50,13 +42,11 @@ class CopyProcess {
       close(commands[1]);
       return;
     }
-    std::vector<std::string> args = {"ip", "netns", "exec", netns, self,
-                                      std::string("--gtest_filter=") + kCopyTest,
-                                      "--gtest_also_run_disabled_tests"};
+    // The store directory is one that the copy finds in its settings, as after an earlier run.
+    std::vector<std::string> args = {"ip", "netns", "exec", netns, HP_DISCOVERY_COPY_PATH,
+                                      home.string(), store.string()};
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(std::string(kCopyHomeVariable) + "=" + home.string());
-    env.push_back(std::string(kCopyStoreVariable) + "=" + store.string());
     env.push_back("HOME=" + home.string());
     env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
     env.push_back("XDG_DATA_HOME=" + (home / "data").string());
