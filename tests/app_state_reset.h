@@ -1,21 +1,36 @@
 #pragma once
-// Puts the shared application record back to how the program starts, between tests.
+// Puts the shared application record back to how the program starts, between tests. Every field
+// of AppState (app/state.h) is here: a field added there belongs here too.
 #include "app/state.h"
+#include "platform/socket_field.h"
 
 namespace hptest {
 
 inline void ResetAppState() {
   AppState& s = app();
+  s.browseDirectory = L"\\";
+  s.windowRect = win::Rect{};
   s.mainWindow.store(nullptr);
+  // A socket still held here belongs to a thread that outlived its test: shut it down and leave
+  // the closing to that thread, as Stop does.
+  s.transferSocket.Interrupt();
   s.menuBar.store(nullptr);
+  s.banner.store(nullptr);  // a banner is never destroyed; a test's own one is simply forgotten
+  s.backlightEvent.store(0);
   s.instance.store(nullptr);
+  s.receiveSocket.Interrupt();
   s.cancelRequested = false;
   s.receiving = false;
   s.instanceId.store(0);
-  s.selection.clear();
   s.selectedFiles = s.selectedFolders = 0;
-  s.browseDirectory = L"\\";
-  s.windowRect = win::Rect{};
+  s.totalBytes = 0;
+  s.sendList.clear();
+  s.directoryList.clear();
+  s.sending = false;
+  s.discoveryLocalAddresses.clear();
+  s.discoveryGroupAddresses.clear();
+  s.selection.clear();
+  s.discoverySockets.clear();
 }
 
 }  // namespace hptest
