@@ -43,7 +43,7 @@ class DiscoverPeersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     hosts_ = std::make_unique<NetnsPair>(std::vector<hptest::VethLink>{});
-    if (!hosts_->made()) GTEST_SKIP() << "network namespaces cannot be made here (they need root)";
+    if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
     ASSERT_TRUE(hosts_->ok());
   }
   // Runs DiscoverPeers while `answers` are written to it, one connection after the other; it

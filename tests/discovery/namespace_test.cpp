@@ -60,9 +60,7 @@ class NamespaceTest : public ::testing::Test {
  protected:
   void Make(const std::vector<hptest::VethLink>& links) {
     hosts_ = std::make_unique<NetnsPair>(links);
-    if (!hosts_->made()) {
-      GTEST_SKIP() << "network namespaces cannot be made here (they need root and iproute2)";
-    }
+    if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
     ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up";
   }
   // Discovery of this test process, set up inside namespace `ns`.
@@ -216,6 +214,13 @@ TEST_F(NamespaceTest, EachAdapterSendsItsOwnDatagramAndHearsOnlyItsOwnLink) {
 class TwoCopiesTest : public NamespaceTest {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.ok()); }
+  // The copies start inside the namespaces through "ip netns exec".
+  void Make(const std::vector<hptest::VethLink>& links) {
+    NamespaceTest::Make(links);
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::string problem = hosts_->ExecProblem();
+    if (!problem.empty()) GTEST_SKIP() << problem;
+  }
   void TearDown() override {
     if (HasFailure()) {
       for (const auto& [name, copy] : {std::pair{"a", a_.get()}, std::pair{"b", b_.get()}}) {

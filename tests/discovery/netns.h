@@ -1,7 +1,7 @@
 #pragma once
 // Two network namespaces joined by veth pairs, made and removed by a test, so that multicast
-// runs between two private hosts: nothing is sent outside them. Needs root and iproute2; a test
-// skips when they cannot be made.
+// runs between two private hosts: nothing is sent outside them. Needs root (CAP_SYS_ADMIN) and
+// iproute2; a test skips, saying why, when they cannot be made.
 #include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
@@ -52,11 +52,15 @@ class NetnsPair {
     a_ = stem + "a";
     b_ = stem + "b";
     if (geteuid() != 0 || !RunTool({"ip", "netns", "add", a_})) {
+      problem_ = geteuid() != 0
+                     ? "network namespaces need root"
+                     : "\"ip netns add\" failed (no iproute2, or no CAP_SYS_ADMIN here)";
       a_.clear();
       b_.clear();
       return;
     }
     if (!RunTool({"ip", "netns", "add", b_})) {
+      problem_ = "\"ip netns add\" made one namespace but not a second";
       b_.clear();
       return;
     }
@@ -82,8 +86,17 @@ class NetnsPair {
   NetnsPair(const NetnsPair&) = delete;
   NetnsPair& operator=(const NetnsPair&) = delete;
 
-  // False when the namespaces could not be made here (not root, or no iproute2).
+  // False when the namespaces could not be made here; problem() then says why.
   bool made() const { return !b_.empty(); }
+  const std::string& problem() const { return problem_; }
+  // Why no program can be started inside the namespaces through "ip netns exec", or empty when
+  // one can. It remounts / and /sys for the program, which fails for example in a chroot whose
+  // / is not a mount point, though the namespaces themselves could be made.
+  std::string ExecProblem() const {
+    if (made() && RunTool({"ip", "netns", "exec", a_, "true"})) return {};
+    return "\"ip netns exec\" cannot start a program here (as in a chroot whose / is not a "
+           "mount point)";
+  }
   bool ok() const { return ok_; }
   const std::string& a() const { return a_; }
   const std::string& b() const { return b_; }
@@ -120,6 +133,7 @@ class NetnsPair {
 
   std::string a_;
   std::string b_;
+  std::string problem_;
   bool ok_ = false;
 };
 
