@@ -19,7 +19,7 @@
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
 #include "transfer/receive_paths.h"
-#include "transfer/receiver_seams.h"
+#include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
 namespace {
@@ -210,7 +210,7 @@ void Reception::ShowProgress() {
 
 }  // namespace
 
-int ReceiveConnection(int socket, ReceiverSeams* seams) {
+int ConnectionThread(int socket, ReceiverSeams* seams) {
   AppState& s = app();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is closed unread. It asks for no keep-awake request
