@@ -17,8 +17,6 @@
 
 class Advertisiment;
 
-inline constexpr std::size_t kPathChars = 260;  // paths, the terminator included
-
 struct AppState {
   // The file browser's directory (device form, ends in "\" once the browser opened). UI thread.
   std::wstring browseDirectory = L"\\";

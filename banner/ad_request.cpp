@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/read_setting.h"
+#include "app/settings.h"
 #include "banner/banner_files.h"
 #include "platform/codepage.h"
 #include "transfer/text.h"
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t kReplyBytes = 2047;
-constexpr std::size_t kSettingLimit = 520;
 
 bool HostNameCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
@@ -55,7 +54,7 @@ bool BodyComplete(const std::string& data) {
 
 bool ReadAdServer(AdServer& server) {
   std::wstring setting;
-  if (!ReadSetting(L"AdServer", kSettingLimit, setting) || setting.empty()) return false;
+  if (!ReadAdServerSetting(setting) || setting.empty()) return false;
   const std::string text = platform::WideToMultiByte(setting);
   if (!SplitHostPort(text, server.host, server.port) || server.host.empty()) return false;
   for (const char c : server.host)

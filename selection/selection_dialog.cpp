@@ -5,7 +5,7 @@
 #include "app/dialog_menu_bar.h"
 #include "app/state.h"
 #include "platform/codepage.h"
-#include "platform/display_path.h"
+#include "platform/paths.h"
 #include "platform/window/listview.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
@@ -16,8 +16,6 @@
 #include "transfer/text.h"
 
 namespace {
-
-constexpr std::size_t kCellChars = 259;
 
 struct Column {
   const wchar_t* heading;
@@ -39,9 +37,9 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
   for (int row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, -1); row >= 0;
        row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, row)) {
     const std::wstring dir = platform::DisplayToDevicePath(
-        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kPath, kCellChars));
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kPath, platform::kPathChars));
     const std::wstring name =
-        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kName, kCellChars);
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kName, platform::kPathChars);
     doomed.push_back(platform::WideToMultiByte(dir + name));
   }
   for (const std::string& path : doomed) RemoveSelection(path);

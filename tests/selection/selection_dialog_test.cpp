@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "platform/display_path.h"
+#include "platform/paths.h"
 #include "platform/window/listview.h"
 #include "selection/file_browser.h"
 
