@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
@@ -73,14 +74,6 @@ std::wstring Utf16Text(const std::vector<std::uint8_t>& bytes, std::size_t maxUn
   return text;
 }
 
-// Value names, like the registry's, do not depend on ASCII case.
-bool SameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 // One value of an opened key, skipped when missing or longer than its read limit. The limit
 // leaves room for the NUL, so the text holds at most limit / 2 - 1 characters.
 bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::wstring& name,
@@ -88,7 +81,8 @@ bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::ws
   text.clear();
   const std::string wanted = platform::WideToUtf8(name);
   for (const platform::SettingsValue& v : values) {
-    if (!SameName(v.name, wanted)) continue;
+    // Value names, like the registry's, do not depend on ASCII case.
+    if (!platform::SameAsciiNoCase(v.name, wanted)) continue;
     if (v.bytes.size() > limitBytes) return false;
     text = Utf16Text(v.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1);
     return true;

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "banner/banner_files.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "transfer/text.h"
 
@@ -16,8 +17,6 @@ bool HostNameCharacter(char c) {
          c == '-' || c == '_';
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The Content-Length that the headers before `headerEnd` announce; -1 when they announce none.
 long long ContentLength(const std::string& data, std::size_t headerEnd) {
   static const std::string kName = "content-length:";
@@ -27,10 +26,7 @@ long long ContentLength(const std::string& data, std::size_t headerEnd) {
     if (end == std::string::npos || end > headerEnd) end = headerEnd;
     const std::string line = data.substr(start, end - start);
     start = end + 2;
-    if (line.size() < kName.size()) continue;
-    bool match = true;
-    for (std::size_t i = 0; i < kName.size() && match; ++i) match = Lower(line[i]) == kName[i];
-    if (!match) continue;
+    if (!platform::StartsWithAsciiNoCase(line, kName)) continue;
     std::size_t i = kName.size();
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     if (i == line.size() || line[i] < '0' || line[i] > '9') return -1;

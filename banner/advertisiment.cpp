@@ -2,7 +2,6 @@
 // trace texts that mark each step.
 #include "banner/advertisiment.h"
 
-#include <climits>
 #include <cstdio>
 
 #include "app/state.h"
@@ -28,19 +27,6 @@ std::string ErrorCode(int code) {
   char text[32];
   std::snprintf(text, sizeof text, " (%d)", code);
   return text;
-}
-
-// Leading blanks, an optional sign, then digits up to the first non-digit; 0 without digits.
-std::int32_t ParseNumber(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL + INT_MAX);
-  if (negative) value = -value;
-  return static_cast<std::int32_t>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
 // The first `bytes` bytes of the text, never ending inside a UTF-8 character.
@@ -153,14 +139,14 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindo
     return;
   }
 
-  id = ParseNumber(extractElement(reply, "id"));
+  id = ParseDecimal32(extractElement(reply, "id"));
   title = Cut(extractElement(reply, "title"), kShortTextBytes);
   Trace("Title: ", false);
   Trace(title, true);
   content = Cut(extractElement(reply, "content"), kShortTextBytes);
   Trace("Content: ", false);
   Trace(content, true);
-  responseType = ParseNumber(extractElement(reply, "responseType"));
+  responseType = ParseDecimal32(extractElement(reply, "responseType"));
   link = extractElement(reply, "link");
   pictureUrl = extractElement(reply, "pictureUrl");
   pictureUrlPng = extractElement(reply, "pictureUrlPng");

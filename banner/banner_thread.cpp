@@ -6,28 +6,19 @@
 #include "banner/advertisiment.h"
 #include "banner/banner.h"
 #include "banner/banner_files.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/trace.h"
 #include "platform/window/dialog.h"
 
 namespace {
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 // Only web addresses: the link comes from a server on the network, and the desktop would open
 // a file: link, a local path or a program just as readily.
 bool IsWebLink(const std::string& link) {
   for (const char* scheme : {"http://", "https://"}) {
-    const std::string prefix = scheme;
-    if (StartsWithNoCase(link, prefix) && link.size() > prefix.size()) return true;
+    const std::string_view prefix = scheme;
+    if (platform::StartsWithAsciiNoCase(link, prefix) && link.size() > prefix.size()) return true;
   }
   return false;
 }
