@@ -4,7 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
-#include "platform/directory_search.h"
+#include "platform/dir_listing.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
