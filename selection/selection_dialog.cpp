@@ -11,6 +11,7 @@
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
+#include "selection/format_size.h"
 #include "selection/selection_list.h"
 #include "selection/small_file_icon.h"
 #include "transfer/text.h"
