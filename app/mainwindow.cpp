@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kAddressChars = 15;
-constexpr std::size_t kIpSettingBytes = 66;
-
 std::wstring Format(const wchar_t* format, int a, int b) {
   wchar_t text[64];
   std::swprintf(text, 64, format, a, b);
@@ -48,8 +45,7 @@ void Stop() {
 }
 
 void Send() {
-  const std::wstring address = GetMainField(ids::kIdcRecipientIp, kAddressChars);
-  WriteSetting(L"IP", address, kIpSettingBytes);
+  SaveIpSetting(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
   std::thread([] { SendingThread(); }).detach();
 }
 

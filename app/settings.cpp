@@ -1,5 +1,3 @@
-// The settings store: texts kept between runs as UTF-16 values of fixed size under one key of
-// the per-user settings file.
 #include "app/settings.h"
 
 #include <algorithm>
@@ -7,17 +5,23 @@
 #include <vector>
 
 #include "app/mainwindow.h"
-#include "app/read_setting.h"
 #include "app/state.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/settings_file.h"
 #include "resources/ids.h"
 
 namespace {
 
-constexpr std::size_t kDirectoryLimit = 520;
+// Sizes stored: the IP text's 33 UTF-16 units, a path's 260.
+constexpr std::size_t kIpBytes = 66;
+constexpr std::size_t kPathBytes = 2 * platform::kPathUnits;
+// Limits read with: the IP's is larger than its stored size.
+constexpr std::size_t kDirectoryLimit = kPathBytes;
 constexpr std::size_t kIpLimit = 100;
-constexpr std::size_t kLastFileLimit = 520;
+constexpr std::size_t kLastFileLimit = kPathBytes;
+constexpr std::size_t kAdServerLimit = 520;
 
 void PutUnit(std::vector<std::uint8_t>& bytes, std::size_t unit, std::uint16_t value) {
   bytes[2 * unit] = static_cast<std::uint8_t>(value & 0xFF);
@@ -70,14 +74,6 @@ std::wstring Utf16Text(const std::vector<std::uint8_t>& bytes, std::size_t maxUn
   return text;
 }
 
-// Value names, like the registry's, do not depend on ASCII case.
-bool SameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
 // One value of an opened key, skipped when missing or longer than its read limit. The limit
 // leaves room for the NUL, so the text holds at most limit / 2 - 1 characters.
 bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::wstring& name,
@@ -85,7 +81,8 @@ bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::ws
   text.clear();
   const std::string wanted = platform::WideToUtf8(name);
   for (const platform::SettingsValue& v : values) {
-    if (!SameName(v.name, wanted)) continue;
+    // Value names, like the registry's, do not depend on ASCII case.
+    if (!platform::SameAsciiNoCase(v.name, wanted)) continue;
     if (v.bytes.size() > limitBytes) return false;
     text = Utf16Text(v.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1);
     return true;
@@ -114,6 +111,20 @@ bool ReadSetting(const std::wstring& name, std::size_t limitBytes, std::wstring&
   text.clear();
   std::vector<platform::SettingsValue> values;
   return OpenKey(values) && TakeValue(values, name, limitBytes, text);
+}
+
+void SaveIpSetting(const std::wstring& address) { WriteSetting(L"IP", address, kIpBytes); }
+
+void SaveDirectorySetting(const std::wstring& path) {
+  WriteSetting(L"Directory", path, kPathBytes);
+}
+
+void SaveLastFileSetting(const std::wstring& directory) {
+  WriteSetting(L"LastFile", directory, kPathBytes);
+}
+
+bool ReadAdServerSetting(std::wstring& text) {
+  return ReadSetting(L"AdServer", kAdServerLimit, text);
 }
 
 void LoadSettings() {

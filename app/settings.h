@@ -1,7 +1,28 @@
 #pragma once
+// The settings store: texts kept between runs as UTF-16 values of fixed size under one key of
+// the per-user settings file. Each setting's saver and reader owns its byte counts; WriteSetting
+// and ReadSetting are the general forms beneath them.
+#include <cstddef>
 #include <string>
+
+// The one settings key; every value of the program lives under it.
+inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Quillmere\\Halcyonparcels";
 
 // Stores one value of the settings key with exactly `bytes` bytes (UTF-16 units x 2).
 void WriteSetting(const std::wstring& name, const std::wstring& text, std::size_t bytes);
+// The value's text up to its first NUL, at most limitBytes / 2 - 1 characters. False (and
+// `text` empty) when the key or the value is missing or the value holds more than limitBytes
+// bytes.
+bool ReadSetting(const std::wstring& name, std::size_t limitBytes, std::wstring& text);
+
+// "IP": the recipient text of at most 15 characters, in 66 bytes.
+void SaveIpSetting(const std::wstring& address);
+// "Directory": the store directory the picker confirmed, in 520 bytes.
+void SaveDirectorySetting(const std::wstring& path);
+// "LastFile": the file browser's directory, in 520 bytes.
+void SaveLastFileSetting(const std::wstring& directory);
+// "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
+bool ReadAdServerSetting(std::wstring& text);
+
 // Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();

@@ -17,8 +17,6 @@
 
 class Advertisiment;
 
-inline constexpr std::size_t kPathChars = 260;  // paths, the terminator included
-
 struct AppState {
   // The file browser's directory (device form, ends in "\" once the browser opened). UI thread.
   std::wstring browseDirectory = L"\\";
@@ -33,8 +31,6 @@ struct AppState {
   platform::SharedHandle<win::Menu> menuBar;
   // The banner once the banner thread has built it; never destroyed.
   std::atomic<Advertisiment*> banner{nullptr};
-  // No equivalent of the platform's named event on this system; nothing uses it.
-  std::atomic<std::intptr_t> backlightEvent{0};
   // Source of every dialog, message box and resource: the program's module.
   std::atomic<win::Module*> instance{nullptr};
   // The socket of the incoming transfer being received; Stop may cut it off.

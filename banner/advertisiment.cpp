@@ -1,13 +1,12 @@
-// The advertisement's request and reply: what the constructor does, step by step, with the
-// trace texts that mark each step.
+// The advertisement's request and reply: the constructor step by step, with the trace texts that
+// mark each step, the HTTP/1.1 request and the reading of its reply, the server's cookie.
 #include "banner/advertisiment.h"
 
-#include <climits>
 #include <cstdio>
 
+#include "app/settings.h"
 #include "app/state.h"
-#include "banner/ad_request.h"
-#include "banner/banner_files.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/http_socket.h"
 #include "platform/private_file.h"
@@ -17,31 +16,140 @@
 #include "transfer/text.h"
 #include "window/window.h"
 
-namespace {
-
-constexpr std::size_t kShortTextBytes = 35;
-constexpr int kMaxElementLength = 253;
-// The server's way of saying that it has no advertisement for us.
-const char* const kNoAdvertisement = "<!-- i4jgij4pfd4ssd -->";
-
 std::string ErrorCode(int code) {
   char text[32];
   std::snprintf(text, sizeof text, " (%d)", code);
   return text;
 }
 
-// Leading blanks, an optional sign, then digits up to the first non-digit; 0 without digits.
-std::int32_t ParseNumber(const std::string& text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-    value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL + INT_MAX);
-  if (negative) value = -value;
-  return static_cast<std::int32_t>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
+bool HasControlCharacter(const std::string& text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
 }
+
+bool SplitHostPort(const std::string& text, std::string& host, std::uint16_t& port) {
+  const std::size_t colon = text.rfind(':');
+  host = text;
+  port = 80;
+  if (colon == std::string::npos) return true;
+  const std::string digits = text.substr(colon + 1);
+  if (digits.empty() || digits.size() > 5) return false;
+  unsigned value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value < 1 || value > 65535) return false;
+  host = text.substr(0, colon);
+  port = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+namespace {
+
+constexpr std::size_t kReplyBytes = 2047;
+
+bool HostNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '-' || c == '_';
+}
+
+// The Content-Length that the headers before `headerEnd` announce; -1 when they announce none.
+long long ContentLength(const std::string& data, std::size_t headerEnd) {
+  static const std::string kName = "content-length:";
+  std::size_t start = 0;
+  while (start < headerEnd) {
+    std::size_t end = data.find("\r\n", start);
+    if (end == std::string::npos || end > headerEnd) end = headerEnd;
+    const std::string line = data.substr(start, end - start);
+    start = end + 2;
+    if (!platform::StartsWithAsciiNoCase(line, kName)) continue;
+    std::size_t i = kName.size();
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i == line.size() || line[i] < '0' || line[i] > '9') return -1;
+    long long value = 0;
+    for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+      value = std::min<long long>(value * 10 + (line[i] - '0'), 1LL << 40);
+    return value;
+  }
+  return -1;
+}
+
+bool BodyComplete(const std::string& data) {
+  const std::size_t headerEnd = data.find("\r\n\r\n");
+  if (headerEnd == std::string::npos) return false;
+  const long long length = ContentLength(data, headerEnd);
+  return length >= 0 &&
+         static_cast<long long>(data.size() - (headerEnd + 4)) >= length;
+}
+
+}  // namespace
+
+bool ReadAdServer(AdServer& server) {
+  std::wstring setting;
+  if (!ReadAdServerSetting(setting) || setting.empty()) return false;
+  const std::string text = platform::WideToMultiByte(setting);
+  if (!SplitHostPort(text, server.host, server.port) || server.host.empty()) return false;
+  for (const char c : server.host)
+    if (!HostNameCharacter(c)) return false;
+  server.hostHeader =
+      server.port == 80 ? server.host : server.host + ":" + std::to_string(server.port);
+  return true;
+}
+
+std::string BuildAdRequest(const std::string& hostHeader, const std::string& cookie,
+                           const std::string& userAgent, int width, int height) {
+  std::string request =
+      "GET /?area=application&version=2&encoding=2&pageId="
+      "1111111111111111111111111111111111111111&id=6189 HTTP/1.1\r\n";
+  request += "Host: " + hostHeader + "\r\n";
+  if (!cookie.empty()) request += "Cookies: " + cookie + "\r\n";
+  if (!userAgent.empty()) request += "User-Agent: " + userAgent + "\r\n";
+  char metrics[64];
+  std::snprintf(metrics, sizeof metrics, "%dx%d", width, height);
+  request += std::string("x-display-metrics: ") + metrics + "\r\n";
+  request += "\r\n";
+  return request;
+}
+
+std::string ReceiveAdReply(platform::HttpConnection& connection) {
+  std::string data;
+  char buffer[kReplyBytes];
+  while (data.size() < kReplyBytes) {
+    const long n = connection.Receive(buffer, kReplyBytes - data.size());
+    if (n <= 0) break;
+    data.append(buffer, static_cast<std::size_t>(n));
+    if (BodyComplete(data)) break;
+  }
+  return data.substr(0, data.find('\0'));
+}
+
+std::string ReadCookieFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return "";
+  char line[1024];
+  const bool read = std::fgets(line, sizeof line, file) != nullptr;
+  std::fclose(file);
+  if (!read) return "";
+  const std::string cookie = line;
+  return HasControlCharacter(cookie) ? "" : cookie;
+}
+
+std::string CookieFromHeaderLine(const std::string& line) {
+  const int colon = FindText(line, ":", 0);
+  const int semicolon = FindText(line, ";", 0);
+  if (colon < 0 || semicolon <= colon) return "";
+  const std::string cookie = Substring(line, colon + 1, semicolon - colon);
+  return HasControlCharacter(cookie) ? "" : cookie;
+}
+
+namespace {
+
+constexpr std::size_t kShortTextBytes = 35;
+constexpr int kMaxElementLength = 253;
+// The server's way of saying that it has no advertisement for us.
+const char* const kNoAdvertisement = "<!-- i4jgij4pfd4ssd -->";
 
 // The first `bytes` bytes of the text, never ending inside a UTF-8 character.
 std::string Cut(const std::string& text, std::size_t bytes) {
@@ -153,14 +261,14 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindo
     return;
   }
 
-  id = ParseNumber(extractElement(reply, "id"));
+  id = ParseDecimal32(extractElement(reply, "id"));
   title = Cut(extractElement(reply, "title"), kShortTextBytes);
   Trace("Title: ", false);
   Trace(title, true);
   content = Cut(extractElement(reply, "content"), kShortTextBytes);
   Trace("Content: ", false);
   Trace(content, true);
-  responseType = ParseNumber(extractElement(reply, "responseType"));
+  responseType = ParseDecimal32(extractElement(reply, "responseType"));
   link = extractElement(reply, "link");
   pictureUrl = extractElement(reply, "pictureUrl");
   pictureUrlPng = extractElement(reply, "pictureUrlPng");

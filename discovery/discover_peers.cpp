@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "discovery/address_text.h"
 #include "discovery/datagram.h"
 #include "discovery/discovery.h"
+#include "resources/ids.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
@@ -20,7 +22,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kAddressChars = 15;
 // How long one connection may take to deliver its announcement; an announcement is one write.
 constexpr std::chrono::milliseconds kConnectionLimit{2000};
 
@@ -41,12 +42,6 @@ int ListenOn(std::uint16_t port) {
   return listener;
 }
 
-std::string Dotted(in_addr address) {
-  char text[INET_ADDRSTRLEN] = {};
-  ::inet_ntop(AF_INET, &address, text, sizeof text);
-  return text;
-}
-
 // The address an announcement on `connection` tells; empty when the connection carries none.
 // `from` is where the connection came from, the answer when the announced text is no address.
 std::string ReadAnnouncement(int connection, in_addr from, std::chrono::milliseconds limit) {
@@ -60,9 +55,9 @@ std::string ReadAnnouncement(int connection, in_addr from, std::chrono::millisec
   const MessageHeader& header = reader.ReadMessageHeader();
   if (TypeOf(header) != MessageType::kIp) return {};
   if (BodyAfter(header) == MessageBody::kAddress) {
-    char text[kAddressChars + 1] = {};
+    char text[ids::kAddressChars + 1] = {};
     const std::size_t want = static_cast<std::size_t>(
-        std::min<std::int64_t>(header.size, static_cast<std::int64_t>(kAddressChars)));
+        std::min<std::int64_t>(header.size, static_cast<std::int64_t>(ids::kAddressChars)));
     const std::size_t got = reader.ReadBodyFully(text, want);
     text[got] = '\0';
     in_addr announced{};

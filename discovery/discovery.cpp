@@ -13,12 +13,11 @@
 #include <vector>
 
 #include "app/state.h"
-#include "discovery/usable_address.h"
+#include "discovery/address_text.h"
 #include "platform/multicast.h"
+#include "resources/ids.h"
 
 namespace {
-
-constexpr std::size_t kAddressChars = 15;
 
 // The set-up's messages end without a line feed; they are flushed so that each shows at once.
 void Print(const char* format, int error, const std::string& address) {
@@ -49,12 +48,6 @@ sockaddr_in SocketAddress(in_addr address, std::uint16_t port) {
   result.sin_port = htons(port);
   result.sin_addr = address;
   return result;
-}
-
-std::string Dotted(const sockaddr_in& address) {
-  char text[INET_ADDRSTRLEN] = {};
-  ::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-  return text;
 }
 
 // Sets up the socket and listener of one adapter address; false when a step failed (printed).
@@ -111,7 +104,7 @@ void StartDiscovery(const DiscoveryConfig& config) {
   // adapters report it. An address stays handled when its set-up fails.
   std::vector<std::string> handled;
   for (const platform::AdapterRecord& adapter : adapters) {
-    const std::string text = adapter.address.substr(0, kAddressChars);
+    const std::string text = adapter.address.substr(0, ids::kAddressChars);
     if (!IsUsableAddress(text)) continue;
     if (std::find(handled.begin(), handled.end(), text) != handled.end()) continue;
     handled.push_back(text);

@@ -4,16 +4,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "discovery/adapter_names.h"
-#include "discovery/usable_address.h"
+#include "discovery/address_text.h"
 #include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
+#include "resources/ids.h"
 
 namespace {
 
 // The wireless list: up to 120 characters, the terminator included.
 constexpr std::size_t kListChars = 120;
-constexpr std::size_t kAddressChars = 15;
 
 std::vector<std::wstring> SplitAtCommas(const std::wstring& text) {
   std::vector<std::wstring> parts;
@@ -63,7 +62,7 @@ bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources) 
     platform::MultiByteToWide(adapter.name, name);
     if (!OnWirelessList(name.substr(0, kListChars), wireless)) continue;
     std::wstring text;
-    platform::MultiByteToWide(adapter.address.substr(0, kAddressChars), text);
+    platform::MultiByteToWide(adapter.address.substr(0, ids::kAddressChars), text);
     if (IsUsableAddress(text)) {
       address = text;
       return true;

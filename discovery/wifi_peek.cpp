@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "discovery/adapter_names.h"
+#include "discovery/address_text.h"
 #include "platform/net_devices.h"
 
 namespace {

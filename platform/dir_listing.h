@@ -1,11 +1,43 @@
 #pragma once
-// Listing a directory, addressed by a wide device path: the stand-in for the device's directory
-// search (FindFirstFileW / FindNextFileW over "path\*"). Names come back wide, with the
-// directory mark that the search's attribute bits carry.
+// Listing one directory, addressed by its device path: the stand-in for the device's directory
+// search (FindFirstFileW / FindNextFileW over "path\*"), in the order in which the file system
+// delivers the entries. "." and ".." are never delivered.
+//
+// DirectorySearch gives multibyte names. By default an entry counts as a directory only when it
+// is one itself: a symbolic link to a directory is reported as a non-directory, so that a walk
+// over a tree never follows a link back up into the tree it is walking. ForEachDirEntry, for the
+// browsers that show one level at a time, gives wide names and follows links, so that a linked
+// folder opens like any other.
+#include <dirent.h>
+
 #include <functional>
 #include <string>
 
 namespace platform {
+
+struct DirectoryEntry {
+  std::string name;  // the entry's name, local multibyte encoding
+  bool directory = false;
+};
+
+enum class Links { kOwnType, kFollow };
+
+class DirectorySearch {
+ public:
+  explicit DirectorySearch(const std::string& deviceDirectory, Links links = Links::kOwnType);
+  ~DirectorySearch();
+  DirectorySearch(const DirectorySearch&) = delete;
+  DirectorySearch& operator=(const DirectorySearch&) = delete;
+
+  // False when the directory could not be opened; the search then yields nothing.
+  bool ok() const { return dir_ != nullptr; }
+  // The next entry; false when there are no more (or on a read error).
+  bool Next(DirectoryEntry& entry);
+
+ private:
+  DIR* dir_ = nullptr;
+  Links links_;
+};
 
 struct DirEntry {
   std::wstring name;

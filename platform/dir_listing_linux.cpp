@@ -1,9 +1,46 @@
 #include "platform/dir_listing.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
 #include "platform/codepage.h"
-#include "platform/directory_search.h"
+#include "platform/paths.h"
 
 namespace platform {
+
+DirectorySearch::DirectorySearch(const std::string& deviceDirectory, Links links)
+    : links_(links) {
+  if (deviceDirectory.empty() || deviceDirectory.find('\0') != std::string::npos) return;
+  dir_ = opendir(DeviceToNativePath(deviceDirectory).c_str());
+}
+
+DirectorySearch::~DirectorySearch() {
+  if (dir_) closedir(dir_);
+}
+
+bool DirectorySearch::Next(DirectoryEntry& entry) {
+  if (!dir_) return false;
+  for (;;) {
+    const dirent* d = readdir(dir_);
+    if (!d) return false;
+    if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
+    entry.name = d->d_name;
+    const bool follow = links_ == Links::kFollow && d->d_type == DT_LNK;
+    if (d->d_type != DT_UNKNOWN && !follow) {
+      entry.directory = d->d_type == DT_DIR;
+    } else {
+      // Some file systems do not fill in the type; then, and for a link that is to be followed,
+      // ask the file system.
+      const int flags = links_ == Links::kFollow ? 0 : AT_SYMLINK_NOFOLLOW;
+      struct stat info {};
+      entry.directory =
+          fstatat(dirfd(dir_), d->d_name, &info, flags) == 0 && S_ISDIR(info.st_mode);
+    }
+    return true;
+  }
+}
 
 bool ForEachDirEntry(const std::wstring& deviceDir,
                      const std::function<bool(const DirEntry&)>& each) {

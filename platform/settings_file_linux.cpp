@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/user_dirs.h"
 
@@ -66,26 +67,15 @@ bool Decode(std::string_view text, std::string& out) {
   return true;
 }
 
-bool SameKeyPath(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 SettingsKey* FindKey(std::vector<SettingsKey>& keys, std::string_view path) {
   for (SettingsKey& key : keys)
-    if (SameKeyPath(key.path, path)) return &key;
+    if (SameAsciiNoCase(key.path, path)) return &key;
   return nullptr;
 }
 
 void PutValue(SettingsKey& key, SettingsValue value) {
   for (SettingsValue& v : key.values)
-    if (SameKeyPath(v.name, value.name)) {
+    if (SameAsciiNoCase(v.name, value.name)) {
       v = std::move(value);
       return;
     }

@@ -1,22 +1,13 @@
 #pragma once
 // Writing below the store directory: the directories and files that a received transfer creates.
 //
-// These take native paths. The receiver joins the store directory, as its user sees it (a native
-// path), with the levels a peer sends (device form, "\" or "/" between them) through
-// NativeChild, so that a name in the store directory's own path is never read as levels.
+// These take native paths, made with platform::NativeChild (platform/paths.h).
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace platform {
-
-// The longest native path the system takes, its terminator not counted.
-std::size_t MaxNativePath();
-
-// The native path of `relative` (device levels, "\" and "/" both separators) below the native
-// directory `root`: one separator between them, every "\" of `relative` becoming "/".
-std::string NativeChild(const std::string& root, const std::string& relative);
 
 // Creates one directory; false when it was not created (an existing one included).
 bool MakeDirectory(const std::string& nativePath);

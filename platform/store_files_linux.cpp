@@ -1,13 +1,10 @@
 #include "platform/store_files.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/paths.h"
 
 namespace platform {
 namespace {
@@ -40,14 +37,6 @@ class PosixOutputFile : public OutputFile {
 };
 
 }  // namespace
-
-std::size_t MaxNativePath() { return PATH_MAX - 1; }
-
-std::string NativeChild(const std::string& root, const std::string& relative) {
-  std::string path = root;
-  if (path.empty() || path.back() != '/') path += '/';
-  return path + DeviceToNativePath(relative);
-}
 
 bool MakeDirectory(const std::string& nativePath) {
   return ::mkdir(nativePath.c_str(), 0777) == 0;

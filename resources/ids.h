@@ -1,5 +1,9 @@
 #pragma once
 // Resource and control numbers. Commands and controls keep these numbers everywhere.
+#include <cstddef>
+
+#include "platform/paths.h"
+
 namespace ids {
 
 // dialog templates
@@ -39,6 +43,12 @@ inline constexpr int kIdcProgress = 113;
 inline constexpr int kIdcBannerTitle = 1013;
 inline constexpr int kIdcBannerText = 1014;
 inline constexpr int kIdcBannerPicture = 1015;
+
+// main window: the most characters a field is read with
+// 121 and 122: the longest dotted IPv4 address; a host name in 122 is cut there as well.
+inline constexpr std::size_t kAddressChars = 15;
+// 123: a path.
+inline constexpr std::size_t kStorePathChars = platform::kPathChars;
 
 // main window: commands
 inline constexpr int kCmdMenu = 103;

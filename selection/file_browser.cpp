@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kListFontPixels = 22;
-constexpr std::size_t kLastFileBytes = 520;
 
 void Refill(const win::Hwnd& dialog) {
   win::ListBoxReset(dialog, ids::kIdcBrowserList);
@@ -30,7 +29,7 @@ void OpenFolder(const std::wstring& item) {
 
 void Confirm(const win::Hwnd& dialog) {
   const std::wstring& dir = app().browseDirectory;
-  WriteSetting(L"LastFile", dir, kLastFileBytes);
+  SaveLastFileSetting(dir);
   // Ascending indexes: the items go in the list's own order.
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
   for (int i = 0; i < count; ++i) {

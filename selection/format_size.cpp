@@ -1,8 +1,8 @@
+#include "selection/format_size.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
-
-#include "selection/selection_dialog.h"
 
 std::wstring FormatSize(std::int64_t size) {
   if (size <= 0) return L"0 B";

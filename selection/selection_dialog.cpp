@@ -5,19 +5,18 @@
 #include "app/dialog_menu_bar.h"
 #include "app/state.h"
 #include "platform/codepage.h"
-#include "platform/display_path.h"
+#include "platform/paths.h"
+#include "window/listview.h"
+#include "window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
+#include "selection/format_size.h"
 #include "selection/selection_list.h"
 #include "selection/small_file_icon.h"
 #include "transfer/text.h"
-#include "window/listview.h"
-#include "window/window.h"
 
 namespace {
-
-constexpr std::size_t kCellChars = 259;
 
 struct Column {
   const wchar_t* heading;
@@ -39,9 +38,9 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
   for (int row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, -1); row >= 0;
        row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, row)) {
     const std::wstring dir = platform::DisplayToDevicePath(
-        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kPath, kCellChars));
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kPath, platform::kPathChars));
     const std::wstring name =
-        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kName, kCellChars);
+        win::ListViewGetItemText(dialog, ids::kIdcSelectionView, row, kName, platform::kPathChars);
     doomed.push_back(platform::WideToMultiByte(dir + name));
   }
   for (const std::string& path : doomed) RemoveSelection(path);

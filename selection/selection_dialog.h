@@ -2,7 +2,6 @@
 // The selection dialog (dialog 102): the selection as a three-column list, Name, Size and Path,
 // with each entry's icon; "Add" opens the file browser over it and "Delete" removes the
 // selected rows' entries. While it runs, app().mainWindow names it.
-#include <cstdint>
 #include <string>
 
 #include "window/types.h"
@@ -12,7 +11,3 @@ bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam 
 
 // Rebuilds the rows of list view 1017 of the dialog in app().mainWindow from the selection.
 void FillSelectionView();
-
-// A byte count as a number with at most two decimals, cut rather than rounded, a blank and a
-// unit from B to PB: 1536 gives "1.5 KB"; 0 or less gives "0 B".
-std::wstring FormatSize(std::int64_t size);

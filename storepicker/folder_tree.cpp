@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "platform/dir_listing.h"
-
-namespace {
-
-constexpr std::size_t kLabelChars = 259;  // 260 units with the terminator
-
-}  // namespace
+#include "platform/paths.h"
 
 std::wstring ItemPath(const win::Hwnd& dialog, int tree, win::HTreeItem item) {
   // Built backwards, each label reversed and followed by "\", then turned around as a whole.
   std::wstring path = L"\\";
   for (win::HTreeItem at = item; at != 0; at = win::TreeGetParent(dialog, tree, at)) {
-    std::wstring label = win::TreeGetText(dialog, tree, at, kLabelChars);
+    std::wstring label = win::TreeGetText(dialog, tree, at, platform::kPathChars);
     std::reverse(label.begin(), label.end());
     path += label;
     path += L'\\';
@@ -81,7 +76,7 @@ void SelectPath(const win::Hwnd& dialog, int tree, const std::wstring& path) {
 win::HTreeItem FindSibling(const win::Hwnd& dialog, int tree, win::HTreeItem first,
                            const std::wstring& label) {
   for (win::HTreeItem at = first; at != 0; at = win::TreeGetNextSibling(dialog, tree, at))
-    if (win::TreeGetText(dialog, tree, at, kLabelChars) == label) return at;
+    if (win::TreeGetText(dialog, tree, at, platform::kPathChars) == label) return at;
   return 0;
 }
 

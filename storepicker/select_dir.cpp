@@ -4,21 +4,19 @@
 #include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/state.h"
-#include "platform/display_path.h"
+#include "platform/paths.h"
+#include "window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "storepicker/folder_tree.h"
-#include "window/window.h"
 
 namespace {
 
 constexpr int kTree = ids::kIdcFolderTree;
-constexpr std::size_t kPathUnits = 260;
-constexpr std::size_t kDirectoryBytes = 520;
 
 // The store path as the main window shows it, in device form; the root when it is empty.
 std::wstring StorePath() {
-  const std::wstring shown = GetMainField(ids::kIdcStorePath, kPathUnits - 1);
+  const std::wstring shown = GetMainField(ids::kIdcStorePath, ids::kStorePathChars);
   return shown.empty() ? L"\\" : platform::DisplayToDevicePath(shown);
 }
 
@@ -26,7 +24,7 @@ void Confirm(const win::Hwnd& dialog) {
   const std::wstring path = platform::DeviceToDisplayPath(
       ItemPath(dialog, kTree, win::TreeGetSelection(dialog, kTree)));
   SetMainField(ids::kIdcStorePath, path);
-  WriteSetting(L"Directory", path, kDirectoryBytes);
+  SaveDirectorySetting(path);
   win::EndDialog(dialog, 0);
 }
 

@@ -16,7 +16,6 @@ inline void ResetAppState() {
   s.transferSocket.Interrupt();
   s.menuBar.store(nullptr);
   s.banner.store(nullptr);  // a banner is never destroyed; a test's own one is simply forgotten
-  s.backlightEvent.store(0);
   s.instance.store(nullptr);
   s.receiveSocket.Interrupt();
   s.cancelRequested = false;

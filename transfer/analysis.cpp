@@ -4,10 +4,10 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
-#include "platform/directory_search.h"
+#include "platform/dir_listing.h"
+#include "window/window.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
-#include "window/window.h"
 
 namespace {
 

@@ -7,22 +7,11 @@
 #include <cstring>
 #include <utility>
 
-#include "transfer/text.h"
-
-bool SocketSink::Write(const char* data, size_t size) {
-  return SendBytes(socket_, data, size);
-}
-
 ssize_t SocketSource::Receive(char* buffer, size_t max) {
   for (;;) {
     const ssize_t received = recv(socket_, buffer, max, 0);
     if (received >= 0 || errno != EINTR) return received;
   }
-}
-
-bool StringSink::Write(const char* data, size_t size) {
-  bytes_.append(data, size);
-  return true;
 }
 
 ScriptedSource::ScriptedSource(std::string bytes, std::vector<size_t> chunkPlan)

@@ -1,8 +1,8 @@
 #pragma once
-// Where the messages of a transfer connection go to and come from.
+// Where the messages of a transfer connection come from.
 //
-// The message writer writes to a ByteSink and the message reader reads from a ByteSource, so the
-// same code runs over a connected socket and, in tests, over bytes in memory. The scripted source
+// The message reader reads from a ByteSource, so the same code runs over a connected socket and,
+// in tests, over bytes in memory. The scripted source
 // hands its bytes out in chosen chunk sizes and can end in a receive error, to check that a
 // reader's result does not depend on how TCP happens to split the stream.
 #include <sys/types.h>
@@ -10,14 +10,6 @@
 #include <cstddef>
 #include <string>
 #include <vector>
-
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  // Writes all `size` bytes; false when the connection has failed.
-  virtual bool Write(const char* data, size_t size) = 0;
-  bool Write(const std::string& text) { return Write(text.data(), text.size()); }
-};
 
 class ByteSource {
  public:
@@ -28,16 +20,6 @@ class ByteSource {
 };
 
 // A connected socket, not owned: whoever opened it closes it.
-class SocketSink : public ByteSink {
- public:
-  explicit SocketSink(int socket) : socket_(socket) {}
-  bool Write(const char* data, size_t size) override;
-  using ByteSink::Write;
-
- private:
-  int socket_;
-};
-
 class SocketSource : public ByteSource {
  public:
   explicit SocketSource(int socket) : socket_(socket) {}
@@ -45,17 +27,6 @@ class SocketSource : public ByteSource {
 
  private:
   int socket_;
-};
-
-// Collects everything written, for tests and for building a stream in memory.
-class StringSink : public ByteSink {
- public:
-  bool Write(const char* data, size_t size) override;
-  using ByteSink::Write;
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  std::string bytes_;
 };
 
 // Delivers fixed bytes. Each receive gives at most the next chunk size of the plan (used in turn,

@@ -1,5 +1,6 @@
 #pragma once
-// Taking a stored header text apart into Key:Value lines, and reading the numbers in values.
+// Taking a stored header text apart into Key:Value lines (their numbers read with
+// ParseDecimal64 and ParseDecimal32 from transfer/text.h).
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -13,9 +14,3 @@ using HeaderLineHandler = std::function<void(std::string_view key, std::string_v
 // connection ended while the header was being read). Header text is a C string for every peer,
 // so a NUL byte ends it.
 void ParseHeaderLines(std::string_view text, bool lastLineOpen, const HeaderLineHandler& take);
-
-// Decimal numbers as the standard conversion reads them: leading white space skipped, an optional
-// sign, then digits up to the first other character; 0 when there are none. A value beyond the
-// type's range gives its largest or smallest value.
-int64_t ParseDecimal64(std::string_view text);
-int32_t ParseDecimal32(std::string_view text);

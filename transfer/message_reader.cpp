@@ -6,6 +6,7 @@
 
 #include "transfer/header_parse.h"
 #include "transfer/text.h"
+#include "transfer/text.h"
 
 namespace {
 

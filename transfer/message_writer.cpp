@@ -35,20 +35,3 @@ std::string AddressAnnouncementText(const std::string& address, bool replace) {
   text += "\n\n";
   return text;
 }
-
-bool WriteOpeningHeader(ByteSink& sink, int64_t total) {
-  return sink.Write(OpeningHeaderText(total));
-}
-
-bool WriteDirectoryMessage(ByteSink& sink, const std::string& directoryEntry) {
-  return sink.Write(DirectoryMessageText(directoryEntry));
-}
-
-bool WriteFileHeader(ByteSink& sink, int64_t size, const std::string& name,
-                     const std::string& directory) {
-  return sink.Write(FileHeaderText(size, name, directory));
-}
-
-bool WriteAddressAnnouncement(ByteSink& sink, const std::string& address, bool replace) {
-  return sink.Write(AddressAnnouncementText(address, replace));
-}

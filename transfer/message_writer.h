@@ -1,38 +1,28 @@
 #pragma once
-// Writing the two kinds of stream: a transfer and an address announcement.
+// The texts of the two kinds of stream: a transfer and an address announcement.
 //
 // Each message header begins with the two line feeds that close the header before it, so nothing
-// but the close of the connection ends the last header. Each function writes its whole piece of
-// the stream with one write; the bytes are the same as when every key and value went out on its
-// own. Every function returns false when the sink has failed; a writer may go on regardless, the
-// next write fails too.
+// but the close of the connection ends the last header. Each function gives its whole piece of
+// the stream as one text, so that a sender can coalesce it with other bytes; the bytes are the
+// same as when every key and value went out on its own.
 #include <cstdint>
 #include <string>
 
-#include "transfer/byte_stream.h"
-
 // "Version:3.0\nTotal:<total>" (total as computed by the send-list preparation, -1 per unreadable
 // file included).
-bool WriteOpeningHeader(ByteSink& sink, int64_t total);
+std::string OpeningHeaderText(int64_t total);
 
 // A directory message for one directoryList entry, which uses "\" and ends in "\"; on the wire the
 // levels are separated by "/" ("Photos\2010\" goes out as "Photos/2010/"), in UTF-8.
-bool WriteDirectoryMessage(ByteSink& sink, const std::string& directoryEntry);
+std::string DirectoryMessageText(const std::string& directoryEntry);
 
 // The header of a file message, up to and including the "\n\n" after which exactly `size` bytes of
 // content follow (written by the caller). `name` and `directory` are in the local multibyte
 // encoding, `directory` exactly as the send entry holds it ("/" or e.g. "Photos\2010\"); both go
 // out as UTF-8.
-bool WriteFileHeader(ByteSink& sink, int64_t size, const std::string& name,
-                     const std::string& directory);
+std::string FileHeaderText(int64_t size, const std::string& name, const std::string& directory);
 
 // The whole stream of an address announcement: opening header with "Version" only, one ip message
 // carrying `address` (dotted IPv4 text, possibly empty), and the two line feeds after it.
 // `replace` sets Flags:1, asking the receiver to replace an address its user already has.
-bool WriteAddressAnnouncement(ByteSink& sink, const std::string& address, bool replace);
-
-// The texts these functions write, for callers that coalesce them with other bytes.
-std::string OpeningHeaderText(int64_t total);
-std::string DirectoryMessageText(const std::string& directoryEntry);
-std::string FileHeaderText(int64_t size, const std::string& name, const std::string& directory);
 std::string AddressAnnouncementText(const std::string& address, bool replace);

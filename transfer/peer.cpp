@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr std::size_t kAddressChars = 15;
 // How long a connect waits between two looks at its holder. Stop's shutdown wakes the wait at
 // once; the slice only bounds how long a missed wake-up could keep a stopped connect going.
 constexpr int kConnectSliceMs = 200;
@@ -106,7 +105,7 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
 
 int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port) {
   std::string own =
-      platform::WideToMultiByte(GetMainField(ids::kIdcOwnIp, kAddressChars)).substr(0, kAddressChars);
+      platform::WideToMultiByte(GetMainField(ids::kIdcOwnIp, ids::kAddressChars)).substr(0, ids::kAddressChars);
   platform::SocketField holder;
   int socket = platform::kNoSocket;
   if (!ConnectToPeer(peer, holder, port, &socket)) return -1;

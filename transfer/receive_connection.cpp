@@ -12,6 +12,7 @@
 #include "app/state.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/store_files.h"
 #include "resources/ids.h"
@@ -19,15 +20,14 @@
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
 #include "transfer/receive_paths.h"
-#include "transfer/receiver_seams.h"
+#include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
 namespace {
 
-// The recipient field takes at most this many characters.
-constexpr std::size_t kRecipientChars = 15;
-// Bytes kept of an ip message's body: room for those characters in any multibyte encoding.
-constexpr std::size_t kAddressKeep = kRecipientChars * 4;
+// Bytes kept of an ip message's body: room for the recipient field's characters in any
+// multibyte encoding.
+constexpr std::size_t kAddressKeep = ids::kAddressChars * 4;
 
 // The connection as the receiver reads it. Once Stop has taken the socket out of
 // `receiveSocket`, every receive fails, as it does on a closed socket: shutting the socket down
@@ -51,8 +51,8 @@ class HeldConnection : public ByteSource {
 // none, or when it cannot be taken exactly (cut at the field's length, or holding characters
 // the local encoding lacks), since writing into some other directory is worse than none.
 std::string ReadStoreRoot() {
-  const std::wstring wide = GetMainField(ids::kIdcStorePath, kPathChars);
-  if (wide.empty() || wide.size() >= kPathChars) return {};
+  const std::wstring wide = GetMainField(ids::kIdcStorePath, platform::kPathUnits);
+  if (wide.empty() || wide.size() > ids::kStorePathChars) return {};
   std::string root = platform::WideToMultiByte(wide);
   std::wstring back;
   if (!platform::MultiByteToWide(root, back) || back != wide) return {};
@@ -146,7 +146,7 @@ void Reception::OnIp(const MessageHeader& m) {
           platform::MultiByteToWide(std::string_view(kept, keep).substr(
                                         0, std::string_view(kept, keep).find('\0')),
                                     address)) {
-        SetMainField(ids::kIdcRecipientIp, address.substr(0, kRecipientChars));
+        SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
       }
     } else {
       reader_.SkipBody(m.size);
@@ -210,7 +210,7 @@ void Reception::ShowProgress() {
 
 }  // namespace
 
-int ReceiveConnection(int socket, ReceiverSeams* seams) {
+int ConnectionThread(int socket, ReceiverSeams* seams) {
   AppState& s = app();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is closed unread. It asks for no keep-awake request

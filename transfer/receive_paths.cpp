@@ -1,5 +1,6 @@
 #include "transfer/receive_paths.h"
 
+#include "platform/paths.h"
 #include "platform/store_files.h"
 
 namespace {

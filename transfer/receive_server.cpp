@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "app/mainwindow.h"
-#include "transfer/receiver_seams.h"
+#include "transfer/receiver.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ void StartConnectionThread(int socket, ReceiverSeams* seams) {
   if (seams) ++seams->accepted;
   try {
     std::thread([socket, seams] {
-      ReceiveConnection(socket, seams);
+      ConnectionThread(socket, seams);
       if (seams) ++seams->finished;
     }).detach();
   } catch (const std::system_error&) {
@@ -80,7 +80,8 @@ void StartConnectionThread(int socket, ReceiverSeams* seams) {
 
 }  // namespace
 
-int RunServer(std::uint16_t port, ReceiverSeams* seams, const std::function<void()>& settled) {
+int ServerThread(std::uint16_t port, const std::function<void()>& settled,
+                 ReceiverSeams* seams) {
   SetStatus(L"Server starting");
   // Sockets need no start-up call here, so the library start of the device cannot fail.
   const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

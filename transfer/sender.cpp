@@ -24,7 +24,6 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 20480;
 constexpr std::size_t kHeaderRoom = 20480;
-constexpr std::size_t kAddressChars = 15;
 
 // The bytes bound for the connection. Header texts wait in front of the next block of file data
 // and go out with it in one send, so a small file costs one send rather than two, and a run of
@@ -187,7 +186,7 @@ int SendingThread(std::uint16_t port) {
 
   SetStatus(L"Connecting...");
   const std::string address =
-      platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, kAddressChars));
+      platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
   int socket = platform::kNoSocket;
   if (!ConnectToPeer(address, s.transferSocket, port, &socket)) return -1;
 

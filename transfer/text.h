@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The characters from `start` up to, not including, start + count; a count of 0 means up to the
 // end. A start at or past the end, or a negative count, gives the empty text; a count that
@@ -27,6 +28,13 @@ std::string ReplaceAll(const std::string& pattern, const std::string& replacemen
 
 // Leading blanks (0x20 only, not tabs) dropped, then cut at the next blank.
 std::string TrimBlanks(const std::string& text);
+
+// Decimal numbers as the standard conversion reads them: leading white space skipped, an optional
+// sign, then digits up to the first other character; 0 when there are none. A value beyond the
+// type's range gives its largest or smallest value. The one decimal reader for header values,
+// the discovery id and the advertisement's numbers.
+int64_t ParseDecimal64(std::string_view text);
+int32_t ParseDecimal32(std::string_view text);
 
 // Writes all bytes of `text` to a connected socket. False when the socket reports an error; a
 // peer that has gone away gives false, never a SIGPIPE.

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <thread>
 
-#include "app/read_setting.h"
 #include "app/settings.h"
 #include "settings_fixture.h"
 #include "tests/wait.h"

@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "app/state.h"
+#include "discovery/address_text.h"
 #include "tests/wait.h"
 
 namespace {
 
 using platform::AdapterRecord;
-
-std::string Dotted(const sockaddr_in& address) {
-  char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-  return text;
-}
 
 // Set-ups on this computer's loopback adapter (nothing leaves the machine), on ports the system
 // chooses, with the adapter list that each test gives.

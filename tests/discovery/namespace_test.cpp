@@ -18,6 +18,7 @@
 
 #include "app/startup.h"
 #include "app/state.h"
+#include "discovery/address_text.h"
 #include "discovery/datagram.h"
 #include "discovery/discover_peers.h"
 #include "discovery/discovery.h"
@@ -48,12 +49,6 @@ in_addr Address(const char* text) {
   in_addr result{};
   inet_pton(AF_INET, text, &result);
   return result;
-}
-
-std::string Dotted(in_addr address) {
-  char text[INET_ADDRSTRLEN] = {};
-  inet_ntop(AF_INET, &address, text, sizeof text);
-  return text;
 }
 
 class NamespaceTest : public ::testing::Test {

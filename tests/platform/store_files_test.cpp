@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/paths.h"
 #include "tests/temp_dir.h"
 
 namespace {

@@ -13,7 +13,6 @@
 
 #include "app/state.h"
 #include "platform/codepage.h"
-#include "platform/display_path.h"
 #include "platform/paths.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"

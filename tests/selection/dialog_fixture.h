@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/read_setting.h"
+#include "app/settings.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "selection/selection_dialog.h"
+#include "selection/format_size.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "dialog_fixture.h"
-#include "platform/display_path.h"
-#include "selection/file_browser.h"
+#include "platform/paths.h"
 #include "window/listview.h"
+#include "selection/file_browser.h"
 
 namespace {
 

@@ -14,19 +14,11 @@ namespace {
 
 std::vector<std::string> BaseStreams() {
   std::vector<std::string> streams;
-  StringSink transfer;
-  WriteOpeningHeader(transfer, 30);
-  WriteDirectoryMessage(transfer, "A\\");
-  WriteDirectoryMessage(transfer, "A\\B\\");
-  WriteFileHeader(transfer, 10, "one", "A\\");
-  transfer.Write("0123456789");
-  WriteFileHeader(transfer, 0, "empty", "/");
-  WriteFileHeader(transfer, 20, "two", "A\\B\\");
-  transfer.Write("abcdefghij\n\nType:ip\n");
-  streams.push_back(transfer.bytes());
-  StringSink announcement;
-  WriteAddressAnnouncement(announcement, "10.0.0.7", true);
-  streams.push_back(announcement.bytes());
+  streams.push_back(OpeningHeaderText(30) + DirectoryMessageText("A\\") +
+                    DirectoryMessageText("A\\B\\") + FileHeaderText(10, "one", "A\\") +
+                    "0123456789" + FileHeaderText(0, "empty", "/") +
+                    FileHeaderText(20, "two", "A\\B\\") + "abcdefghij\n\nType:ip\n");
+  streams.push_back(AddressAnnouncementText("10.0.0.7", true));
   streams.push_back("Version:3.0\n\nType:file\nSize:9223372036854775807\nName:x\nDirectory:/\n\nab");
   streams.push_back("Version:3.0\n\nType:ip\nSize:4000000000\nFlags:-1\n\n10.0.0.7\n\n");
   return streams;

@@ -8,6 +8,7 @@
 
 #include "tests/transfer/receive_all.h"
 #include "transfer/header_parse.h"
+#include "transfer/text.h"
 
 namespace {
 

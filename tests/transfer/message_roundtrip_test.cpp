@@ -27,14 +27,13 @@ std::string WriteTransfer(const std::vector<std::string>& directories,
                           const std::vector<FileToSend>& files) {
   int64_t total = 0;
   for (const FileToSend& file : files) total += static_cast<int64_t>(file.content.size());
-  StringSink sink;
-  WriteOpeningHeader(sink, total);
-  for (const std::string& directory : directories) WriteDirectoryMessage(sink, directory);
+  std::string stream = OpeningHeaderText(total);
+  for (const std::string& directory : directories) stream += DirectoryMessageText(directory);
   for (const FileToSend& file : files) {
-    WriteFileHeader(sink, static_cast<int64_t>(file.content.size()), file.name, file.directory);
-    sink.Write(file.content);
+    stream += FileHeaderText(static_cast<int64_t>(file.content.size()), file.name, file.directory);
+    stream += file.content;
   }
-  return sink.bytes();
+  return stream;
 }
 
 const std::vector<std::vector<size_t>> kChunkPlans = {{}, {1}, {3, 7, 1, 20480}, {1000}};
@@ -133,10 +132,9 @@ TEST(MessageRoundTrip, Announcements) {
       {"empty address: no body is read", "", false, {}},
   };
   for (const Row& row : rows) {
-    StringSink sink;
-    WriteAddressAnnouncement(sink, row.address, row.replace);
+    const std::string stream = AddressAnnouncementText(row.address, row.replace);
     for (const auto& plan : kChunkPlans) {
-      ScriptedSource source(sink.bytes(), plan);
+      ScriptedSource source(stream, plan);
       const hptest::ReceivedStream received = hptest::ReceiveAll(source);
       EXPECT_TRUE(received.accepted) << row.name;
       EXPECT_EQ(received.addresses, row.addresses) << row.name;

@@ -11,7 +11,10 @@
 #include "tests/transfer/loopback.h"
 #include "tests/transfer/receive_all.h"
 #include "tests/wait.h"
+#include "transfer/byte_stream.h"
+#include "transfer/message.h"
 #include "transfer/message_writer.h"
+#include "transfer/text.h"
 
 namespace {
 
@@ -25,15 +28,16 @@ TEST(MessageSocket, TransferAcrossALoopbackConnection) {
 
   bool allWritten = true;
   std::thread writer([&] {
-    SocketSink sink(pair.writer);
-    allWritten &= WriteOpeningHeader(sink, static_cast<int64_t>(big.size() + small.size()));
-    allWritten &= WriteDirectoryMessage(sink, "Data\\");
-    allWritten &= WriteFileHeader(sink, static_cast<int64_t>(big.size()), "big.bin", "Data\\");
+    const int s = pair.writer;
+    allWritten &= SendText(s, OpeningHeaderText(static_cast<int64_t>(big.size() + small.size())));
+    allWritten &= SendText(s, DirectoryMessageText("Data\\"));
+    allWritten &=
+        SendText(s, FileHeaderText(static_cast<int64_t>(big.size()), "big.bin", "Data\\"));
     for (size_t at = 0; at < big.size(); at += kDataBlockSize) {
-      allWritten &= sink.Write(big.data() + at, std::min(kDataBlockSize, big.size() - at));
+      allWritten &= SendBytes(s, big.data() + at, std::min(kDataBlockSize, big.size() - at));
     }
-    allWritten &= WriteFileHeader(sink, static_cast<int64_t>(small.size()), "small.txt", "/");
-    allWritten &= sink.Write(small);
+    allWritten &= SendText(s, FileHeaderText(static_cast<int64_t>(small.size()), "small.txt", "/"));
+    allWritten &= SendText(s, small);
     pair.CloseWriter();
   });
   SocketSource source(pair.reader);
@@ -56,10 +60,7 @@ TEST(MessageSocket, TransferAcrossALoopbackConnection) {
 TEST(MessageSocket, AnnouncementAcrossALoopbackConnection) {
   hptest::SocketPair pair;
   ASSERT_TRUE(hptest::ConnectLoopback(pair));
-  {
-    SocketSink sink(pair.writer);
-    EXPECT_TRUE(WriteAddressAnnouncement(sink, "127.0.0.1", true));
-  }
+  EXPECT_TRUE(SendText(pair.writer, AddressAnnouncementText("127.0.0.1", true)));
   pair.CloseWriter();
   SocketSource source(pair.reader);
   const hptest::ReceivedStream received = hptest::ReceiveAll(source);
@@ -72,10 +73,8 @@ TEST(MessageSocket, ShutDownConnectionEndsABlockedRead) {
   // come back and end. A local stream pair makes every written byte readable at once.
   int sockets[2];
   ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
-  SocketSink sink(sockets[0]);
-  ASSERT_TRUE(WriteOpeningHeader(sink, 100));
-  ASSERT_TRUE(WriteFileHeader(sink, 100, "f", "/"));
-  ASSERT_TRUE(sink.Write("partial"));
+  ASSERT_TRUE(SendText(sockets[0], OpeningHeaderText(100) + FileHeaderText(100, "f", "/")));
+  ASSERT_TRUE(SendText(sockets[0], "partial"));
   hptest::ReceivedStream received;
   std::thread reader([&] {
     SocketSource source(sockets[1]);

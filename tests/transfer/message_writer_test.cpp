@@ -6,12 +6,6 @@
 
 namespace {
 
-class FailingSink : public ByteSink {
- public:
-  bool Write(const char*, size_t) override { return false; }
-  using ByteSink::Write;
-};
-
 TEST(MessageWriter, PiecesAreTheBytesOfTheFormat) {
   struct Row {
     const char* name;
@@ -39,14 +33,10 @@ TEST(MessageWriter, PiecesAreTheBytesOfTheFormat) {
 }
 
 TEST(MessageWriter, TransferStreamIsThePiecesInOrder) {
-  StringSink sink;
-  EXPECT_TRUE(WriteOpeningHeader(sink, 7));
-  EXPECT_TRUE(WriteDirectoryMessage(sink, "Photos\\"));
-  EXPECT_TRUE(WriteDirectoryMessage(sink, "Photos\\2010\\"));
-  EXPECT_TRUE(WriteFileHeader(sink, 4, "x.jpg", "Photos\\2010\\"));
-  EXPECT_TRUE(sink.Write("JPEG"));
-  EXPECT_TRUE(WriteFileHeader(sink, 3, "n.txt", "/"));
-  EXPECT_TRUE(sink.Write("abc"));
+  const std::string stream = OpeningHeaderText(7) + DirectoryMessageText("Photos\\") +
+                             DirectoryMessageText("Photos\\2010\\") +
+                             FileHeaderText(4, "x.jpg", "Photos\\2010\\") + "JPEG" +
+                             FileHeaderText(3, "n.txt", "/") + "abc";
   const std::string expected = std::string("Version:") + "3.0" + "\nTotal:" + "7" +
                                "\n\nType:directory\nDirectory:" + "Photos/" +
                                "\n\nType:directory\nDirectory:" + "Photos/2010/" +
@@ -54,15 +44,7 @@ TEST(MessageWriter, TransferStreamIsThePiecesInOrder) {
                                "\nDirectory:" + "Photos\\2010\\" + "\n\n" + "JPEG" +
                                "\n\nType:file\nSize:" + "3" + "\nName:" + "n.txt" +
                                "\nDirectory:" + "/" + "\n\n" + "abc";
-  EXPECT_EQ(sink.bytes(), expected);
-}
-
-TEST(MessageWriter, FailedSinkIsReported) {
-  FailingSink sink;
-  EXPECT_FALSE(WriteOpeningHeader(sink, 0));
-  EXPECT_FALSE(WriteDirectoryMessage(sink, "a\\"));
-  EXPECT_FALSE(WriteFileHeader(sink, 0, "a", "/"));
-  EXPECT_FALSE(WriteAddressAnnouncement(sink, "10.0.0.7", true));
+  EXPECT_EQ(stream, expected);
 }
 
 }  // namespace

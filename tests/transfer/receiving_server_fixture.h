@@ -18,7 +18,7 @@
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 #include "transfer/message_writer.h"
-#include "transfer/receiver_seams.h"
+#include "transfer/receiver.h"
 #include "transfer/text.h"
 
 namespace hptest {
@@ -61,7 +61,7 @@ class ReceivingServerTest : public MainWindowTest {
     std::filesystem::create_directory(store_);
     SetMainField(ids::kIdcStorePath, store_.wstring());
     ConfigureSeams(seams_);
-    server_ = std::thread([this] { serverResult_ = RunServer(0, &seams_); });
+    server_ = std::thread([this] { serverResult_ = ServerThread(0, {}, &seams_); });
     ASSERT_TRUE(Until([&] { return seams_.port.load() != 0; }));
     ASSERT_EQ(Text(ids::kIdcStatus), L"Server running");
   }

@@ -8,12 +8,11 @@
 #include "app/startup.h"
 #include "app/state.h"
 #include "discovery/discovery.h"
-#include "discovery/usable_address.h"
+#include "discovery/address_text.h"
 #include "platform/adapters.h"
+#include "resources/ids.h"
 
 namespace {
-
-constexpr std::size_t kAddressChars = 15;
 
 // The addresses the set-up tries to join: each adapter's first usable address, each text once.
 std::size_t AddressesToJoin() {
@@ -21,7 +20,7 @@ std::size_t AddressesToJoin() {
   if (platform::ListAdapters(adapters) != 0) return 0;
   std::vector<std::string> addresses;
   for (const platform::AdapterRecord& adapter : adapters) {
-    const std::string text = adapter.address.substr(0, kAddressChars);
+    const std::string text = adapter.address.substr(0, ids::kAddressChars);
     if (IsUsableAddress(text) &&
         std::find(addresses.begin(), addresses.end(), text) == addresses.end())
       addresses.push_back(text);

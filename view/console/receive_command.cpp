@@ -20,8 +20,6 @@
 namespace {
 
 // The store path field holds at most this many characters, the own address field this many.
-constexpr std::size_t kStorePathChars = 259;
-constexpr std::size_t kAddressChars = 15;
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
@@ -62,7 +60,7 @@ std::string StoreDirectory(const std::string& given, std::wstring& wide) {
   if (!std::filesystem::is_directory(text, error)) return "'" + given + "' is not a directory";
   if (!platform::MultiByteToWide(text, wide))
     return "'" + given + "' is not a valid name in this locale's encoding";
-  if (wide.size() > kStorePathChars)
+  if (wide.size() > ids::kStorePathChars)
     return "the path of '" + given + "' is longer than 259 characters";
   return {};
 }
@@ -98,7 +96,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     StartConsoleDiscovery();
     // The main window's initialisation put GetLocalAddress's answer into the field; the
     // announcements send what it holds.
-    const std::string own = platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, kAddressChars));
+    const std::string own = platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, ids::kAddressChars));
     std::printf("Your IP: %s\n", own.empty() ? "none" : own.c_str());
     std::fflush(stdout);
     SendDiscovery(kCommandNotify);

@@ -5,14 +5,12 @@
 #include <thread>
 
 #include "platform/codepage.h"
+#include "resources/ids.h"
 #include "transfer/send_paths.h"
 #include "view/console/commands.h"
 #include "view/console/console_session.h"
 
 namespace {
-
-// The recipient field holds at most this many characters.
-constexpr std::size_t kAddressChars = 15;
 
 constexpr std::string_view kDetails =
     "Sends the files and folders to the copy of the program that listens on TCP port\n"
@@ -36,7 +34,7 @@ int RunSend(const std::vector<std::string>& arguments) {
   const std::string address = parsed.Value("--to");
   if (address.empty()) return UsageError(command, "--to ADDRESS is required");
   std::wstring wide;
-  if (!platform::MultiByteToWide(address, wide) || wide.size() > kAddressChars)
+  if (!platform::MultiByteToWide(address, wide) || wide.size() > ids::kAddressChars)
     return UsageError(command, "ADDRESS must be at most 15 characters");
   if (parsed.operands.empty()) return UsageError(command, "nothing to send: give one or more paths");
   for (const std::string& path : parsed.operands) {

@@ -1,0 +1,245 @@
+// The banner's picture and display: the picture's HTTP/1.0 download into the file "banner",
+// the layout of title, content and picture below the progress bar, the banner thread and the
+// tap on the banner.
+#include "banner/banner.h"
+
+#include <cstdio>
+#include <new>
+
+#include "app/mainwindow.h"
+#include "app/state.h"
+#include "banner/advertisiment.h"
+#include "platform/ascii.h"
+#include "platform/codepage.h"
+#include "platform/http_socket.h"
+#include "platform/image_size.h"
+#include "platform/trace.h"
+#include "window/dialog.h"
+#include "window/window.h"
+#include "resources/ids.h"
+#include "transfer/text.h"
+
+namespace {
+
+constexpr std::size_t kPieceBytes = 1024;
+// The header must end within this many bytes of the reply, however many receives bring them.
+constexpr std::size_t kHeaderWindow = 1024;
+
+bool Append(std::FILE* file, const char* data, std::size_t size) {
+  return size == 0 || std::fwrite(data, 1, size, file) == size;
+}
+
+// Reads the reply's first bytes until its header has ended: at the fourth byte of a run of
+// carriage returns and line feeds. Returns the body bytes that came with them, in `body`; false
+// when the header does not end within the window or the connection ends first.
+bool ReadHeader(platform::HttpConnection& connection, std::string& body) {
+  std::string head;
+  int run = 0;
+  char piece[kHeaderWindow];
+  while (head.size() < kHeaderWindow) {
+    const long n = connection.Receive(piece, kHeaderWindow - head.size());
+    if (n <= 0) return false;
+    for (long i = 0; i < n; ++i) {
+      run = piece[i] == '\r' || piece[i] == '\n' ? run + 1 : 0;
+      if (run == 4) {
+        body.assign(piece + i + 1, piece + n);
+        return true;
+      }
+    }
+    head.append(piece, static_cast<std::size_t>(n));
+  }
+  return false;
+}
+
+}  // namespace
+
+int Advertisiment::fetch() {
+  Trace("Start Advertisiment::fetch", true);
+  std::string url = !pictureUrlPng.empty() ? pictureUrlPng : pictureUrl;
+  if (url.empty()) {
+    Trace("no banner", true);
+    return 0;
+  }
+  // The URL comes from the network: with a line break in it, it could add lines to the request.
+  if (HasControlCharacter(url)) {
+    Trace("picture url refused", true);
+    return 0;
+  }
+  // What follows the seven characters of "http://".
+  url = Substring(url, 7, 0);
+  const int slash = FindText(url, "/", 0);
+  if (slash < 0) {
+    Trace("slash not found", true);
+    return 0;
+  }
+  const std::string host = url.substr(0, static_cast<std::size_t>(slash));
+  const std::string path = url.substr(static_cast<std::size_t>(slash));
+
+  Trace("connecting", true);
+  platform::HttpConnection connection;
+  Trace("socket OK", true);
+  // A URL may name a port after its host; the Host: line keeps the text as the URL has it.
+  std::string name;
+  std::uint16_t port = 80;
+  std::uint32_t address = 0;
+  int error = 0;
+  if (!SplitHostPort(host, name, port)) name.clear();
+  if (!platform::ResolveIpv4(name, address, error)) {
+    Trace("gethostbyname failed", false);
+    Trace(ErrorCode(error), true);
+    return 0;
+  }
+  Trace("gethostbyname OK", true);
+  Trace("sin_addr OK", true);
+  Trace("htons OK", true);
+  if (!connection.Connect(address, port)) return 0;
+  Trace("connect OK", true);
+  if (!connection.Send("GET " + path + " HTTP/1.0\r\nHost: " + host + "\r\n\r\n")) {
+    Trace("send failed", true);
+    return 0;
+  }
+  Trace("send OK", true);
+
+  std::FILE* file = std::fopen((ProgramDirectory() + kPictureFileName).c_str(), "wb");
+  if (!file) {
+    Trace("save failed", true);
+    return 0;
+  }
+  std::string body;
+  if (!ReadHeader(connection, body)) {
+    std::fclose(file);
+    Trace("headers not found", true);
+    return 0;
+  }
+  bool saved = Append(file, body.data(), body.size());
+  char piece[kPieceBytes];
+  // The body runs to the end of the connection; a receive that fails ends it as well.
+  for (long n; saved && (n = connection.Receive(piece, sizeof piece)) > 0;)
+    saved = Append(file, piece, static_cast<std::size_t>(n));
+  saved = std::fclose(file) == 0 && saved;
+  if (!saved) {
+    Trace("save failed", true);
+    return 0;
+  }
+  hasPicture = true;
+  Trace("banner yes", true);
+  Trace("Finish Advertisiment::fetch", true);
+  return 1;
+}
+
+namespace {
+
+// The desktop window draws no dialog frame inside its client area.
+constexpr int kDialogFrame = 0;
+// One line of the window's default font where no view can measure it.
+constexpr int kFallbackLineHeight = 16;
+constexpr std::size_t kMaxShownUnits = 260;
+
+int LineHeight(const win::Hwnd& parent) {
+  win::Module* module = parent ? parent->module() : nullptr;
+  if (!module || !module->view) return kFallbackLineHeight;
+  const int height = module->view->TextExtent(L"Ag", false, 0).Height();
+  return height > 0 ? height : kFallbackLineHeight;
+}
+
+std::wstring Shown(const std::string& text) {
+  std::wstring wide;
+  platform::MultiByteToWide(text, wide);
+  if (wide.size() > kMaxShownUnits - 1) wide.resize(kMaxShownUnits - 1);
+  return wide;
+}
+
+// Places one text static at `y`, or hides it when its text is empty; returns the next y.
+int PlaceText(const win::Hwnd& parent, int id, const std::string& text, int y, int width,
+              int lineHeight) {
+  if (text.empty()) {
+    win::ShowDlgItem(parent, id, false);
+    return y;
+  }
+  win::ShowDlgItem(parent, id, true);
+  win::MoveDlgItem(parent, id, win::Rect{0, y, width, y + lineHeight});
+  win::SetDlgItemText(parent, id, Shown(text));
+  Advertisiment::setBoldFont(parent, id);
+  return y + lineHeight;
+}
+
+}  // namespace
+
+void Advertisiment::setBoldFont(const win::Hwnd& dialog, int controlId) {
+  win::SetDlgItemBold(dialog, controlId, true);
+  win::SetDlgItemFontPixels(dialog, controlId, 11);
+}
+
+void Advertisiment::show() {
+  const int lineHeight = LineHeight(parent);
+  int block = (title.empty() ? 0 : lineHeight) + (content.empty() ? 0 : lineHeight);
+
+  const std::string picturePath = ProgramDirectory() + kPictureFileName;
+  int pictureWidth = 0, pictureHeight = 0;
+  // A file that does not read as a picture (an error page, say) counts as no picture.
+  const bool picture =
+      hasPicture && platform::ReadImageSize(picturePath, pictureWidth, pictureHeight);
+  if (picture) block += pictureHeight;
+
+  const win::Rect window = app().windowRect;
+  const win::Rect progress = win::GetDlgItemRect(parent, ids::kIdcProgress);
+  int y = progress.bottom - window.top;
+  const int freeSpace = window.bottom - progress.bottom;
+  if (freeSpace > block) y += freeSpace / 2 - block / 2;
+  const int width = window.Width() - 2 * kDialogFrame;
+
+  y = PlaceText(parent, ids::kIdcBannerTitle, title, y, width, lineHeight);
+  y = PlaceText(parent, ids::kIdcBannerText, content, y, width, lineHeight);
+  if (picture) {
+    const int x = window.Width() / 2 - pictureWidth / 2;
+    win::ShowDlgItem(parent, ids::kIdcBannerPicture, true);
+    win::MoveDlgItem(parent, ids::kIdcBannerPicture,
+                     win::Rect{x, y, x + pictureWidth, y + pictureHeight});
+    win::SetPictureFile(parent, ids::kIdcBannerPicture, picturePath);
+  } else {
+    win::ShowDlgItem(parent, ids::kIdcBannerPicture, false);
+  }
+}
+
+namespace {
+
+// Only web addresses: the link comes from a server on the network, and the desktop would open
+// a file: link, a local path or a program just as readily.
+bool IsWebLink(const std::string& link) {
+  for (const char* scheme : {"http://", "https://"}) {
+    const std::string_view prefix = scheme;
+    if (platform::StartsWithAsciiNoCase(link, prefix) && link.size() > prefix.size()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int BannerThread() {
+  // The banner belongs to the main window itself, also when a dialog of it is in front.
+  Advertisiment* banner = new (std::nothrow) Advertisiment(MainWindowItself());
+  if (!banner) return 0;
+  // Published complete; it is never freed, so a tap may always reach it.
+  app().banner.store(banner);
+  banner->fetch();
+  banner->show();
+  return 0;
+}
+
+void Advertisiment::openLink() {
+  if (link.empty()) return;
+  if (HasControlCharacter(link) || !IsWebLink(link)) {
+    Trace("link refused", true);
+    return;
+  }
+  win::Module* module = parent ? parent->module() : nullptr;
+  if (!module) module = app().instance.load();
+  if (!module || !module->openUrl) return;
+  std::wstring wide;
+  platform::MultiByteToWide(link, wide);
+  module->openUrl(platform::WideToUtf8(wide));
+}
+
+void OpenBannerLink() {
+  if (Advertisiment* banner = app().banner.load()) banner->openLink();
+}
