@@ -20,6 +20,12 @@ std::string UserDataHome();
 // The absolute entries of $XDG_CONFIG_DIRS, most important first; /etc/xdg when there are none.
 std::vector<std::string> SystemConfigDirs();
 
+// Where received files go when nobody chose a folder: "Halcyonparcels" below the user's download
+// directory. That is the XDG_DOWNLOAD_DIR entry of UserConfigHome()/user-dirs.dirs (the file that
+// xdg-user-dirs keeps: "$HOME/..." or an absolute path, in double quotes), else $HOME/Downloads.
+// The directory is not created here.
+std::string DefaultStoreDirectory();
+
 // Creates the directory and any missing parents, each new one with `mode`; true when the
 // directory exists afterwards.
 bool MakeDirectories(const std::string& path, unsigned mode);

@@ -6,11 +6,17 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
+void DropTrailingSlashes(std::string& path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+}
 
 std::string HomeDirectory() {
   const char* home = std::getenv("HOME");
@@ -31,8 +37,36 @@ std::string BaseDirectory(const char* variable, const char* fallbackBelowHome) {
   const char* value = std::getenv(variable);
   std::string path = IsAbsolute(value) ? std::string(value)
                                        : HomeDirectory() + "/" + fallbackBelowHome;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  DropTrailingSlashes(path);
   return path;
+}
+
+// The value of a user-dirs.dirs line `KEY="VALUE"` (spaces around allowed, a "#" line is a
+// comment) with "$HOME" at its start expanded and backslash escapes undone; empty when the line
+// is another key or the value is neither below $HOME nor absolute, as xdg-user-dirs reads it.
+std::string UserDirsValue(const std::string& line, const std::string& key, const std::string& home) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line.compare(at, key.size(), key) != 0) return {};
+  at = line.find_first_not_of(" \t", at + key.size());
+  if (at == std::string::npos || line[at] != '=') return {};
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line[at] != '"') return {};
+  std::string value;
+  bool closed = false;
+  for (++at; at < line.size(); ++at) {
+    if (line[at] == '"') {
+      closed = true;
+      break;
+    }
+    if (line[at] == '\\' && at + 1 < line.size()) ++at;
+    value += line[at];
+  }
+  if (!closed) return {};
+  constexpr std::string_view kHome = "$HOME";
+  if (value.compare(0, kHome.size(), kHome) == 0 &&
+      (value.size() == kHome.size() || value[kHome.size()] == '/'))
+    return home + value.substr(kHome.size());
+  return value.empty() || value[0] != '/' ? std::string() : value;
 }
 
 }  // namespace
@@ -56,6 +90,23 @@ std::vector<std::string> SystemConfigDirs() {
   }
   if (dirs.empty()) dirs.push_back("/etc/xdg");
   return dirs;
+}
+
+std::string DefaultStoreDirectory() {
+  std::string home = HomeDirectory();
+  DropTrailingSlashes(home);
+  if (home == "/") home.clear();
+  std::string downloads;
+  std::ifstream dirs(UserConfigHome() + "/user-dirs.dirs");
+  // The file is sourced by shells, so the last entry for a key is the one that holds.
+  for (std::string line; std::getline(dirs, line);) {
+    std::string value = UserDirsValue(line, "XDG_DOWNLOAD_DIR", home);
+    if (!value.empty()) downloads = std::move(value);
+  }
+  if (downloads.empty()) downloads = home + "/Downloads";
+  DropTrailingSlashes(downloads);
+  if (downloads == "/") downloads.clear();
+  return downloads + "/" + kProgramDirName;
 }
 
 bool MakeDirectories(const std::string& path, unsigned mode) {

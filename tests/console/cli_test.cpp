@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -144,14 +145,76 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
   EXPECT_EQ(hptest::ReadFile(store / "cut.bin"), content.substr(0, 30000));
 }
 
+// Without --store the transfers go to Halcyonparcels in the download directory of the user's
+// user-dirs.dirs, which is made, parents included, when it is missing.
+TEST(Cli, ReceiveWithoutStoreMakesTheDefaultFolderAndStoresThere) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::filesystem::path home = temp.path() / "home";
+  const std::filesystem::path config = temp.path() / "config";
+  std::filesystem::create_directories(config);
+  std::ofstream(config / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Fetched files\"\n";
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const std::filesystem::path store = home / "Fetched files" / "Halcyonparcels";
+
+  ReceiveRun run;
+  std::thread([&] {
+    run.skipped = EnterNetworkNamespace();
+    if (!run.skipped.empty()) return;
+    CliProcess cli({"receive"});
+    if (!cli.started()) return;
+    run.running = cli.ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); });
+    if (run.running) {
+      const std::string stream = OpeningHeaderText(2) + FileHeaderText(2, "top.txt", "/") + "hi";
+      const int s = ConnectToTransferPort();
+      if (s >= 0) {
+        SendBytes(s, stream.data(), stream.size());
+        close(s);
+      }
+      run.completed = cli.ReadUntil(
+          [](const std::string& out) { return Contains(out, "Receiving complete.\n"); });
+      kill(cli.pid(), SIGINT);
+      run.status = cli.Wait();
+    }
+    run.out = cli.out;
+    run.err = cli.err;
+  }).join();
+  if (!run.skipped.empty()) GTEST_SKIP() << "no network namespace of our own: " << run.skipped;
+
+  ASSERT_TRUE(run.running) << run.out << run.err;
+  EXPECT_TRUE(run.completed) << run.out << run.err;
+  EXPECT_TRUE(InOrder(run.out, {"Store: " + store.string() + "\n", "Server running\n"})) << run.out;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  EXPECT_EQ(hptest::ReadFile(store / "top.txt"), "hi");
+}
+
+// A store folder that cannot be made ends the command before anything listens.
+TEST(Cli, ReceiveWithoutStoreFailsWhenTheDefaultFolderCannotBeMade) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::filesystem::path config = temp.path() / "config";
+  std::filesystem::create_directories(config);
+  std::ofstream(temp.path() / "a file") << "x";
+  std::ofstream(config / "user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"" << (temp.path() / "a file").string() << "\"\n";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  hptest::ExpectCommandLines({
+      {"download directory is a file", {"receive"}, 1, "", "cannot create the store folder"},
+  });
+}
+
 TEST(Cli, HelpAndWrongCommandLines) {
   hptest::ExpectCommandLines({
-      {"program help", {"--help"}, 0, "receive --store DIR", ""},
-      {"command help", {"receive", "--help"}, 0, "Usage: halcyonparcels-cli receive --store DIR", ""},
+      {"program help", {"--help"}, 0, "receive [--store DIR]", ""},
+      {"command help", {"receive", "--help"}, 0,
+       "Usage: halcyonparcels-cli receive [--store DIR]", ""},
+      {"command help names the default folder", {"receive", "--help"}, 0,
+       "Halcyonparcels in the download directory", ""},
+      {"version", {"--version"}, 0, "halcyonparcels-cli 3.0\n", ""},
       {"help on a command", {"help", "receive"}, 0, "Ctrl-C", ""},
       {"no command", {}, 2, "", "Usage:"},
       {"unknown command", {"frobnicate"}, 2, "", "unknown command 'frobnicate'"},
-      {"no store", {"receive"}, 2, "", "--store DIR is required"},
       {"store value missing", {"receive", "--store"}, 2, "", "needs a value"},
       {"store that is no directory", {"receive", "--store=/nonexistent/dir"}, 2, "",
        "is not a directory"},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/version.h"
+
 namespace {
 
 constexpr const char* kProgram = "halcyonparcels-cli";
@@ -27,8 +29,9 @@ void PrintProgramHelp(std::FILE* to) {
   }
   std::fprintf(to,
                "\n"
-               "Run '%s COMMAND --help' for what a command does.\n",
-               kProgram);
+               "Run '%s COMMAND --help' for what a command does, '%s --version' for the\n"
+               "version.\n",
+               kProgram, kProgram);
 }
 
 void PrintCommandHelp(const CliCommand& c) {
@@ -66,6 +69,10 @@ int RunCli(int argc, char** argv) {
     return kExitUsage;
   }
   const std::string& first = arguments.front();
+  if (first == "--version") {
+    std::printf("%s %s\n", kProgram, kProgramVersion);
+    return kExitOk;
+  }
   if (IsHelp(first) || first == "help") {
     const CliCommand* about = arguments.size() > 1 ? FindCommand(arguments[1]) : nullptr;
     if (about) {

@@ -1,4 +1,5 @@
-// `receive --store DIR`: the receiving server of the main window, storing into DIR.
+// `receive [--store DIR]`: the receiving server of the main window, storing into DIR, or into
+// the default store folder below the user's download directory.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include "app/mainwindow.h"
 #include "discovery/discovery.h"
 #include "platform/codepage.h"
+#include "platform/user_dirs.h"
+#include "window/window.h"
 #include "resources/ids.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
@@ -23,6 +26,8 @@ namespace {
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
+// A store folder made for the user holds what peers send: private until the user shares it.
+constexpr unsigned kNewStoreMode = 0700;
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
@@ -47,7 +52,10 @@ constexpr std::string_view kDetails =
     "middle of a transfer, whose partly received file then stays.\n"
     "\n"
     "DIR must be an existing directory. It serves this run only; the desktop\n"
-    "program's store directory setting is left as it is.\n";
+    "program's store directory setting is left as it is. Without --store, transfers\n"
+    "go to the folder Halcyonparcels in the download directory (XDG_DOWNLOAD_DIR in\n"
+    "$XDG_CONFIG_HOME/user-dirs.dirs, else ~/Downloads), which is created when it is\n"
+    "missing; its path is printed first, as \"Store: DIR\".\n";
 
 // The store directory as an absolute, normalised path without a trailing separator; an
 // error text when it cannot serve.
@@ -71,10 +79,25 @@ int RunReceive(const std::vector<std::string>& arguments) {
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
     return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
-  if (parsed.Value("--store").empty()) return UsageError(command, "--store DIR is required");
   std::wstring store;
-  const std::string problem = StoreDirectory(parsed.Value("--store"), store);
-  if (!problem.empty()) return UsageError(command, problem);
+  if (parsed.Value("--store").empty()) {
+    const std::string folder = platform::DefaultStoreDirectory();
+    if (!platform::MakeDirectories(folder, kNewStoreMode)) {
+      std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
+                   folder.c_str());
+      return kExitFailure;
+    }
+    const std::string problem = StoreDirectory(folder, store);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "halcyonparcels-cli receive: %s\n", problem.c_str());
+      return kExitFailure;
+    }
+    std::printf("Store: %s\n", folder.c_str());
+    std::fflush(stdout);
+  } else {
+    const std::string problem = StoreDirectory(parsed.Value("--store"), store);
+    if (!problem.empty()) return UsageError(command, problem);
+  }
 
   // Set on the server's thread when it listens, before it says so through `settled`.
   auto listening = std::make_shared<std::atomic<bool>>(false);
@@ -114,6 +137,6 @@ int RunReceive(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand ReceiveCommand() {
-  return CliCommand{"receive", "--store DIR", "Receive transfers into DIR until Ctrl-C.",
+  return CliCommand{"receive", "[--store DIR]", "Receive transfers into DIR until Ctrl-C.",
                     kDetails, RunReceive};
 }

@@ -5,14 +5,45 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/desktop_arguments.h"
 #include "app/startup.h"
+#include "selection/command_line_files.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
+namespace {
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  // Answered before the application object exists: it would need a display.
+  const DesktopArguments early = ParseDesktopArguments(Arguments(argc, argv), false);
+  if (early.action == DesktopArguments::Action::kHelp) {
+    std::fputs(DesktopHelpText().c_str(), stdout);
+    return 0;
+  }
+  if (early.action == DesktopArguments::Action::kVersion) {
+    std::fputs(DesktopVersionText().c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
+  // Qt has taken its own options out of argv by now.
+  const DesktopArguments arguments = ParseDesktopArguments(Arguments(argc, argv), true);
+  if (arguments.action == DesktopArguments::Action::kUsageError) {
+    std::fprintf(stderr, "halcyonparcels: %s\nRun 'halcyonparcels --help' for its usage.\n",
+                 arguments.error.c_str());
+    return 2;
+  }
+  for (const std::string& problem : SelectCommandLineFiles(arguments.files))
+    std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
   hpqt::QtLoop loop;
   hpqt::QtView view;
   win::Module module;

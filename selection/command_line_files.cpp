@@ -1,0 +1,31 @@
+#include "selection/command_line_files.h"
+
+#include <filesystem>
+
+#include "app/state.h"
+#include "platform/paths.h"
+#include "platform/trace.h"
+#include "selection/selection_list.h"
+
+std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths) {
+  std::vector<std::string> leftOut;
+  for (const std::string& given : paths) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+    // A dangling symbolic link still names something the user may mean, but nothing to send.
+    if (error || !std::filesystem::exists(absolute, error)) {
+      leftOut.push_back("'" + given + "' does not exist; it is not selected");
+      continue;
+    }
+    std::string native = absolute.lexically_normal().string();
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    const std::string device = platform::NativeToDevicePath(native);
+    if (device.size() >= platform::kPathChars) {
+      leftOut.push_back("the path of '" + given + "' is longer than 259 bytes; it is not selected");
+      continue;
+    }
+    AddSelection(device);
+    Trace("Selected from the command line: " + native);
+  }
+  return leftOut;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The files and folders named on the desktop program's command line (what a file manager's
+// "Open with" passes), put into the selection before the main window opens, as if the user had
+// picked them in the file browser.
+#include <string>
+#include <vector>
+
+// Adds each path (native form; relative to the working directory unless absolute) to the
+// selection as an absolute device path, a folder without a trailing separator. A path that does
+// not exist or is too long for an entry is left out; the returned texts say which and why, one
+// per path left out.
+std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths);
