@@ -50,6 +50,8 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   if (dir.empty() || dir.back() != L'\\') BrowseUp();
   if (dir != L"\\" && !CanListDirectory(dir)) dir = L"\\";
   FillBrowserList(dialog);
+  // The keyboard starts in the list, where the work of this dialog is.
+  win::SetFocus(dialog, ids::kIdcBrowserList);
   return true;
 }
 
