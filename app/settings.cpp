@@ -1,5 +1,5 @@
-// The settings store: texts kept between runs as UTF-16 values of fixed size under one key of
-// the per-user settings file.
+// The settings store: texts kept between runs under one key of the per-user settings file, each
+// bounded by the fixed UTF-16 byte count of its registry value.
 #include "app/settings.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "app/read_setting.h"
 #include "app/state.h"
 #include "platform/codepage.h"
+#include "platform/display_path.h"
 #include "platform/settings_file.h"
 #include "resources/ids.h"
 
@@ -123,6 +124,10 @@ void LoadSettings() {
   if (TakeValue(values, L"Directory", kDirectoryLimit, text))
     SetMainField(ids::kIdcStorePath, text);
   if (TakeValue(values, L"IP", kIpLimit, text)) SetMainField(ids::kIdcRecipientIp, text);
-  if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty())
-    app().browseDirectory = text;
+  if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty()) {
+    // Kept as the user reads paths; a value still in device form is stored so once.
+    app().browseDirectory = platform::DisplayToDevicePath(text);
+    if (text.find(L'\\') != std::wstring::npos)
+      WriteSetting(L"LastFile", platform::DeviceToDisplayPath(text), kLastFileLimit);
+  }
 }

@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/dir_listing.h"
+#include "platform/display_path.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -30,7 +31,7 @@ void OpenFolder(const std::wstring& item) {
 
 void Confirm(const win::Hwnd& dialog) {
   const std::wstring& dir = app().browseDirectory;
-  WriteSetting(L"LastFile", dir, kLastFileBytes);
+  WriteSetting(L"LastFile", platform::DeviceToDisplayPath(dir), kLastFileBytes);
   // Ascending indexes: the items go in the list's own order.
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
   for (int i = 0; i < count; ++i) {
