@@ -140,8 +140,8 @@ TEST_F(SettingsTest, ALastFileInDeviceFormIsStoredAgainAsTheUserReadsIt) {
 }
 
 // Values planted as another tool could write them: each is skipped alone when it is missing or
-// longer than its read limit, and the others still load. A text's size is its UTF-16 units and its NUL: Directory and LastFile read up to 259
-// characters (520 bytes), IP up to 49 (100 bytes).
+// longer than its read limit, and the others still load. A text's size is its UTF-16 units and
+// its NUL: Directory and LastFile read up to 259 characters (520 bytes), IP up to 49 (100 bytes).
 TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
   struct Row {
     const char* name;

@@ -200,7 +200,8 @@ TEST_F(KeyboardSendTest, AWholeSendByKeysAlone) {
     auto* list = Focused<QListWidget>();
     return w && list && list == w->ControlWidget(ids::kIdcBrowserList) && list->count() == 2;
   });
-  script.Add("Down to \\pack", PressUntil(Qt::Key_Down, [] { return CurrentListItem() == "\\pack"; }));
+  script.Add("Down to \\pack",
+             PressUntil(Qt::Key_Down, [] { return CurrentListItem() == "\\pack"; }));
   script.Add("Return opens it", PressOnce(Qt::Key_Return));
   script.Add("the folder is listed", [] {
     auto* list = Focused<QListWidget>();

@@ -24,7 +24,8 @@ class LabelMirror : public ControlMirror {
       label_->setCursor(Qt::PointingHandCursor);
       if (c.tmpl.style & win::kTabStop) {
         label_->setFocusPolicy(Qt::StrongFocus);
-        label_->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid palette(highlight); }"));
+        label_->setStyleSheet(
+            QStringLiteral("QLabel:focus { border: 2px solid palette(highlight); }"));
       }
     }
   }
