@@ -10,4 +10,6 @@ struct MainWindowOptions {
   bool startServer = true;
   std::uint16_t serverPort = kTransferPort;
   bool startBanner = true;
+  // The port that Send connects to on the peer.
+  std::uint16_t sendPort = kTransferPort;
 };

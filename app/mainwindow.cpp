@@ -44,9 +44,26 @@ void Stop() {
   SetStatus(L"Canceled.");
 }
 
-void Send() {
+void Send(const win::Hwnd& dialog) {
   SaveIpSetting(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
-  std::thread([] { SendingThread(); }).detach();
+  // The peer's transfer port; a test's window sends to a receiver of its own.
+  const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
+  const std::uint16_t port = options ? options->sendPort : kTransferPort;
+  std::thread([port] { SendingThread(port); }).detach();
+}
+
+// Exit and the close box end the program; while a transfer runs they ask first, and a yes stops
+// it as Stop does, so that the peer sees a stopped transfer rather than a vanished one.
+void Quit(const win::Hwnd& dialog) {
+  const AppState& s = app();
+  if (s.sending.load() || s.receiving.load()) {
+    const int answer =
+        win::MessageBox(app().instance.load(), dialog, L"A transfer is running. Stop it and quit?",
+                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
+    if (answer != win::IDYES) return;
+    Stop();
+  }
+  win::EndDialog(dialog, 0);
 }
 
 void RunChild(int templateId, win::DialogProc proc) {
@@ -56,7 +73,14 @@ void RunChild(int templateId, win::DialogProc proc) {
 bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
   switch (command) {
     case ids::kCmdExit:
-      win::EndDialog(dialog, 0);
+      Quit(dialog);
+      return true;
+    case win::IDOK:
+      // Return in the recipient field, as the desktop's dialog manager hands it on.
+      if (win::GetFocusId(dialog) != ids::kIdcRecipientIp ||
+          !win::IsDlgItemEnabled(dialog, ids::kIdcSend))
+        return false;
+      Send(dialog);
       return true;
     case ids::kCmdSelectFile:
     case ids::kIdcSelect:
@@ -64,7 +88,7 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       return true;
     case ids::kCmdSendFile:
     case ids::kIdcSend:
-      Send();
+      Send(dialog);
       return true;
     case ids::kIdcRequestIp:
     case ids::kCmdRequestIp:
@@ -181,7 +205,7 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
       UpdateSummary(dialog);
       return false;
     case win::Msg::Close:
-      win::EndDialog(dialog, 0);
+      Quit(dialog);
       return true;
     case win::Msg::SettingChange:
     case win::Msg::HotKey:

@@ -1,3 +1,5 @@
+// The settings store: texts kept between runs under one key of the per-user settings file, each
+// bounded by the fixed UTF-16 byte count of its registry value.
 #include "app/settings.h"
 
 #include <algorithm>
@@ -134,6 +136,10 @@ void LoadSettings() {
   if (TakeValue(values, L"Directory", kDirectoryLimit, text))
     SetMainField(ids::kIdcStorePath, text);
   if (TakeValue(values, L"IP", kIpLimit, text)) SetMainField(ids::kIdcRecipientIp, text);
-  if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty())
-    app().browseDirectory = text;
+  if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty()) {
+    // Kept as the user reads paths; a value still in device form is stored so once.
+    app().browseDirectory = platform::DisplayToDevicePath(text);
+    if (text.find(L'\\') != std::wstring::npos)
+      SaveLastFileSetting(platform::DeviceToDisplayPath(text));
+  }
 }

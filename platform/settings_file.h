@@ -1,21 +1,20 @@
 #pragma once
 // The per-user settings file: the stand-in for the registry keys of the current user.
 //
-// It keeps keys by their registry path ("Software\Quillmere\Halcyonparcels") and, in each, named
-// values as raw bytes with a type tag, so a value keeps exactly the byte count it was written
-// with. The file is text, one value to a line:
+// It is a plain UTF-8 keyfile (INI) that a person reads and edits with any text editor or INI
+// tool, one group per registry key and one line per value:
 //
-//   Halcyonparcels settings 1
 //   [Software\Quillmere\Halcyonparcels]
-//   IP=sz:66:310039003200...
+//   Directory=/home/u/Downloads/Halcyonparcels/
+//   IP=192.168.1.20
 //
-// that is name=type:byte count:the bytes in hex. A person may also write a text value as
-// name="text" (UTF-8, no escapes): it reads as the program would have stored that text, UTF-16
-// with its NUL, and the next write stores it in the first form. Names and key paths are UTF-8; a byte that
-// would be ambiguous in a line ("%", "=", "[", "]", ":", blanks, controls, non-ASCII) is written
-// as %XX. Reading is forgiving: a line that does not parse, or whose hex does not match its byte
-// count, is skipped and the rest still loads. Writing replaces the file in one rename, so
-// readers and crashes only ever see a whole file.
+// GLib's GKeyFile reads and writes it (escapes as GLib writes them: \\ for a backslash, \n,
+// \s for a leading blank), and keeps a person's comments across the program's writes. Every
+// value is a text; callers see it as the registry hands out a string value, UTF-16LE with its
+// NUL, so that byte counts and read limits stay those of the registry. A file in the former
+// format (its first line "Halcyonparcels settings 1", values as hex bytes) is read once and
+// rewritten as a keyfile. A file that is neither loads nothing, and the next write replaces
+// it. Writing replaces the file in one rename, so readers and crashes only ever see a whole file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +24,9 @@ namespace platform {
 
 struct SettingsValue {
   std::string name;  // UTF-8
-  std::string type;  // "sz" for a NUL-terminated UTF-16 text; readers may ignore it
+  std::string type;  // "sz": a NUL-terminated UTF-16 text; readers may ignore it
+  // UTF-16LE. On writing, the text up to its first NUL is stored (NUL filler is not kept); on
+  // reading, the stored text with one NUL.
   std::vector<std::uint8_t> bytes;
 };
 
@@ -52,7 +53,10 @@ bool ReadSettingsKey(const std::string& directory, const std::string& keyPath,
 bool WriteSettingsValue(const std::string& directory, const std::string& keyPath,
                         const SettingsValue& value);
 
-// The file's text and back, for the reader and writer above (and their tests).
+// The file's text and back, for the reader and writer above (and their tests). Formatting
+// leaves out a key or a value whose name a keyfile cannot hold (a "[" or "]" in a key path; an
+// "=", "[", "]", a leading "#" or blank, or a control character in a value name). Parsing reads
+// a keyfile or the former format; anything else holds nothing.
 std::string FormatSettings(const std::vector<SettingsKey>& keys);
 std::vector<SettingsKey> ParseSettings(std::string_view text);
 

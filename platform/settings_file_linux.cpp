@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <glib.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 #include "platform/ascii.h"
 #include "platform/codepage.h"
@@ -15,6 +18,7 @@
 namespace platform {
 namespace {
 
+// The first line of the former format, which is read once and then rewritten as a keyfile.
 constexpr std::string_view kMagic = "Halcyonparcels settings 1";
 constexpr const char* kFileName = "settings";
 // Written and renamed under the lock, so one fixed name suffices; one left by a crash is
@@ -24,22 +28,6 @@ constexpr const char* kLockFileName = "settings.lock";
 
 bool PlainByte(unsigned char c) {
   return c > 0x20 && c < 0x7F && c != '%' && c != '=' && c != '[' && c != ']' && c != ':';
-}
-
-std::string Encode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (PlainByte(c)) {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
 }
 
 int HexDigit(char c) {
@@ -140,6 +128,180 @@ bool ParseValue(std::string_view line, SettingsValue& value) {
   return true;
 }
 
+// The former format: name=type:count:hex, or name="text", under [key path] lines after the
+// first line; a line that does not parse is skipped.
+std::vector<SettingsKey> ParseOldSettings(std::string_view text) {
+  std::vector<SettingsKey> keys;
+  std::size_t start = 0;
+  bool first = true;
+  SettingsKey* current = nullptr;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      first = false;
+      continue;
+    }
+    if (line.empty() || line[0] == '#') continue;
+    if (line.front() == '[') {
+      std::string path;
+      current = nullptr;
+      if (line.back() != ']' || !Decode(line.substr(1, line.size() - 2), path)) continue;
+      current = FindKey(keys, path);
+      if (!current) {
+        keys.push_back(SettingsKey{path, {}});
+        current = &keys.back();
+      }
+      continue;
+    }
+    SettingsValue value;
+    if (current && ParseValue(line, value)) PutValue(*current, std::move(value));
+  }
+  return keys;
+}
+
+bool IsOldFormat(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find('\n'));
+  return first == kMagic || (first.size() == kMagic.size() + 1 && first.back() == '\r' &&
+                             first.substr(0, kMagic.size()) == kMagic);
+}
+
+// The registry's string data as the text a person reads: UTF-16LE up to the first NUL unit, a
+// lone surrogate as U+FFFD.
+std::string BytesToText(const std::vector<std::uint8_t>& bytes) {
+  std::wstring wide;
+  const std::size_t units = bytes.size() / 2;
+  auto unit = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  };
+  for (std::size_t i = 0; i < units; ++i) {
+    const std::uint32_t u = unit(i);
+    if (u == 0) break;
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+        unit(i + 1) <= 0xDFFF) {
+      wide += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDFFF) {
+      wide += static_cast<wchar_t>(0xFFFD);
+    } else {
+      wide += static_cast<wchar_t>(u);
+    }
+  }
+  return WideToUtf8(wide);
+}
+
+// The text back as the registry would hand it out: UTF-16LE and one NUL unit.
+bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
+  std::wstring wide;
+  if (!Utf8ToWide(text, wide)) return false;
+  bytes.clear();
+  auto unit = [&](std::uint32_t u) {
+    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+  };
+  for (const wchar_t ch : wide) {
+    const auto c = static_cast<std::uint32_t>(ch);
+    if (c > 0xFFFF) {
+      unit(0xD800 + ((c - 0x10000) >> 10));
+      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      unit(c);
+    }
+  }
+  unit(0);
+  return true;
+}
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// What GKeyFile accepts as a group name, and as a key name that reads back the same.
+bool KeyfileGroupName(std::string_view name) {
+  if (name.empty()) return false;
+  for (const char c : name)
+    if (c == '[' || c == ']' || IsControl(static_cast<unsigned char>(c))) return false;
+  return g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr);
+}
+
+bool KeyfileValueName(std::string_view name) {
+  if (name.empty() || name.front() == '#' || name.front() == ' ' || name.back() == ' ')
+    return false;
+  for (const char c : name)
+    if (c == '=' || c == '[' || c == ']' || IsControl(static_cast<unsigned char>(c))) return false;
+  return g_utf8_validate(name.data(), static_cast<gssize>(name.size()), nullptr);
+}
+
+struct KeyFileFree {
+  void operator()(GKeyFile* file) const { g_key_file_free(file); }
+};
+using KeyFile = std::unique_ptr<GKeyFile, KeyFileFree>;
+
+struct StrvFree {
+  void operator()(gchar** list) const { g_strfreev(list); }
+};
+using Strv = std::unique_ptr<gchar*, StrvFree>;
+
+// The spelling under which the file holds a name, compared as the registry compares names.
+std::string Spelling(gchar** names, std::string_view wanted) {
+  for (gchar** n = names; n && *n; ++n)
+    if (SameAsciiNoCase(*n, wanted)) return *n;
+  return std::string(wanted);
+}
+
+// Loads a keyfile, or the former format turned into one; none for anything else.
+KeyFile LoadKeyFile(std::string_view text) {
+  KeyFile file(g_key_file_new());
+  if (IsOldFormat(text)) {
+    for (const SettingsKey& key : ParseOldSettings(text)) {
+      if (!KeyfileGroupName(key.path)) continue;
+      for (const SettingsValue& value : key.values) {
+        if (!KeyfileValueName(value.name)) continue;
+        const std::string body = BytesToText(value.bytes);
+        g_key_file_set_string(file.get(), key.path.c_str(), value.name.c_str(), body.c_str());
+      }
+    }
+    return file;
+  }
+  if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS,
+                                 nullptr))
+    return nullptr;
+  return file;
+}
+
+std::vector<SettingsKey> KeysOf(GKeyFile* file) {
+  std::vector<SettingsKey> keys;
+  gsize groupCount = 0;
+  const Strv groups(g_key_file_get_groups(file, &groupCount));
+  for (gchar** group = groups.get(); group && *group; ++group) {
+    const Strv names(g_key_file_get_keys(file, *group, nullptr, nullptr));
+    SettingsKey* key = FindKey(keys, *group);
+    if (!key) {
+      keys.push_back(SettingsKey{*group, {}});
+      key = &keys.back();
+    }
+    for (gchar** name = names.get(); name && *name; ++name) {
+      // A value that is not UTF-8, or whose escapes do not parse, is skipped alone.
+      gchar* text = g_key_file_get_string(file, *group, *name, nullptr);
+      if (!text) continue;
+      SettingsValue value{*name, "sz", {}};
+      const bool ok = TextToBytes(text, value.bytes);
+      g_free(text);
+      if (ok) PutValue(*key, std::move(value));
+    }
+  }
+  return keys;
+}
+
+std::string TextOf(GKeyFile* file) {
+  gsize length = 0;
+  gchar* data = g_key_file_to_data(file, &length, nullptr);
+  std::string text = data ? std::string(data, length) : std::string();
+  g_free(data);
+  return text;
+}
+
 bool ReadFile(const std::string& path, std::string& text) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -195,93 +357,12 @@ class WriteLock {
   int fd_;
 };
 
-}  // namespace
-
-std::string SettingsDirectory() { return UserConfigHome() + "/" + kProgramDirName; }
-
-std::string FormatSettings(const std::vector<SettingsKey>& keys) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text(kMagic);
-  text += '\n';
-  for (const SettingsKey& key : keys) {
-    text += "[" + Encode(key.path) + "]\n";
-    for (const SettingsValue& v : key.values) {
-      text += Encode(v.name) + "=" + Encode(v.type) + ":" + std::to_string(v.bytes.size()) + ":";
-      for (const std::uint8_t b : v.bytes) {
-        text += kHex[b >> 4];
-        text += kHex[b & 0xF];
-      }
-      text += '\n';
-    }
-  }
-  return text;
-}
-
-std::vector<SettingsKey> ParseSettings(std::string_view text) {
-  std::vector<SettingsKey> keys;
-  std::size_t start = 0;
-  bool first = true;
-  SettingsKey* current = nullptr;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (first) {
-      // Not our file at all: nothing in it is trusted.
-      if (line != kMagic) return {};
-      first = false;
-      continue;
-    }
-    if (line.empty() || line[0] == '#') continue;
-    if (line.front() == '[') {
-      std::string path;
-      current = nullptr;
-      if (line.back() != ']' || !Decode(line.substr(1, line.size() - 2), path)) continue;
-      current = FindKey(keys, path);
-      if (!current) {
-        keys.push_back(SettingsKey{path, {}});
-        current = &keys.back();
-      }
-      continue;
-    }
-    SettingsValue value;
-    if (current && ParseValue(line, value)) PutValue(*current, std::move(value));
-  }
-  return keys;
-}
-
-bool ReadSettingsKey(const std::string& directory, const std::string& keyPath,
-                     std::vector<SettingsValue>& values) {
-  std::string text;
-  if (!ReadFile(directory + "/" + kFileName, text)) return false;
-  std::vector<SettingsKey> keys = ParseSettings(text);
-  SettingsKey* key = FindKey(keys, keyPath);
-  if (!key) return false;
-  values = std::move(key->values);
-  return true;
-}
-
-bool WriteSettingsValue(const std::string& directory, const std::string& keyPath,
-                        const SettingsValue& value) {
-  if (!MakeDirectories(directory, 0700)) return false;
-  const WriteLock lock(directory + "/" + kLockFileName);
-  if (!lock.ok()) return false;
-
+// Puts `text` in place of the settings file: written beside it, flushed to disk and renamed
+// over it. The caller holds the lock. False when the file could not be replaced; the old one is
+// then unchanged.
+bool ReplaceFile(const std::string& directory, const std::string& text) {
   const std::string path = directory + "/" + kFileName;
   const std::string newPath = directory + "/" + kNewFileName;
-  std::string text;
-  std::vector<SettingsKey> keys;
-  if (ReadFile(path, text)) keys = ParseSettings(text);
-  SettingsKey* key = FindKey(keys, keyPath);
-  if (!key) {
-    keys.push_back(SettingsKey{keyPath, {}});
-    key = &keys.back();
-  }
-  PutValue(*key, value);
-  text = FormatSettings(keys);
-
   const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                         0600);
   if (fd < 0) return false;
@@ -298,6 +379,72 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
     ::close(dirFd);
   }
   return true;
+}
+
+// A file in the former format becomes a keyfile with the same keys and texts, once: a writer
+// that got there first has already done it. When it cannot be replaced it stays as it is and is
+// still read.
+void RewriteOldFile(const std::string& directory) {
+  const WriteLock lock(directory + "/" + kLockFileName);
+  if (!lock.ok()) return;
+  std::string text;
+  if (!ReadFile(directory + "/" + kFileName, text) || !IsOldFormat(text)) return;
+  const KeyFile file = LoadKeyFile(text);
+  if (file) ReplaceFile(directory, TextOf(file.get()));
+}
+
+}  // namespace
+
+std::string SettingsDirectory() { return UserConfigHome() + "/" + kProgramDirName; }
+
+std::string FormatSettings(const std::vector<SettingsKey>& keys) {
+  KeyFile file(g_key_file_new());
+  for (const SettingsKey& key : keys) {
+    if (!KeyfileGroupName(key.path)) continue;
+    for (const SettingsValue& value : key.values) {
+      if (!KeyfileValueName(value.name)) continue;
+      const std::string text = BytesToText(value.bytes);
+      g_key_file_set_string(file.get(), key.path.c_str(), value.name.c_str(), text.c_str());
+    }
+  }
+  return TextOf(file.get());
+}
+
+std::vector<SettingsKey> ParseSettings(std::string_view text) {
+  const KeyFile file = LoadKeyFile(text);
+  return file ? KeysOf(file.get()) : std::vector<SettingsKey>{};
+}
+
+bool ReadSettingsKey(const std::string& directory, const std::string& keyPath,
+                     std::vector<SettingsValue>& values) {
+  std::string text;
+  if (!ReadFile(directory + "/" + kFileName, text)) return false;
+  if (IsOldFormat(text)) RewriteOldFile(directory);
+  std::vector<SettingsKey> keys = ParseSettings(text);
+  SettingsKey* key = FindKey(keys, keyPath);
+  if (!key) return false;
+  values = std::move(key->values);
+  return true;
+}
+
+bool WriteSettingsValue(const std::string& directory, const std::string& keyPath,
+                        const SettingsValue& value) {
+  if (!KeyfileGroupName(keyPath) || !KeyfileValueName(value.name)) return false;
+  if (!MakeDirectories(directory, 0700)) return false;
+  const WriteLock lock(directory + "/" + kLockFileName);
+  if (!lock.ok()) return false;
+
+  std::string text;
+  KeyFile file;
+  if (ReadFile(directory + "/" + kFileName, text)) file = LoadKeyFile(text);
+  if (!file) file.reset(g_key_file_new());
+  // A name the file already holds in another letter case is the same value, as in the registry.
+  const Strv groups(g_key_file_get_groups(file.get(), nullptr));
+  const std::string group = Spelling(groups.get(), keyPath);
+  const Strv names(g_key_file_get_keys(file.get(), group.c_str(), nullptr, nullptr));
+  const std::string name = Spelling(names.get(), value.name);
+  g_key_file_set_string(file.get(), group.c_str(), name.c_str(), BytesToText(value.bytes).c_str());
+  return ReplaceFile(directory, TextOf(file.get()));
 }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ void OpenFolder(const std::wstring& item) {
 
 void Confirm(const win::Hwnd& dialog) {
   const std::wstring& dir = app().browseDirectory;
-  SaveLastFileSetting(dir);
+  SaveLastFileSetting(platform::DeviceToDisplayPath(dir));
   // Ascending indexes: the items go in the list's own order.
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
   for (int i = 0; i < count; ++i) {
@@ -49,6 +49,8 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   if (dir.empty() || dir.back() != L'\\') BrowseUp();
   if (dir != L"\\" && !CanListDirectory(dir)) dir = L"\\";
   FillBrowserList(dialog);
+  // The keyboard starts in the list, where the work of this dialog is.
+  win::SetFocus(dialog, ids::kIdcBrowserList);
   return true;
 }
 

@@ -62,6 +62,8 @@ bool OnInitDialog(const win::Hwnd& dialog) {
     win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, kColumns[k].heading,
                               kColumns[k].width);
   FillSelectionView();
+  // The keyboard starts in the list, where the work of this dialog is.
+  win::SetFocus(dialog, ids::kIdcSelectionView);
   return true;
 }
 

@@ -21,10 +21,14 @@ std::wstring StorePath() {
 }
 
 void Confirm(const win::Hwnd& dialog) {
-  const std::wstring path = platform::DeviceToDisplayPath(
-      ItemPath(dialog, kTree, win::TreeGetSelection(dialog, kTree)));
-  SetMainField(ids::kIdcStorePath, path);
-  SaveDirectorySetting(path);
+  // With no folder chosen nothing changes: the item path of no item would be the root of the
+  // file system, which is no place for received files and not what the user picked.
+  const win::HTreeItem chosen = win::TreeGetSelection(dialog, kTree);
+  if (chosen != 0) {
+    const std::wstring path = platform::DeviceToDisplayPath(ItemPath(dialog, kTree, chosen));
+    SetMainField(ids::kIdcStorePath, path);
+    SaveDirectorySetting(path);
+  }
   win::EndDialog(dialog, 0);
 }
 

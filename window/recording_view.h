@@ -1,6 +1,7 @@
 #pragma once
 // A view that shows nothing: it keeps every message box it was asked to show and answers it at
-// once, so that the program's procedures run headless (tests, the console front end).
+// once (with OK, or the answer set by Answer), so that the program's procedures run headless
+// (tests, the console front end).
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "window/host.h"
+#include "window/types.h"
 
 namespace win {
 
@@ -30,11 +32,14 @@ class RecordingView : public View {
   int Raised() const { return raised_.load(); }
   // Called with each box before it is answered (for example to print it).
   void OnBox(std::function<void(const ShownBox&)> hook);
+  // The button that answers every box from now on (IDOK, IDYES, IDNO).
+  void Answer(int button);
 
  private:
   mutable std::mutex mutex_;
   std::vector<ShownBox> boxes_;
   std::function<void(const ShownBox&)> hook_;
+  int answer_ = IDOK;
   std::atomic<int> raised_{0};
 };
 

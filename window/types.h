@@ -60,9 +60,13 @@ inline constexpr int WA_ACTIVE = 1;
 
 // Message box flags and answers.
 inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_YESNO = 0x4;
 inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
 inline constexpr unsigned MB_ICONINFORMATION = 0x40;
 inline constexpr unsigned MB_TOPMOST = 0x40000;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 
 // Tree-view notification of an item that was expanded or collapsed.
 inline constexpr int TVN_ITEMEXPANDEDW = -455;

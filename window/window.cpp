@@ -134,6 +134,8 @@ void SetFocus(const Hwnd& dialog, int id) {
   if (dialog) dialog->SetFocusId(id);
 }
 
+int GetFocusId(const Hwnd& dialog) { return dialog ? dialog->FocusId() : 0; }
+
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high) {
   ChangeItem(dialog, id, [&](Control& c) {
     c.rangeLow = low;

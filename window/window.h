@@ -40,6 +40,8 @@ bool IsDlgItemEnabled(const Hwnd& dialog, int id);
 void ShowDlgItem(const Hwnd& dialog, int id, bool visible);
 bool IsDlgItemVisible(const Hwnd& dialog, int id);
 void SetFocus(const Hwnd& dialog, int id = 0);
+// The control that has the keyboard focus; 0 for the dialog itself.
+int GetFocusId(const Hwnd& dialog);
 
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high);
 void SetProgressPos(const Hwnd& dialog, int id, int position);

@@ -1,6 +1,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/settings.h"
 #include "main_window_fixture.h"
 #include "tests/wait.h"
 
@@ -78,6 +79,81 @@ TEST_F(MainWindowTest, ExitAndCloseEndWithZero) {
   win::SendMessage(other, win::Msg::Close, 0, 0);
   EXPECT_TRUE(other->Ended());
   EXPECT_EQ(other->Result(), 0);
+}
+
+// Exit and the close box during a transfer ask first; only a yes stops the transfer and ends the
+// window. With no transfer they end it at once, asking nothing.
+TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
+  enum class Running { kNone, kSend, kReceive };
+  const struct {
+    const char* name;
+    Running running;
+    bool byClose;
+    int answer;
+    bool asks, ends;
+  } rows[] = {
+      {"exit, idle", Running::kNone, false, win::IDNO, false, true},
+      {"close box, idle", Running::kNone, true, win::IDNO, false, true},
+      {"exit while sending, no", Running::kSend, false, win::IDNO, true, false},
+      {"exit while sending, yes", Running::kSend, false, win::IDYES, true, true},
+      {"close box while receiving, no", Running::kReceive, true, win::IDNO, true, false},
+      {"close box while receiving, yes", Running::kReceive, true, win::IDYES, true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    win::RecordingView view;
+    view.Answer(row.answer);
+    module_.view = &view;
+    win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);
+    app().cancelRequested = false;
+    app().sending = row.running == Running::kSend;
+    app().receiving = row.running == Running::kReceive;
+    if (row.byClose) {
+      EXPECT_TRUE(win::SendMessage(d, win::Msg::Close, 0, 0));
+    } else {
+      EXPECT_TRUE(win::SendMessage(d, win::Msg::Command, win::MakeWParam(ids::kCmdExit, 0), 0));
+    }
+    const auto boxes = view.Boxes();
+    ASSERT_EQ(boxes.size(), row.asks ? 1u : 0u);
+    if (row.asks) {
+      EXPECT_EQ(boxes[0].text, L"A transfer is running. Stop it and quit?");
+      EXPECT_TRUE(boxes[0].flags & win::MB_YESNO);
+    }
+    EXPECT_EQ(d->Ended(), row.ends);
+    if (row.ends) {
+      EXPECT_EQ(d->Result(), 0);
+    }
+    // A yes stops the transfer as Stop does; a no leaves it alone.
+    EXPECT_EQ(app().cancelRequested.load(), row.asks && row.answer == win::IDYES);
+    EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100),
+              row.asks && row.answer == win::IDYES ? L"Canceled." : L"");
+    app().sending = false;
+    app().receiving = false;
+    module_.view = &view_;
+  }
+}
+
+// Return reaches the window as the default button (IDOK): in the recipient field it is Send file,
+// which stores the address and starts a send; elsewhere, or while busy, it is nothing.
+TEST_F(MainWindowTest, ReturnInTheRecipientFieldIsSendFile) {
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  win::SetFocus(dialog_, ids::kIdcStorePath);
+  EXPECT_FALSE(Command(win::IDOK));
+  win::SetFocus(dialog_, ids::kIdcRecipientIp);
+  SetIdleState(false);
+  EXPECT_FALSE(Command(win::IDOK));
+  EXPECT_TRUE(view_.Boxes().empty());
+  SetIdleState(true);
+  EXPECT_TRUE(Command(win::IDOK));
+  // With nothing selected the send ends after its error box.
+  EXPECT_TRUE(WaitFor([&] {
+    loop_.RunPending();
+    return !view_.Boxes().empty() && !app().sending.load();
+  }));
+  EXPECT_EQ(view_.Boxes()[0].text, L"You must choose files.");
+  std::wstring stored;
+  EXPECT_TRUE(ReadSetting(L"IP", 100, stored));
+  EXPECT_EQ(stored, L"127.0.0.1");
 }
 
 TEST_F(MainWindowTest, BackKeyAndInputPanelNotificationsDoNothing) {

@@ -14,17 +14,16 @@ namespace {
 
 const std::string kKey = "Software\\Quillmere\\Halcyonparcels";
 
-// UTF-16LE bytes of an ASCII text with its NUL, filled with NULs up to `size` bytes.
-std::vector<std::uint8_t> Utf16(const std::string& text, std::size_t size) {
-  std::vector<std::uint8_t> bytes(size, 0);
-  for (std::size_t i = 0; i < text.size() && 2 * i + 1 < size; ++i)
-    bytes[2 * i] = static_cast<std::uint8_t>(text[i]);
+// UTF-16LE bytes of an ASCII text with its NUL, as the settings file hands a text out.
+std::vector<std::uint8_t> Utf16(const std::string& text) {
+  std::vector<std::uint8_t> bytes(2 * text.size() + 2, 0);
+  for (std::size_t i = 0; i < text.size(); ++i) bytes[2 * i] = static_cast<std::uint8_t>(text[i]);
   return bytes;
 }
 
-// A value as another tool might write it: any size, no NUL filler rules.
-void Plant(const std::string& dir, const std::string& name, std::vector<std::uint8_t> bytes) {
-  ASSERT_TRUE(platform::WriteSettingsValue(dir, kKey, {name, "sz", std::move(bytes)}));
+// A value as a person or another tool might write it: a line of the keyfile, any length.
+void Plant(const std::string& dir, const std::string& name, const std::string& text) {
+  ASSERT_TRUE(platform::WriteSettingsValue(dir, kKey, {name, "sz", Utf16(text)}));
 }
 
 std::optional<platform::SettingsValue> Stored(const std::string& dir, const std::string& name) {
@@ -34,6 +33,8 @@ std::optional<platform::SettingsValue> Stored(const std::string& dir, const std:
     if (v.name == name) return v;
   return std::nullopt;
 }
+
+std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -60,9 +61,10 @@ TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes
 
   const auto ip = Stored(SettingsDir(), "IP");
   ASSERT_TRUE(ip);
-  // 15 characters, their NUL and 17 NUL units of filler.
-  EXPECT_EQ(ip->bytes, Utf16("192.168.100.200", 66));
+  // 15 characters: the text as it fits its 66 bytes (with its NUL and filler), a line of its own.
+  EXPECT_EQ(ip->bytes, Utf16("192.168.100.200"));
   EXPECT_EQ(ip->type, "sz");
+  EXPECT_NE(ReadWhole(SettingsPath()).find("\nIP=192.168.100.200\n"), std::string::npos);
   std::wstring text;
   EXPECT_TRUE(ReadSetting(L"IP", 100, text));
   EXPECT_EQ(text, L"192.168.100.200");
@@ -75,24 +77,29 @@ TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(SettingsTest, EveryValueIsWrittenWithItsFixedByteCount) {
+// Each value keeps what fits its fixed byte count with the NUL: 259 characters of 520 bytes, 32
+// of 66. The file holds the text alone, as a line a person reads.
+TEST_F(SettingsTest, EveryValueIsCutToFitItsFixedByteCount) {
   const struct {
     const char* name;
     std::wstring text;
     std::size_t bytes;
-    std::vector<std::uint8_t> expected;
+    std::string expected;
   } rows[] = {
-      {"LastFile", L"\\", 520, Utf16("\\", 520)},
-      {"Directory", L"", 520, Utf16("", 520)},
-      {"IP", L"10.0.0.1", 66, Utf16("10.0.0.1", 66)},
-      // A text too long for its fixed size keeps room for its NUL.
-      {"IP", std::wstring(40, L'a'), 66, Utf16(std::string(32, 'a'), 66)},
+      {"LastFile", L"/", 520, "/"},
+      {"Directory", L"", 520, ""},
+      {"IP", L"10.0.0.1", 66, "10.0.0.1"},
+      {"IP", std::wstring(40, L'a'), 66, std::string(32, 'a')},
+      {"Directory", L"/" + std::wstring(300, L'd'), 520, "/" + std::string(258, 'd')},
   };
   for (const auto& row : rows) {
     WriteSetting(std::wstring(row.name, row.name + std::strlen(row.name)), row.text, row.bytes);
     const auto v = Stored(SettingsDir(), row.name);
     ASSERT_TRUE(v) << row.name;
-    EXPECT_EQ(v->bytes, row.expected) << row.name << " " << row.bytes;
+    EXPECT_EQ(v->bytes, Utf16(row.expected)) << row.name << " " << row.bytes;
+    EXPECT_NE(ReadWhole(SettingsPath()).find(std::string(row.name) + "=" + row.expected + "\n"),
+              std::string::npos)
+        << row.name;
   }
 }
 
@@ -102,58 +109,76 @@ TEST_F(SettingsTest, TextsOutsideAsciiComeBackUnchanged) {
   WriteSetting(L"LastFile", path, 520);
   const auto v = Stored(SettingsDir(), "LastFile");
   ASSERT_TRUE(v);
-  EXPECT_EQ(v->bytes.size(), 520u);
+  EXPECT_EQ(v->bytes.size(), 2u * (path.size() + 1 + 1));  // one unit more for the pair
+  // UTF-8 in the file, as an editor shows it.
+  EXPECT_NE(ReadWhole(SettingsPath()).find("LastFile=/home/z\xc3\xbcrich/\xf0\x9f\x93\x81/\n"),
+            std::string::npos);
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, path);
+  EXPECT_EQ(app().browseDirectory, L"\\home\\z\u00fcrich\\\U0001F4C1\\");
 }
 
 TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
   WriteSetting(L"Directory", L"/srv/incoming", 520);
   WriteSetting(L"IP", L"10.1.2.3", 66);
-  WriteSetting(L"LastFile", L"\\home\\", 520);
+  WriteSetting(L"LastFile", L"/home/", 520);
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/incoming");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.1.2.3");
   EXPECT_EQ(app().browseDirectory, L"\\home\\");
 }
 
+// A LastFile still in device form, as files of the former format hold it, loads and is stored
+// again as the user reads it.
+TEST_F(SettingsTest, ALastFileInDeviceFormIsStoredAgainAsTheUserReadsIt) {
+  Plant(SettingsDir(), "LastFile", "\\srv\\docs\\");
+  OpenMainWindow();
+  EXPECT_EQ(app().browseDirectory, L"\\srv\\docs\\");
+  std::wstring text;
+  EXPECT_TRUE(ReadSetting(L"LastFile", 520, text));
+  EXPECT_EQ(text, L"/srv/docs/");
+}
+
 // Values planted as another tool could write them: each is skipped alone when it is missing or
-// longer than its read limit, and the others still load.
+// longer than its read limit, and the others still load. A text's size is its UTF-16 units and
+// its NUL: Directory and LastFile read up to 259 characters (520 bytes), IP up to 49 (100 bytes).
 TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
   struct Row {
     const char* name;
-    std::size_t directoryBytes, ipBytes, lastFileBytes;  // 0: value missing
-    std::wstring directory, ip, browse;
+    std::size_t directoryChars, ipChars, lastFileChars;  // 0: value missing
+    bool directory, ip, lastFile;                         // loaded
   };
   const Row rows[] = {
-      {"all at their limits", 520, 100, 520, L"/d", L"1.2.3.4", L"\\l\\"},
-      {"Directory of 521 bytes", 521, 66, 520, L"", L"1.2.3.4", L"\\l\\"},
-      {"Directory of 600 bytes", 600, 66, 520, L"", L"1.2.3.4", L"\\l\\"},
-      {"IP of 101 bytes", 520, 101, 520, L"/d", L"", L"\\l\\"},
-      {"LastFile of 522 bytes", 520, 66, 522, L"/d", L"1.2.3.4", L"\\"},
-      {"only IP", 0, 66, 0, L"", L"1.2.3.4", L"\\"},
+      {"all at their limits", 259, 49, 259, true, true, true},
+      {"Directory of 522 bytes", 260, 7, 100, false, true, true},
+      {"Directory of 600 bytes", 299, 7, 100, false, true, true},
+      {"IP of 102 bytes", 100, 50, 100, true, false, true},
+      {"LastFile of 522 bytes", 100, 7, 260, true, true, false},
+      {"only IP", 0, 7, 0, false, true, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::filesystem::remove_all(SettingsDir());
-    if (row.directoryBytes) Plant(SettingsDir(), "Directory", Utf16("/d", row.directoryBytes));
-    if (row.ipBytes) Plant(SettingsDir(), "IP", Utf16("1.2.3.4", row.ipBytes));
-    if (row.lastFileBytes) Plant(SettingsDir(), "LastFile", Utf16("\\l\\", row.lastFileBytes));
+    const std::string directory =
+        "/" + std::string(std::max<std::size_t>(row.directoryChars, 1) - 1, 'd');
+    const std::string ip(row.ipChars, '1');
+    const std::size_t ls = std::max<std::size_t>(row.lastFileChars, 2) - 2;
+    const std::string lastFile = "/" + std::string(ls, 'l') + "/";
+    if (row.directoryChars) Plant(SettingsDir(), "Directory", directory);
+    if (row.ipChars) Plant(SettingsDir(), "IP", ip);
+    if (row.lastFileChars) Plant(SettingsDir(), "LastFile", lastFile);
     OpenMainWindow();
-    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory);
-    EXPECT_EQ(Text(ids::kIdcRecipientIp), row.ip);
-    EXPECT_EQ(app().browseDirectory, row.browse);
+    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : L"");
+    EXPECT_EQ(Text(ids::kIdcRecipientIp), row.ip ? Wide(ip) : L"");
+    EXPECT_EQ(app().browseDirectory,
+              row.lastFile ? L"\\" + std::wstring(ls, L'l') + L"\\" : L"\\");
     MainWindowTest::TearDown();
   }
 }
 
-TEST_F(SettingsTest, AnEmptyLastFileKeepsTheRootAndAValueWithoutNulStopsAtItsLimit) {
-  Plant(SettingsDir(), "LastFile", Utf16("", 520));
-  // 260 units and no NUL at all: the text keeps room for the terminator.
-  Plant(SettingsDir(), "Directory", std::vector<std::uint8_t>(520, 'x'));
+TEST_F(SettingsTest, AnEmptyLastFileKeepsTheRoot) {
+  Plant(SettingsDir(), "LastFile", "");
   OpenMainWindow();
   EXPECT_EQ(app().browseDirectory, L"\\");
-  EXPECT_EQ(Text(ids::kIdcStorePath).size(), 259u);
 }
 
 TEST_F(SettingsTest, ALeftoverFromAnInterruptedWriteNeverBreaksTheFile) {
@@ -161,7 +186,7 @@ TEST_F(SettingsTest, ALeftoverFromAnInterruptedWriteNeverBreaksTheFile) {
   WriteSetting(L"Directory", L"/srv/store", 520);
   const std::string whole = ReadWhole(SettingsPath());
   // A writer that died before its rename leaves its half-written new file behind.
-  std::ofstream(SettingsDir() + "/settings.new", std::ios::binary) << "Halcyonparcels settings 1\n[Soft";
+  std::ofstream(SettingsDir() + "/settings.new", std::ios::binary) << "[Software\\Quill";
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store");
@@ -210,33 +235,81 @@ TEST_F(SettingsTest, AReaderDuringWritesAlwaysSeesAWholeValue) {
 TEST_F(SettingsTest, ADamagedFileLoadsWhatIsWholeAndNeverCrashes) {
   WriteSetting(L"Directory", L"/srv/store", 520);
   WriteSetting(L"IP", L"10.0.0.7", 66);
-  WriteSetting(L"LastFile", L"\\home\\", 520);
+  WriteSetting(L"LastFile", L"/home/", 520);
   const std::string whole = ReadWhole(SettingsPath());
-  // Every cut of the file, as a disk failure might leave it: a cut value line is skipped, never
-  // loaded short.
-  for (std::size_t cut = 0; cut <= whole.size(); cut += 7) {
-    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+  // Every cut of the file, as a disk failure might leave it: a text file has no count to tell a
+  // cut line, so a value loads whole, not at all, or, on the line where the cut fell, as the
+  // part of its text before the cut.
+  const struct {
+    const wchar_t* name;
+    std::size_t limit;
     std::wstring text;
-    if (ReadSetting(L"Directory", 520, text)) {
-      EXPECT_EQ(text, L"/srv/store") << cut;
-    }
-    if (ReadSetting(L"IP", 100, text)) {
-      EXPECT_EQ(text, L"10.0.0.7") << cut;
-    }
-    if (ReadSetting(L"LastFile", 520, text)) {
-      EXPECT_EQ(text, L"\\home\\") << cut;
+    const char* line;
+  } values[] = {{L"Directory", 520, L"/srv/store", "Directory="},
+                {L"IP", 100, L"10.0.0.7", "IP="},
+                {L"LastFile", 520, L"/home/", "LastFile="}};
+  for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
+    std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << whole.substr(0, cut);
+    for (const auto& v : values) {
+      std::wstring text;
+      if (!ReadSetting(v.name, v.limit, text)) continue;
+      const std::size_t line = whole.find(v.line);
+      const std::size_t end = whole.find('\n', line);
+      if (cut > line && cut < end) {
+        EXPECT_EQ(v.text.rfind(text, 0), 0u) << cut;
+      } else {
+        EXPECT_EQ(text, v.text) << cut;
+      }
     }
   }
-  // Garbage in place of the IP line: the other two still load.
+  // A value that is not UTF-8 in place of the IP line: the other two still load.
   std::string damaged = whole;
   const std::size_t at = damaged.find("IP=");
   ASSERT_NE(at, std::string::npos);
-  damaged.replace(at, 12, "IP=sz:66:zz\x01\xff");
+  damaged.replace(at, 11, "IP=zz\x01\xff\xfe");
   std::ofstream(SettingsPath(), std::ios::binary | std::ios::trunc) << damaged;
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
   EXPECT_EQ(app().browseDirectory, L"\\home\\");
+}
+
+// The file of the former format (hex-encoded UTF-16 with its filler, and LastFile in device
+// form) loads as it did, and is rewritten once as a keyfile a person can read.
+TEST_F(SettingsTest, AFileOfTheFormerFormatLoadsAndIsRewrittenAsAKeyfile) {
+  std::filesystem::create_directories(SettingsDir());
+  auto hex = [](const std::string& text, std::size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < size; ++i) {
+      const unsigned char b = i % 2 == 0 && i / 2 < text.size() ? text[i / 2] : 0;
+      out += digits[b >> 4];
+      out += digits[b & 15];
+    }
+    return out;
+  };
+  std::ofstream(SettingsPath(), std::ios::binary)
+      << "Halcyonparcels settings 1\n[Software\\Quillmere\\Halcyonparcels]\n"
+      << "Directory=sz:520:" << hex("/srv/store/", 520) << "\n"
+      << "IP=sz:66:" << hex("10.0.0.7", 66) << "\n"
+      << "LastFile=sz:520:" << hex("\\home\\docs\\", 520) << "\n"
+      << "AdServer=\"ads.example.org:8080\"\n";
+  OpenMainWindow();
+  EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store/");
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
+  EXPECT_EQ(app().browseDirectory, L"\\home\\docs\\");
+  const std::string now = ReadWhole(SettingsPath());
+  EXPECT_EQ(now,
+            "[Software\\Quillmere\\Halcyonparcels]\n"
+            "Directory=/srv/store/\n"
+            "IP=10.0.0.7\n"
+            "LastFile=/home/docs/\n"
+            "AdServer=ads.example.org:8080\n");
+  // Read again, it stays as it is.
+  std::wstring text;
+  EXPECT_TRUE(ReadSetting(L"AdServer", 520, text));
+  EXPECT_EQ(text, L"ads.example.org:8080");
+  EXPECT_EQ(ReadWhole(SettingsPath()), now);
 }
 
 }  // namespace

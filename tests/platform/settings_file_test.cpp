@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/temp_dir.h"
 
 namespace {
@@ -9,28 +12,159 @@ namespace {
 using platform::SettingsKey;
 using platform::SettingsValue;
 
-TEST(SettingsFileTest, FormatAndParseKeepKeysNamesAndBytes) {
-  const std::vector<SettingsKey> keys = {
-      {"Software\\Quillmere\\Halcyonparcels",
-       {{"IP", "sz", {0x31, 0x00, 0x00, 0x00}},
-        {"odd name=[x]:%", "sz", {}},
-        {"B\xc3\xa4r", "bin", {0x00, 0xff, 0x0a, 0x0d}}}},
-      {"Other\\Key with blank", {{"v", "sz", {0x41}}}},
-  };
-  const std::string text = platform::FormatSettings(keys);
-  const std::vector<SettingsKey> back = platform::ParseSettings(text);
-  ASSERT_EQ(back.size(), keys.size());
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    EXPECT_EQ(back[k].path, keys[k].path);
-    ASSERT_EQ(back[k].values.size(), keys[k].values.size());
-    for (std::size_t v = 0; v < keys[k].values.size(); ++v) {
-      EXPECT_EQ(back[k].values[v].name, keys[k].values[v].name);
-      EXPECT_EQ(back[k].values[v].type, keys[k].values[v].type);
-      EXPECT_EQ(back[k].values[v].bytes, keys[k].values[v].bytes);
+// UTF-16LE with one NUL, as the file hands a text out.
+std::vector<std::uint8_t> Utf16(const std::wstring& text) {
+  std::vector<std::uint8_t> bytes;
+  for (const wchar_t ch : text) {
+    auto c = static_cast<std::uint32_t>(ch);
+    auto unit = [&](std::uint32_t u) {
+      bytes.insert(bytes.end(), {std::uint8_t(u & 0xff), std::uint8_t(u >> 8)});
+    };
+    if (c > 0xFFFF) {
+      c -= 0x10000;
+      unit(0xD800 + (c >> 10));
+      unit(0xDC00 + (c & 0x3FF));
+    } else {
+      unit(c);
     }
   }
-  // One value per line, nothing but printable ASCII.
-  for (const char c : text) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
+  bytes.insert(bytes.end(), {0, 0});
+  return bytes;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Texts go in as the registry's string data and come back the same, each as one readable line.
+TEST(SettingsFileTest, TextsWriteAsKeyfileLinesAndReadBackTheSame) {
+  const struct {
+    const char* name;
+    std::wstring text;
+    const char* line;  // as the file shows it
+  } rows[] = {
+      {"address", L"192.168.1.20", "IP=192.168.1.20"},
+      {"empty", L"", "IP="},
+      {"path", L"/home/u/Downloads/", "IP=/home/u/Downloads/"},
+      {"not ASCII", L"/z\u00fcrich/\U0001F4C1", "IP=/z\xc3\xbcrich/\xf0\x9f\x93\x81"},
+      {"INI marks", L"a=b;#c[d]", "IP=a=b;#c[d]"},
+      {"backslash", L"\\srv\\", "IP=\\\\srv\\\\"},
+      {"leading blank", L" x", "IP=\\sx"},
+      {"line break", L"a\nb", "IP=a\\nb"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::string d = dir.path().string();
+    ASSERT_TRUE(platform::WriteSettingsValue(d, "Software\\Quillmere\\Halcyonparcels",
+                                             {"IP", "sz", Utf16(row.text)}));
+    EXPECT_EQ(ReadWhole(dir.path() / "settings"),
+              std::string("[Software\\Quillmere\\Halcyonparcels]\n") + row.line + "\n");
+    std::vector<SettingsValue> values;
+    ASSERT_TRUE(platform::ReadSettingsKey(d, "Software\\Quillmere\\Halcyonparcels", values));
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(values[0].name, "IP");
+    EXPECT_EQ(values[0].type, "sz");
+    EXPECT_EQ(values[0].bytes, Utf16(row.text));
+  }
+}
+
+// What a value holds after its first NUL is filler, and a lone surrogate is no character.
+TEST(SettingsFileTest, AWrittenValueKeepsItsTextUpToTheFirstNul) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string d = dir.path().string();
+  std::vector<std::uint8_t> padded = Utf16(L"10.0.0.1");
+  padded.resize(66, 0);
+  ASSERT_TRUE(platform::WriteSettingsValue(d, "K", {"IP", "sz", padded}));
+  ASSERT_TRUE(platform::WriteSettingsValue(d, "K", {"Odd", "sz", {0x41, 0, 0x00, 0xd8, 0x42, 0}}));
+  std::vector<SettingsValue> values;
+  ASSERT_TRUE(platform::ReadSettingsKey(d, "K", values));
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_EQ(values[0].bytes, Utf16(L"10.0.0.1"));
+  EXPECT_EQ(values[1].bytes, Utf16(L"A\uFFFDB"));
+}
+
+// A person's comments and other groups survive the program's writes; names match as the
+// registry matches them, without regard to ASCII case.
+TEST(SettingsFileTest, WritesKeepCommentsOtherGroupsAndTheSpellingOfNames) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::ofstream(dir.path() / "settings")
+      << "# my banner server\n[software\\quillmere\\halcyonparcels]\n"
+         "adserver=ads.example:80\n\n[Other]\nx=1\n";
+  const std::string key = "Software\\Quillmere\\Halcyonparcels";
+  ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), key,
+                                           {"AdServer", "sz", Utf16(L"ads.example:8080")}));
+  ASSERT_TRUE(
+      platform::WriteSettingsValue(dir.path().string(), key, {"IP", "sz", Utf16(L"10.0.0.2")}));
+  const std::string text = ReadWhole(dir.path() / "settings");
+  for (const char* line : {"# my banner server\n", "[software\\quillmere\\halcyonparcels]\n",
+                           "\nadserver=ads.example:8080\n", "\nIP=10.0.0.2\n", "[Other]\nx=1\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_EQ(text.find("AdServer"), std::string::npos);
+  EXPECT_LT(text.find("# my banner"), text.find("[software"));
+  EXPECT_LT(text.find("IP="), text.find("[Other]"));
+}
+
+TEST(SettingsFileTest, NamesAKeyfileCannotHoldAreNotWritten) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string d = dir.path().string();
+  for (const char* name : {"", "a=b", "a[b]", "#a", " a", "a\n"})
+    EXPECT_FALSE(platform::WriteSettingsValue(d, "K", {name, "sz", Utf16(L"x")})) << name;
+  EXPECT_FALSE(platform::WriteSettingsValue(d, "K[1]", {"a", "sz", Utf16(L"x")}));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings"));
+  // Formatting leaves them out and keeps the rest.
+  const std::string text = platform::FormatSettings(
+      {{"K", {{"a=b", "sz", Utf16(L"1")}, {"odd name:%", "sz", Utf16(L"2")}}},
+       {"K]", {{"c", "sz", Utf16(L"3")}}}});
+  EXPECT_EQ(text, "[K]\nodd name:%=2\n");
+  const auto keys = platform::ParseSettings(text);
+  ASSERT_EQ(keys.size(), 1u);
+  ASSERT_EQ(keys[0].values.size(), 1u);
+  EXPECT_EQ(keys[0].values[0].name, "odd name:%");
+}
+
+// A hand-edited value that is not UTF-8 is skipped alone; a file that is no keyfile loads
+// nothing, and the next write replaces it.
+TEST(SettingsFileTest, WhatDoesNotParseLoadsNothingAndIsReplaced) {
+  const auto keys = platform::ParseSettings("[K]\nA=\xff\xfe\nB=ok\n");
+  ASSERT_EQ(keys.size(), 1u);
+  ASSERT_EQ(keys[0].values.size(), 1u);
+  EXPECT_EQ(keys[0].values[0].name, "B");
+  for (const char* text : {"no group line\n", "[K\nA=1\n", "\x01\x02"})
+    EXPECT_TRUE(platform::ParseSettings(text).empty()) << text;
+  EXPECT_TRUE(platform::ParseSettings("").empty());
+
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::ofstream(dir.path() / "settings") << "no group line\n";
+  std::vector<SettingsValue> values;
+  EXPECT_FALSE(platform::ReadSettingsKey(dir.path().string(), "K", values));
+  ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")}));
+  EXPECT_EQ(ReadWhole(dir.path() / "settings"), "[K]\nA=1\n");
+}
+
+// The former format is read once and rewritten; when the rewrite cannot be done the file stays
+// as it was and still reads.
+TEST(SettingsFileTest, TheFormerFormatIsRewrittenOnceAndReadEvenWhenItCannotBe) {
+  const std::string old = "Halcyonparcels settings 1\n[K]\nIP=sz:6:310032000000\nW=\"x\"\n";
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "rewrite blocked" : "rewrite");
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    std::ofstream(dir.path() / "settings") << old;
+    if (blocked) std::filesystem::create_directory(dir.path() / "settings.new");
+    std::vector<SettingsValue> values;
+    ASSERT_TRUE(platform::ReadSettingsKey(dir.path().string(), "k", values));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0].bytes, Utf16(L"12"));
+    EXPECT_EQ(values[1].bytes, Utf16(L"x"));
+    EXPECT_EQ(ReadWhole(dir.path() / "settings"), blocked ? old : "[K]\nIP=12\nW=x\n");
+  }
 }
 
 TEST(SettingsFileTest, LinesThatDoNotParseAreSkipped) {
@@ -77,11 +211,6 @@ TEST(SettingsFileTest, AQuotedTextReadsAsAStoredText) {
   EXPECT_EQ(keys[0].values[2].bytes, (std::vector<std::uint8_t>{0, 0}));
 }
 
-TEST(SettingsFileTest, AFileWithoutTheHeaderLineHoldsNothing) {
-  EXPECT_TRUE(platform::ParseSettings("[K]\nA=sz:1:41\n").empty());
-  EXPECT_TRUE(platform::ParseSettings("").empty());
-  EXPECT_TRUE(platform::ParseSettings(std::string("\0\0\0", 3)).empty());
-}
 
 TEST(SettingsFileTest, ValuesBeforeAnyKeyOrUnderABrokenKeyLineAreSkipped) {
   const auto keys = platform::ParseSettings(
@@ -95,15 +224,15 @@ TEST(SettingsFileTest, WritesKeepOtherKeysAndReplaceValuesByName) {
   hptest::TempDir dir;
   ASSERT_TRUE(dir.ok());
   const std::string d = (dir.path() / "deeper" / "Halcyonparcels").string();
-  ASSERT_TRUE(platform::WriteSettingsValue(d, "K1", {"A", "sz", {1}}));
-  ASSERT_TRUE(platform::WriteSettingsValue(d, "K2", {"A", "sz", {2}}));
-  ASSERT_TRUE(platform::WriteSettingsValue(d, "k1", {"a", "sz", {3, 4}}));
+  ASSERT_TRUE(platform::WriteSettingsValue(d, "K1", {"A", "sz", Utf16(L"1")}));
+  ASSERT_TRUE(platform::WriteSettingsValue(d, "K2", {"A", "sz", Utf16(L"2")}));
+  ASSERT_TRUE(platform::WriteSettingsValue(d, "k1", {"a", "sz", Utf16(L"34")}));
   std::vector<SettingsValue> values;
   ASSERT_TRUE(platform::ReadSettingsKey(d, "K1", values));
   ASSERT_EQ(values.size(), 1u);
-  EXPECT_EQ(values[0].bytes, (std::vector<std::uint8_t>{3, 4}));
+  EXPECT_EQ(values[0].bytes, Utf16(L"34"));
   ASSERT_TRUE(platform::ReadSettingsKey(d, "K2", values));
-  EXPECT_EQ(values[0].bytes, (std::vector<std::uint8_t>{2}));
+  EXPECT_EQ(values[0].bytes, Utf16(L"2"));
   EXPECT_FALSE(platform::ReadSettingsKey(d, "K3", values));
   EXPECT_FALSE(platform::ReadSettingsKey(d + "/missing", "K1", values));
 }

@@ -218,6 +218,24 @@ TEST_F(FolderTreeViewTest, TheWidgetShowsTheUnfoldedPathWithItsImages) {
   EXPECT_EQ(Labels(music->parent()), (QStringList{"Music", "Photos"}));
 }
 
+// On opening, the store folder is the one selected item, every folder above it unfolded, and it
+// stays so when the tree takes the keyboard focus.
+TEST_F(FolderTreeViewTest, OnOpeningTheStoreFolderIsSelectedWithItsParentsUnfolded) {
+  view_.WindowOf(dialog_)->activateWindow();
+  ASSERT_TRUE(WaitWithEvents([&] { return tree_->hasFocus(); }));
+  WaitWithEvents([] { return false; }, std::chrono::milliseconds(50));
+  QTreeWidgetItem* music = tree_->currentItem();
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->text(0), "Music");
+  EXPECT_EQ(tree_->selectedItems(), QList<QTreeWidgetItem*>{music});
+  EXPECT_EQ(ItemPath(dialog_, kTree, Selected()), Wide(Device("Music")) + L"\\");
+  int depth = 0;
+  for (QTreeWidgetItem* up = music->parent(); up; up = up->parent(), ++depth)
+    EXPECT_TRUE(up->isExpanded()) << up->text(0).toStdString();
+  const std::filesystem::path parents = dir_.path().relative_path();
+  EXPECT_EQ(depth, std::distance(parents.begin(), parents.end()));
+}
+
 TEST_F(FolderTreeViewTest, ArrowsMoveTheSelectionAndExpandOrCollapseFolders) {
   QTreeWidgetItem* music = tree_->currentItem();
   tree_->setFocus();
@@ -253,17 +271,76 @@ TEST_F(FolderTreeViewTest, EnterChoosesTheSelectedFolder) {
             platform::DeviceToDisplayPath(Wide(Device("Photos"))) + L"/");
 }
 
-TEST_F(ItemViewsTest, ATreeThatTakesTheFocusWithNoSelectionSelectsItsFirstFolderVisibly) {
+// An empty store path opens the picker with nothing chosen, also once the tree has the keyboard
+// focus, and Ok then leaves the path empty.
+// A secondary dialog takes the desktop's keys: Escape and Alt+C cancel, Ctrl+Return and Alt+O
+// are Ok, whichever control has the focus.
+TEST_F(FolderTreeViewTest, EscapeAndAltCCancelWhileCtrlReturnAndAltOAreOk) {
+  const std::wstring before = win::GetDlgItemText(main_, ids::kIdcStorePath, 259);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool ok;
+  } rows[] = {
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+      {"Alt+C", Qt::Key_C, Qt::AltModifier, false},
+      {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, true},
+      {"Alt+O", Qt::Key_O, Qt::AltModifier, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    win::SetDlgItemText(main_, ids::kIdcStorePath, before);
+    win::Hwnd d = Open(ids::kSelectDirDialog, SelectDirProc);
+    QTreeWidget* tree = Widget(d, kTree);
+    ASSERT_TRUE(tree);
+    view_.WindowOf(d)->activateWindow();
+    ASSERT_TRUE(WaitWithEvents([&] { return tree->hasFocus() && tree->currentItem(); }));
+    QTest::keyClick(tree, Qt::Key_Down);  // from Music to Photos
+    ASSERT_TRUE(WaitWithEvents([&] { return tree->currentItem()->text(0) == "Photos"; }));
+    QTest::keyClick(tree, row.key, row.modifiers);
+    ASSERT_TRUE(WaitWithEvents([&] { return d->Ended(); }));
+    EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259),
+              row.ok ? platform::DeviceToDisplayPath(Wide(Device("Photos"))) + L"/" : before);
+  }
+}
+
+TEST_F(ItemViewsTest, AnEmptyStorePathOpensThePickerWithNoChoiceAndOkKeepsItEmpty) {
+  win::SetDlgItemText(main_, ids::kIdcStorePath, L"");
+  win::Hwnd d = Open(ids::kSelectDirDialog, SelectDirProc);
+  QTreeWidget* tree = Widget(d, kTree);
+  ASSERT_TRUE(tree);
+  ASSERT_GT(tree->topLevelItemCount(), 0);
+  view_.WindowOf(d)->activateWindow();
+  ASSERT_TRUE(WaitWithEvents([&] { return tree->hasFocus(); }));
+  tree->clearFocus();
+  tree->setFocus(Qt::TabFocusReason);  // the way Qt would choose an item of its own accord
+  WaitWithEvents([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(win::TreeGetSelection(d, kTree), 0);
+  EXPECT_EQ(tree->currentItem(), nullptr);
+  EXPECT_TRUE(tree->selectedItems().isEmpty());
+
+  hpqt::SoftKeyBar* bar = view_.WindowOf(d)->Bar();
+  ASSERT_TRUE(bar);
+  QTest::mouseClick(bar->Right(), Qt::LeftButton);  // Ok
+  ASSERT_TRUE(WaitWithEvents([&] { return d->Ended(); }));
+  EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), L"");
+}
+
+// The first arrow key is the user's choice: it selects the first folder, in model and widget.
+TEST_F(ItemViewsTest, WithNoChoiceTheFirstArrowKeyChoosesTheFirstFolder) {
   win::SetDlgItemText(main_, ids::kIdcStorePath, L"");
   win::Hwnd d = Open(ids::kSelectDirDialog, SelectDirProc);
   QTreeWidget* tree = Widget(d, kTree);
   ASSERT_TRUE(tree);
   view_.WindowOf(d)->activateWindow();
-  tree->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitWithEvents([&] { return tree->hasFocus(); }));
+  QTest::keyClick(tree, Qt::Key_Down);
   ASSERT_TRUE(WaitWithEvents([&] { return win::TreeGetSelection(d, kTree) != 0; }));
-  ASSERT_TRUE(tree->currentItem());
-  EXPECT_TRUE(tree->currentItem()->isSelected());
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  EXPECT_TRUE(tree->topLevelItem(0)->isSelected());
+  EXPECT_EQ(win::TreeGetText(d, kTree, win::TreeGetSelection(d, kTree), 259),
+            tree->topLevelItem(0)->text(0).toStdWString());
 }
 
 }  // namespace

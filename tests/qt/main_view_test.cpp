@@ -94,16 +94,22 @@ TEST_F(MainViewTest, StatusSetFromAWorkerAppearsInTheStatusLine) {
 TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
   hpqt::SoftKeyBar* bar = Window()->Bar();
   ASSERT_TRUE(bar);
-  EXPECT_EQ(bar->Left()->text(), QStringLiteral("Exit"));
-  EXPECT_EQ(bar->Right()->text(), QStringLiteral("Menu"));
+  // The texts of the resources, each with its mnemonic in the view only.
+  EXPECT_EQ(bar->Left()->text(), QStringLiteral("&Exit"));
+  EXPECT_EQ(bar->Right()->text(), QStringLiteral("&Menu"));
   QTest::mouseClick(bar->Right(), Qt::LeftButton);
   QMenu* menu = bar->PopupOf(bar->Right());
   ASSERT_TRUE(menu);
   ASSERT_TRUE(WaitWithEvents([&] { return menu->isVisible(); }));
-  QStringList texts;
-  for (QAction* action : menu->actions()) texts << action->text();
-  EXPECT_EQ(texts, (QStringList{"Select file", "Send file", "Stop", "Request IP",
+  QStringList texts, plain;
+  for (QAction* action : menu->actions()) {
+    texts << action->text();
+    plain << QString(action->text()).remove(QLatin1Char('&'));
+  }
+  EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
                                 "Select directory", "About"}));
+  EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
+                                "Select &directory", "&About"}));
   ASSERT_EQ(menu->actions().size(), 6);
   auto enabled = [&](int i) { return menu->actions()[i]->isEnabled(); };
   EXPECT_TRUE(enabled(1));   // Send file while idle

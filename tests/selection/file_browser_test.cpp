@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
+
 #include "dialog_fixture.h"
 
 namespace {
@@ -151,7 +153,8 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
   EXPECT_EQ(app().selectedFolders, 1);
   EXPECT_EQ(app().selectedFiles, 1);
-  EXPECT_EQ(Setting(L"LastFile"), Wide(docs));
+  // Stored as the user reads paths.
+  EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(Wide(docs)));
 }
 
 TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
@@ -162,7 +165,7 @@ TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
   EXPECT_TRUE(Command(d, win::IDOK));
   EXPECT_TRUE(app().selection.empty());
   EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
-  EXPECT_EQ(Setting(L"LastFile"), docs + L"Photos\\");
+  EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(docs + L"Photos\\"));
 }
 
 TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {

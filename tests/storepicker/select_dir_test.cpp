@@ -77,10 +77,11 @@ TEST_F(SelectDirTest, AnEmptyStorePathShowsTheTopLevelFoldersAndSelectsNothing) 
   EXPECT_EQ(top, expected);
   d->Read(kTree, [](const win::Control& c) { EXPECT_EQ(c.imageBitmap, ids::kFolderBitmap); });
 
+  // Ok without a chosen folder closes the picker and changes nothing.
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
-  EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), L"/");
-  EXPECT_EQ(Setting(L"Directory"), L"/");
+  EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), L"");
+  EXPECT_EQ(Setting(L"Directory"), std::nullopt);
 }
 
 TEST_F(SelectDirTest, TheStorePathIsUnfoldedAndItsFolderSelected) {

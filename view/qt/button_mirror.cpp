@@ -1,4 +1,5 @@
-// Push buttons: a click is the button's command with BN_CLICKED.
+// Push buttons: a click is the button's command with BN_CLICKED; so are Space and Return while
+// the button has the focus.
 #include <QPushButton>
 
 #include "view/qt/mirrors.h"
@@ -14,7 +15,7 @@ class ButtonMirror : public ControlMirror {
                const QFont& font)
       : ControlMirror(dialog, c.tmpl.id, font), button_(new QPushButton(client)) {
     SetWidget(button_);
-    button_->setAutoDefault(false);
+    button_->setAutoDefault(true);
     if (!(c.tmpl.style & win::kTabStop)) button_->setFocusPolicy(Qt::ClickFocus);
     connect(button_, &QPushButton::clicked, this,
             [this] { win::PostCommand(Dialog(), Id(), win::BN_CLICKED); });

@@ -1,6 +1,7 @@
 #include "view/qt/dialog_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -58,8 +59,18 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   back->setContext(Qt::WindowShortcut);
   connect(back, &QShortcut::activated, this, [this] {
-    win::PostMessage(dialog_, win::Msg::HotKey, 0, win::MakeLParam(0, kBackKey));
+    if (dialog_->Owner()) {
+      win::PostCommand(dialog_, win::IDCANCEL);
+    } else {
+      win::PostMessage(dialog_, win::Msg::HotKey, 0, win::MakeLParam(0, kBackKey));
+    }
   });
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+    auto* ok = new QShortcut(keys, this);
+    ok->setContext(Qt::WindowShortcut);
+    connect(ok, &QShortcut::activated, this, [this] { win::PostCommand(dialog_, win::IDOK); });
+  }
 
   // The template's labels that nothing addresses are made once; every other control mirrors
   // its model.
@@ -191,6 +202,18 @@ void DialogWindow::Place() {
 void DialogWindow::Dismiss() {
   dismissed_ = true;
   hide();
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+  // Here arrive the keys that the control with the focus did not take: a line edit passes
+  // Return on, a focused push button does not.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !dismissed_) {
+    win::PostCommand(dialog_, win::IDOK);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

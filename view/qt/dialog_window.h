@@ -2,7 +2,10 @@
 // The window of one open dialog: its client area with a widget per control at the control's
 // pixel rectangle, and the soft-key bar below it when the dialog has a menu bar. It mirrors the
 // dialog's model and turns the window's own events into messages: the close box is Close (the
-// dialog decides), Escape is the Back key (HotKey), and a new client size goes to the model.
+// dialog decides) and a new client size goes to the model. Keys follow the desktop's dialog
+// manager: Escape is Cancel (command IDCANCEL) in a dialog that has an owner and the Back key
+// (HotKey) in the main window; Return that no control takes, and Ctrl+Return anywhere, is the
+// default button (command IDOK).
 #include <QFont>
 #include <QWidget>
 #include <map>
@@ -40,6 +43,7 @@ class DialogWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class ClientArea;

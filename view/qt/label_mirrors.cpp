@@ -1,6 +1,8 @@
 // Statics and pictures: labels that show a text or an image, and that report taps as
-// STN_CLICKED when their style asks them to notify.
+// STN_CLICKED when their style asks them to notify. One that is also a tab stop takes the
+// keyboard focus, shows it, and takes Space or Return as a tap.
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -20,6 +22,11 @@ class LabelMirror : public ControlMirror {
     if (c.tmpl.style & win::kNotify) {
       label_->installEventFilter(this);
       label_->setCursor(Qt::PointingHandCursor);
+      if (c.tmpl.style & win::kTabStop) {
+        label_->setFocusPolicy(Qt::StrongFocus);
+        label_->setStyleSheet(
+            QStringLiteral("QLabel:focus { border: 2px solid palette(highlight); }"));
+      }
     }
   }
 
@@ -29,6 +36,15 @@ class LabelMirror : public ControlMirror {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton && label_->rect().contains(mouse->position().toPoint()))
         win::PostCommand(Dialog(), Id(), win::STN_CLICKED);
+    }
+    if (watched == label_ && event->type() == QEvent::KeyPress && label_->hasFocus()) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                         key->key() == Qt::Key_Enter;
+      if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        win::PostCommand(Dialog(), Id(), win::STN_CLICKED);
+        return true;
+      }
     }
     return false;
   }

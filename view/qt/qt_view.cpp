@@ -58,8 +58,12 @@ void QtView::Closed(const win::Hwnd& dialog) {
   QPointer<DialogWindow> window = it->second;
   windows_.erase(it);
   if (!window) return;
+  DialogWindow* owner = window->OwnerWindow();
   window->Dismiss();
   window->deleteLater();
+  // The keyboard goes back to the window that opened the dialog, whatever the desktop's window
+  // manager makes active next.
+  if (owner && !owner->isHidden()) owner->activateWindow();
 }
 
 void QtView::Changed(const win::Hwnd& dialog, int controlId) {
@@ -101,15 +105,24 @@ int QtView::ShowMessageBox(const win::Hwnd& owner, const std::wstring& text,
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (flags & win::MB_ICONERROR) {
     icon = QMessageBox::Critical;
+  } else if (flags & win::MB_ICONQUESTION) {
+    icon = QMessageBox::Question;
   } else if (flags & win::MB_ICONINFORMATION) {
     icon = QMessageBox::Information;
   }
-  QMessageBox box(icon, ToQt(caption), ToQt(text), QMessageBox::Ok, WindowOf(owner));
+  const bool yesNo = (flags & win::MB_YESNO) != 0;
+  QMessageBox box(icon, ToQt(caption), ToQt(text),
+                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, WindowOf(owner));
   box.setObjectName(QStringLiteral("messageBox"));
+  // Return takes the answer that changes nothing; Escape does too.
+  if (yesNo) box.setDefaultButton(QMessageBox::No);
   if (flags & win::MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   // A nested loop: posted tasks and model changes keep being handled while the box is up.
-  box.exec();
-  return win::IDOK;
+  const int answer = box.exec();
+  if (DialogWindow* window = WindowOf(owner); window && !window->isHidden())
+    window->activateWindow();
+  if (!yesNo) return win::IDOK;
+  return answer == QMessageBox::Yes ? win::IDYES : win::IDNO;
 }
 
 void QtView::Raise(const win::Hwnd& dialog) {

@@ -18,6 +18,8 @@ SoftKeyBar::SoftKeyBar(const win::Hwnd& dialog, QWidget* parent)
       "#softKeyBar QPushButton { color: white; background: transparent; border: none; "
       "font-weight: bold; padding: 0 18px; min-width: 72px; }"
       "#softKeyBar QPushButton:hover { background: rgba(255, 255, 255, 30); }"
+      "#softKeyBar QPushButton:focus { background: rgba(255, 255, 255, 45); "
+      "border: 1px dotted white; }"
       "#softKeyBar QPushButton:pressed { background: rgba(0, 0, 0, 50); }"
       "#softKeyBar QPushButton:disabled { color: #9aa6b8; }"));
   auto* layout = new QHBoxLayout(this);
@@ -35,7 +37,9 @@ SoftKeyBar::SoftKeyBar(const win::Hwnd& dialog, QWidget* parent)
 void SoftKeyBar::SetUp(Key& key, const QString& name) {
   key.button = new QPushButton(this);
   key.button->setObjectName(name);
-  key.button->setFocusPolicy(Qt::NoFocus);
+  key.button->setFocusPolicy(Qt::StrongFocus);
+  // Return on a focused key presses it, as Space does.
+  key.button->setAutoDefault(true);
   key.button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   key.button->setCursor(Qt::PointingHandCursor);
   connect(key.button, &QPushButton::clicked, this, [this, &key] { Pressed(key); });
@@ -54,7 +58,7 @@ QMenu* SoftKeyBar::PopupOf(const QPushButton* key) const {
 
 void SoftKeyBar::UpdateKey(Key& key, const win::MenuBarButtonState& state) {
   key.state = state;
-  const QString text = ToQt(state.text);
+  const QString text = WithMnemonics({ToQt(state.text)}).front();
   if (key.button->text() != text) key.button->setText(text);
   if (key.button->isHidden() == state.visible) key.button->setHidden(!state.visible);
   if (state.popup && !key.menu) {
@@ -70,15 +74,18 @@ void SoftKeyBar::UpdateKey(Key& key, const win::MenuBarButtonState& state) {
 
 void SoftKeyBar::UpdateMenu(Key& key) {
   const std::vector<win::MenuItem> items = key.state.popup->Items();
+  QStringList plain;
+  for (const win::MenuItem& item : items) plain << ToQt(item.text);
+  const QStringList texts = WithMnemonics(plain);
   QList<QAction*> actions = key.menu->actions();
   bool same = actions.size() == static_cast<qsizetype>(items.size());
   for (std::size_t i = 0; same && i < items.size(); ++i)
-    same = actions[i]->data().toInt() == items[i].command &&
-           actions[i]->text() == ToQt(items[i].text);
+    same = actions[i]->data().toInt() == items[i].command && actions[i]->text() == texts[i];
   if (!same) {
     key.menu->clear();
-    for (const win::MenuItem& item : items) {
-      QAction* action = key.menu->addAction(ToQt(item.text));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const win::MenuItem& item = items[i];
+      QAction* action = key.menu->addAction(texts[i]);
       action->setData(item.command);
       const int command = item.command;
       connect(action, &QAction::triggered, this,
@@ -88,6 +95,30 @@ void SoftKeyBar::UpdateMenu(Key& key) {
   }
   for (std::size_t i = 0; i < items.size(); ++i)
     if (actions[i]->isEnabled() != items[i].enabled) actions[i]->setEnabled(items[i].enabled);
+}
+
+QStringList SoftKeyBar::WithMnemonics(const QStringList& texts) {
+  QString taken;
+  QStringList shown;
+  for (const QString& text : texts) {
+    qsizetype at = -1;
+    for (int pass = 0; pass < 2 && at < 0; ++pass)
+      for (qsizetype i = 0; i < text.size() && at < 0; ++i) {
+        const QChar c = text[i];
+        const bool wordStart = i == 0 || !text[i - 1].isLetterOrNumber();
+        if (c.isLetterOrNumber() && (pass == 1 || wordStart) && !taken.contains(c.toLower()))
+          at = i;
+      }
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (i == at) out += QLatin1Char('&');
+      out += text[i];
+      if (text[i] == QLatin1Char('&')) out += QLatin1Char('&');
+    }
+    if (at >= 0) taken += text[at].toLower();
+    shown << out;
+  }
+  return shown;
 }
 
 void SoftKeyBar::Pressed(Key& key) {

@@ -1,10 +1,13 @@
 #pragma once
 // The bar of two soft keys at the bottom of a dialog that has a menu bar: the left and the right
 // button with their texts. A key with a pop-up menu opens it above itself, with the items in
-// their order and greyed as the model says; any other key is its command.
+// their order and greyed as the model says; any other key is its command. As on any desktop
+// the keys take the focus, carry mnemonics (Alt and the first letter: Alt+E for Exit), and so do
+// the items of a pop-up menu.
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include "window/dialog.h"
@@ -24,6 +27,10 @@ class SoftKeyBar : public QWidget {
   QMenu* PopupOf(const QPushButton* key) const;
 
   static constexpr int kHeight = 34;
+
+  // The texts as shown, each with a mnemonic: the first letter of a word not taken by an earlier
+  // text, else any such letter ("&Select file", "Send &file"). A "&" of the text itself shows.
+  static QStringList WithMnemonics(const QStringList& texts);
 
  private:
   struct Key {

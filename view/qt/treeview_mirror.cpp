@@ -3,7 +3,9 @@
 // collapsing by the user goes to the model through the layer, which tells the procedure; the
 // widget follows the model again on the next mirror pass. That pass changes only what differs,
 // item by item, so that a folder filled on expansion keeps the view where the user left it.
+// The selection is the model's: the widget never chooses an item of its own accord.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTimer>
@@ -21,11 +23,33 @@
 namespace hpqt {
 namespace {
 
+// Qt's item views make the first item current when they take the focus with none, as if the
+// user had chosen it; a tree of folders to choose from must show no choice until one is made.
+class FolderTreeWidget : public QTreeWidget {
+ public:
+  explicit FolderTreeWidget(QWidget* parent) : QTreeWidget(parent) {}
+  // True while the widget moves its current item by itself.
+  bool Choosing() const { return choosing_; }
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const bool hadCurrent = currentIndex().isValid();
+    choosing_ = true;
+    QTreeWidget::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid())
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    choosing_ = false;
+  }
+
+ private:
+  bool choosing_ = false;
+};
+
 class TreeViewMirror : public ControlMirror {
  public:
   TreeViewMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client,
                  const QFont& font)
-      : ControlMirror(dialog, c.tmpl.id, font), view_(new QTreeWidget(client)) {
+      : ControlMirror(dialog, c.tmpl.id, font), view_(new FolderTreeWidget(client)) {
     SetWidget(view_);
     view_->setHeaderHidden(true);
     view_->setColumnCount(1);
@@ -39,9 +63,9 @@ class TreeViewMirror : public ControlMirror {
     connect(view_, &QTreeWidget::itemCollapsed, this,
             [this](QTreeWidgetItem* item) { UserExpanded(item, win::TVE_COLLAPSE); });
     connect(view_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-      if (Updating()) return;
-      // A tree's current item is its selection. Qt makes the first item current without
-      // selecting it when the tree takes the focus with none; it is shown selected, as it is.
+      if (Updating() || view_->Choosing()) return;
+      // A tree's current item is its selection, also where Qt moves the current item alone
+      // (Ctrl with an arrow key).
       if (item && !item->isSelected()) item->setSelected(true);
       win::TreeSelectItem(Dialog(), Id(), HandleOf(item));
     });
@@ -155,7 +179,7 @@ class TreeViewMirror : public ControlMirror {
     return view_->indexOfTopLevelItem(item) >= 0 ? view_->invisibleRootItem() : nullptr;
   }
 
-  QTreeWidget* const view_;
+  FolderTreeWidget* const view_;
   int stripId_ = 0;
   std::vector<QPixmap> strip_;
   std::unordered_map<win::HTreeItem, QTreeWidgetItem*> items_;

@@ -1,0 +1,152 @@
+// The main window by keyboard on the Qt view: soft keys that take the focus and answer their
+// mnemonics, the pop-up menu's accelerators, the Request IP picture in the Tab order, Return in
+// the recipient field, and the question that Exit and the close box ask during a transfer.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/qt/main_view_fixture.h"
+
+namespace hptest {
+namespace {
+
+class KeyboardTest : public MainViewTest {
+ protected:
+  void SetUp() override {
+    MainViewTest::SetUp();
+    Window()->activateWindow();
+    ASSERT_TRUE(WaitWithEvents([&] { return QApplication::activeWindow() == Window(); }));
+  }
+  void TearDown() override {
+    app().sending = false;
+    app().receiving = false;
+    MainViewTest::TearDown();
+  }
+  // The key goes where the keyboard's would: the open pop-up, else the widget with the focus.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    ASSERT_TRUE(target);
+    QTest::keyClick(target, key, modifiers);
+  }
+};
+
+TEST_F(KeyboardTest, SoftKeysTakeTheFocusAndAnswerSpaceReturnAndTheirMnemonics) {
+  hpqt::SoftKeyBar* bar = Window()->Bar();
+  ASSERT_TRUE(bar);
+  EXPECT_NE(bar->Left()->focusPolicy() & Qt::TabFocus, 0);
+  EXPECT_NE(bar->Right()->focusPolicy() & Qt::TabFocus, 0);
+
+  // Alt+M opens the menu; its accelerator T is Stop.
+  Press(Qt::Key_M, Qt::AltModifier);
+  QMenu* menu = bar->PopupOf(bar->Right());
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(WaitWithEvents([&] { return menu->isVisible(); }));
+  SetIdleState(false);
+  ASSERT_TRUE(WaitWithEvents([&] { return menu->actions()[2]->isEnabled(); }));
+  Press(Qt::Key_T);
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, ids::kCmdStop, win::BN_CLICKED); }));
+  EXPECT_FALSE(menu->isVisible());
+
+  // Focused, the Menu key opens the menu on Space and on Return.
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    bar->Right()->setFocus(Qt::TabFocusReason);
+    Press(key);
+    ASSERT_TRUE(WaitWithEvents([&] { return menu->isVisible(); })) << key;
+    Press(Qt::Key_Escape);  // closes the menu, and only the menu
+    ASSERT_TRUE(WaitWithEvents([&] { return !menu->isVisible(); })) << key;
+  }
+  EXPECT_FALSE(dialog_->Ended());
+
+  // Alt+E is Exit.
+  Press(Qt::Key_E, Qt::AltModifier);
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, ids::kCmdExit, win::BN_CLICKED); }));
+  EXPECT_TRUE(dialog_->Ended());
+}
+
+TEST_F(KeyboardTest, TheRequestIpPictureFollowsTheRecipientFieldAndSpaceOrReturnIsATap) {
+  auto* field = Control<QLineEdit>(ids::kIdcRecipientIp);
+  auto* picture = Control<QLabel>(ids::kIdcRequestIp);
+  ASSERT_TRUE(field && picture);
+  field->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(picture->hasFocus());
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    DeliveredMessages().clear();
+    Press(key);
+    EXPECT_TRUE(WaitWithEvents(
+        [&] { return Received(win::Msg::Command, ids::kIdcRequestIp, win::STN_CLICKED); }))
+        << key;
+    EXPECT_FALSE(Received(win::Msg::Command, win::IDOK, win::BN_CLICKED));
+  }
+  // Shift+Tab goes back to the field.
+  Press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(field->hasFocus());
+}
+
+TEST_F(KeyboardTest, ReturnInTheRecipientFieldReachesTheWindowAsItsDefaultButton) {
+  auto* field = Control<QLineEdit>(ids::kIdcRecipientIp);
+  ASSERT_TRUE(field);
+  field->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitWithEvents([&] { return win::GetFocusId(dialog_) == ids::kIdcRecipientIp; }));
+  // Busy, so that Send file is greyed: the key arrives and starts nothing.
+  SetIdleState(false);
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, win::IDOK, win::BN_CLICKED); }));
+  EXPECT_FALSE(app().sending.load());
+  // Escape in the main window stays the Back key, which does nothing.
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(WaitWithEvents([&] { return Received(win::Msg::HotKey, 0, 0); }));
+  EXPECT_FALSE(dialog_->Ended());
+}
+
+// The question comes in a real box on the screen; the test answers it by keyboard from a timer,
+// as the box runs its own loop.
+TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
+  struct Answer {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool quits;
+  };
+  for (const Answer& answer : {Answer{Qt::Key_Escape, Qt::NoModifier, false},
+                               Answer{Qt::Key_Y, Qt::AltModifier, true}}) {
+    SCOPED_TRACE(answer.quits ? "yes" : "no");
+    app().sending = true;
+    app().cancelRequested = false;
+    QString asked;
+    bool answered = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || answered) return;
+      asked = box->text();
+      answered = true;
+      QTest::keyClick(box, answer.key, answer.modifiers);
+    });
+    answerer.start(20);
+    Press(Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(WaitWithEvents([&] {
+      return answered && !QApplication::activeModalWidget() &&
+             Received(win::Msg::Command, ids::kCmdExit, win::BN_CLICKED);
+    }));
+    answerer.stop();
+    WaitWithEvents([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(asked, QStringLiteral("A transfer is running. Stop it and quit?"));
+    EXPECT_EQ(dialog_->Ended(), answer.quits);
+    EXPECT_EQ(app().cancelRequested.load(), answer.quits);
+    DeliveredMessages().clear();
+  }
+}
+
+}  // namespace
+}  // namespace hptest
