@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/mainwindow.h"
 #include "app/read_setting.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/settings_file.h"
 #include "resources/ids.h"

@@ -16,6 +16,7 @@
 #include "transfer/send_entry.h"
 
 class Advertisiment;
+class StatusSink;
 
 inline constexpr std::size_t kPathChars = 260;  // paths, the terminator included
 
@@ -60,6 +61,8 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Where SetStatus and the other status operations go; none: the main window (app/status.h).
+  std::atomic<StatusSink*> statusSink{nullptr};
 };
 
 AppState& app();

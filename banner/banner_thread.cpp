@@ -1,8 +1,8 @@
 // The banner thread and the tap on the banner.
 #include <new>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "banner/advertisiment.h"
 #include "banner/banner.h"
 #include "banner/banner_files.h"

@@ -1,9 +1,9 @@
 #include "storepicker/select_dir.h"
 
 #include "app/dialog_menu_bar.h"
-#include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/display_path.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"

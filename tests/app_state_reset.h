@@ -16,6 +16,7 @@ inline void ResetAppState() {
   s.selectedFiles = s.selectedFolders = 0;
   s.browseDirectory = L"\\";
   s.windowRect = win::Rect{};
+  s.statusSink.store(nullptr);
 }
 
 }  // namespace hptest

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/directory_search.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"

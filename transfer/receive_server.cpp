@@ -13,7 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "transfer/receiver_seams.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "resources/ids.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/file_reader.h"

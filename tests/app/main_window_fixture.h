@@ -6,13 +6,14 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/window/queue_loop.h"
 #include "platform/window/recording_view.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
 #include "tests/app/main_window_model.h"
-#include "tests/config_home.h"
 #include "tests/app_state_reset.h"
+#include "tests/config_home.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:

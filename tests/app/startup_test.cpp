@@ -10,15 +10,16 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/single_instance.h"
 #include "platform/trace.h"
 #include "platform/window/queue_loop.h"
 #include "platform/window/recording_view.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
+#include "tests/app_state_reset.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
-#include "tests/app_state_reset.h"
 
 namespace {
 

@@ -13,10 +13,11 @@
 #include <thread>
 
 #include "app/main_options.h"
-#include "app/settings.h"
 #include "app/mainwindow.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/window/queue_loop.h"

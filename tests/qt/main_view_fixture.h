@@ -10,12 +10,13 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"
+#include "tests/app_state_reset.h"
 #include "tests/qt/qt_wait.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
-#include "tests/app_state_reset.h"
 
 namespace hptest {
 

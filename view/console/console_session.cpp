@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/window/queue_loop.h"
 #include "platform/window/window.h"
 #include "resources/ids.h"

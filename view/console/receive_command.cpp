@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/mainwindow.h"
+#include "app/status.h"
 #include "discovery/discovery.h"
 #include "platform/codepage.h"
 #include "platform/window/window.h"
