@@ -118,7 +118,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     auto settled = std::make_shared<std::promise<void>>();
     std::future<void> listening = settled->get_future();
     std::thread([port, settled] {
-      ServerThread(port, [settled] { settled->set_value(); });
+      ServerThread(port, [settled](const ServerStart&) { settled->set_value(); });
     }).detach();
     listening.wait_for(std::chrono::seconds(2));
   }

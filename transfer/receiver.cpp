@@ -2,8 +2,11 @@
 
 #include "transfer/receiver_seams.h"
 
-int ServerThread(std::uint16_t port, std::function<void()> settled) {
-  return RunServer(port, nullptr, settled);
+int ServerThread(std::uint16_t port, std::function<void(const ServerStart&)> settled) {
+  return RunServer(port, nullptr, settled).listening ? 0 : -1;
 }
 
-int ConnectionThread(int socket) { return ReceiveConnection(socket, nullptr); }
+int ConnectionThread(int socket) {
+  ReceiveConnection(socket, nullptr);
+  return 0;
+}

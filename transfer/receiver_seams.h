@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/store_files.h"
+#include "transfer/outcome.h"
 
 struct ReceiverSeams {
   // Opens each received file; empty: platform::CreateOutputFile.
@@ -19,10 +20,16 @@ struct ReceiverSeams {
   // Connections handed to a connection thread, and connection threads that have ended.
   std::atomic<int> accepted{0};
   std::atomic<int> finished{0};
+  // Called on a connection's thread with what it came to, before it counts as finished.
+  std::function<void(const TransferOutcome&)> ended;
 };
 
-// ServerThread's loop; port 0 lets the system choose.
-// `settled` is called once it listens or has failed to start, before any error box.
-int RunServer(std::uint16_t port, ReceiverSeams* seams, const std::function<void()>& settled = {});
-// ConnectionThread's work on one accepted socket, which it owns and closes.
-int ReceiveConnection(int socket, ReceiverSeams* seams);
+// ServerThread's work; port 0 lets the system choose. `settled` is called with the start's
+// result once it listens or has failed to start, before any error box. Returns that result:
+// not listening after the error box and "Cannot start server"; listening once the accept loop
+// has ended.
+ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
+                      const std::function<void(const ServerStart&)>& settled = {});
+// ConnectionThread's work on one accepted socket, which it owns and closes: what the connection
+// came to.
+TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);

@@ -82,7 +82,6 @@ struct ConsoleUi {
 
 int RunConsole(const ConsoleSession& session) {
   ConsoleUi* ui = new ConsoleUi;
-  ui->view.OnStatus(session.onStatus);
   ui->module.loop = &ui->loop;
   ui->module.view = &ui->view;
   // The shared state keeps the only pointer to it, for the rest of the run.
