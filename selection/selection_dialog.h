@@ -10,8 +10,8 @@
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam);
 
-// Rebuilds the rows of list view 1017 of the dialog in app().mainWindow from the selection.
-void FillSelectionView();
+// Rebuilds the rows of list view 1017 of `dialog` (the selection dialog) from the selection.
+void FillSelectionView(const win::Hwnd& dialog);
 
 // A byte count as a number with at most two decimals, cut rather than rounded, a blank and a
 // unit from B to PB: 1536 gives "1.5 KB"; 0 or less gives "0 B".

@@ -60,9 +60,8 @@ bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam
     case win::Msg::InitDialog:
       return OnInitDialog(dialog);
     case win::Msg::Size: {
-      const int width = win::LoWord(static_cast<win::WParam>(lParam));
-      const int height = win::HiWord(static_cast<win::WParam>(lParam));
-      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, width - 2, height - 2});
+      const win::ClientSize size = win::ClientSizeOf(lParam);
+      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, size.width - 2, size.height - 2});
       return false;
     }
     case win::Msg::Activate:
