@@ -1,8 +1,10 @@
 #pragma once
 // The receiving server with a handle for whoever runs it itself: the tests run it on a port the
 // system chooses, learn that port, wait for their connections to be done with, end the accept
-// loop and put a failing file in the receiver's way. ServerThread and ConnectionThread run the
-// same code with no handle. This is not a user option: the program always listens on 2904.
+// loop, put a failing file in the receiver's way and hear what each connection came to; the
+// console's `receive` runs it without a handle to learn how its start went. ServerThread and
+// ConnectionThread run the same code with no handle. This is not a user option: the program
+// always listens on 2904.
 #include <atomic>
 #include <cstdint>
 #include <functional>
