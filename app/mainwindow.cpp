@@ -9,6 +9,7 @@
 #include "app/main_options.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "banner/banner.h"
 #include "discovery/discovery.h"
 #include "discovery/local_address.h"
@@ -137,7 +138,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     auto settled = std::make_shared<std::promise<void>>();
     std::future<void> listening = settled->get_future();
     std::thread([port, settled] {
-      ServerThread(port, [settled] { settled->set_value(); });
+      ServerThread(port, [settled](const ServerStart&) { settled->set_value(); });
     }).detach();
     listening.wait_for(std::chrono::seconds(2));
   }
@@ -151,39 +152,6 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
 }
 
 }  // namespace
-
-win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }
-
-void SetStatus(const std::wstring& text) {
-  win::SetDlgItemText(MainWindowItself(), ids::kIdcStatus, text);
-}
-
-void SetProgress(int percent) {
-  win::SetProgressPos(MainWindowItself(), ids::kIdcProgress, percent);
-}
-
-void SetIdleState(bool idle) {
-  const win::Hmenu menu = app().menuBar.load();
-  win::EnableMenuItem(menu, ids::kCmdSendFile, idle);
-  win::EnableMenuItem(menu, ids::kCmdStop, !idle);
-  const win::Hwnd main = MainWindowItself();
-  win::EnableDlgItem(main, ids::kIdcSend, idle);
-  win::EnableDlgItem(main, ids::kIdcStop, !idle);
-}
-
-void ShowError(const std::wstring& text) {
-  SetIdleState(true);
-  win::MessageBox(app().instance.load(), app().mainWindow.load(), text, L"Error!",
-                  win::MB_OK | win::MB_ICONERROR | win::MB_TOPMOST);
-}
-
-std::wstring GetMainField(int id, std::size_t maxChars) {
-  return win::GetDlgItemText(MainWindowItself(), id, maxChars);
-}
-
-void SetMainField(int id, const std::wstring& text) {
-  win::SetDlgItemText(MainWindowItself(), id, text);
-}
 
 bool InitMainWindow(const win::Hwnd& dialog) {
   if (!win::CreateMenuBar(dialog, ids::kMainMenuBar)) return false;

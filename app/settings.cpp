@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "discovery/discovery.h"
 #include "platform/single_instance.h"
 #include "platform/socket_library.h"

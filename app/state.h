@@ -16,6 +16,7 @@
 #include "window/types.h"
 
 class Advertisiment;
+class StatusSink;
 
 struct AppState {
   // The file browser's directory (device form, ends in "\" once the browser opened). UI thread.
@@ -56,6 +57,8 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Where SetStatus and the other status operations go; none: the main window (app/status.h).
+  std::atomic<StatusSink*> statusSink{nullptr};
 };
 
 AppState& app();

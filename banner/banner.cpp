@@ -6,18 +6,18 @@
 #include <cstdio>
 #include <new>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "banner/advertisiment.h"
 #include "platform/ascii.h"
 #include "platform/codepage.h"
 #include "platform/http_socket.h"
 #include "platform/image_size.h"
 #include "platform/trace.h"
-#include "window/dialog.h"
-#include "window/window.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
+#include "window/dialog.h"
+#include "window/window.h"
 
 namespace {
 

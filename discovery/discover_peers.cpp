@@ -24,6 +24,44 @@ using Clock = std::chrono::steady_clock;
 
 // How long one connection may take to deliver its announcement; an announcement is one write.
 constexpr std::chrono::milliseconds kConnectionLimit{2000};
+// How long to wait before trying again when no connection could be taken for want of resources:
+// the pending connection stays, so the listener reads as ready and a retry at once would spin.
+constexpr std::chrono::milliseconds kShortageBackOff{100};
+
+enum class AcceptFailure { kPassing, kShortage, kBroken };
+
+AcceptFailure Classify(int error) {
+  switch (error) {
+    case EMFILE:
+    case ENFILE:
+    case ENOBUFS:
+    case ENOMEM:
+      return AcceptFailure::kShortage;
+    // A signal, a connection that went away before it was taken, or a network error of that
+    // connection, which Linux reports through accept.
+    case EINTR:
+    case EAGAIN:
+    case ECONNABORTED:
+    case EPROTO:
+    case ENETDOWN:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case ENONET:
+    case EHOSTUNREACH:
+    case EOPNOTSUPP:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case EPERM:
+      return AcceptFailure::kPassing;
+    default:
+      return AcceptFailure::kBroken;
+  }
+}
+
+int AcceptFrom(int listener, sockaddr_in& from) {
+  socklen_t fromLength = sizeof from;
+  return ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &fromLength, SOCK_CLOEXEC);
+}
 
 int ListenOn(std::uint16_t port) {
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -71,6 +109,13 @@ std::string ReadAnnouncement(int connection, in_addr from, std::chrono::millisec
 bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
                    std::uint16_t transferPort,
                    const std::function<bool(const std::string& peer)>& found) {
+  return DiscoverPeers(wait, peers, transferPort, found, AcceptFrom);
+}
+
+bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
+                   std::uint16_t transferPort,
+                   const std::function<bool(const std::string& peer)>& found,
+                   const AcceptConnection& accept) {
   peers.clear();
   const int listener = ListenOn(transferPort);
   if (listener < 0) return false;
@@ -85,10 +130,14 @@ bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& pee
     if (polled < 0 && errno == EINTR) continue;
     if (polled <= 0) break;
     sockaddr_in from{};
-    socklen_t fromLength = sizeof from;
-    const int connection = ::accept4(listener, reinterpret_cast<sockaddr*>(&from), &fromLength,
-                                     SOCK_CLOEXEC);
-    if (connection < 0) continue;
+    const int connection = accept ? accept(listener, from) : AcceptFrom(listener, from);
+    if (connection < 0) {
+      const AcceptFailure failure = Classify(errno);
+      if (failure == AcceptFailure::kBroken) break;
+      if (failure == AcceptFailure::kShortage)
+        ::poll(nullptr, 0, static_cast<int>(std::min(left, kShortageBackOff).count()));
+      continue;
+    }
     const std::string peer =
         ReadAnnouncement(connection, from.sin_addr, std::min(left, kConnectionLimit));
     ::close(connection);

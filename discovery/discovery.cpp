@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,9 +20,10 @@
 
 namespace {
 
-// The set-up's messages end without a line feed; they are flushed so that each shows at once.
-void Print(const char* format, int error, const std::string& address) {
+// Each message is a whole line, flushed so that it shows at once.
+void PrintLine(const char* format, int error, const std::string& address) {
   std::printf(format, error, address.c_str());
+  std::printf("\n");
   std::fflush(stdout);
 }
 
@@ -50,24 +52,27 @@ sockaddr_in SocketAddress(in_addr address, std::uint16_t port) {
   return result;
 }
 
-// Sets up the socket and listener of one adapter address; false when a step failed (printed).
-bool JoinOnAdapter(const std::string& text, in_addr group, const DiscoveryConfig& config) {
+DiscoverySetup::AdapterFailure Failed(const std::string& text, platform::MulticastStep step,
+                                     int error) {
+  PrintLine(StepMessage(step), error, text);
+  return {text, step, error};
+}
+
+// Sets up the socket and listener of one adapter address; the failed step (printed) otherwise.
+std::optional<DiscoverySetup::AdapterFailure> JoinOnAdapter(const std::string& text,
+                                                            in_addr group,
+                                                            const DiscoveryConfig& config) {
   in_addr adapter{};
-  if (::inet_pton(AF_INET, text.c_str(), &adapter) != 1) {
-    Print("Bind error (%d) on %s", EINVAL, text);
-    return false;
-  }
+  if (::inet_pton(AF_INET, text.c_str(), &adapter) != 1)
+    return Failed(text, platform::MulticastStep::kBind, EINVAL);
   const platform::MulticastSocket opened =
       platform::OpenMulticastSocket(adapter, group, config.port, kDiscoveryTimeToLive);
-  if (opened.socket < 0) {
-    Print(StepMessage(opened.failed), opened.error, text);
-    return false;
-  }
+  if (opened.socket < 0) return Failed(text, opened.failed, opened.error);
   const int listenerSocket = platform::SecondDescriptor(opened.socket);
   if (listenerSocket < 0) {
-    Print("Socket error (%d) on %s", errno, text);
+    const int error = errno;
     ::close(opened.socket);
-    return false;
+    return Failed(text, platform::MulticastStep::kSocket, error);
   }
   AppState& s = app();
   s.discoverySockets.push_back(opened.socket);
@@ -78,27 +83,32 @@ bool JoinOnAdapter(const std::string& text, in_addr group, const DiscoveryConfig
     const int result = DiscoveryListener(listenerSocket, hooks);
     if (ended) ended(result);
   }).detach();
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
 
 void StartDiscovery() { StartDiscovery(DiscoveryConfig{}); }
 
-void StartDiscovery(const DiscoveryConfig& config) {
+DiscoverySetup StartDiscovery(const DiscoveryConfig& config) {
+  DiscoverySetup setup;
   AppState& s = app();
-  if (!s.discoverySockets.empty()) return;
+  if (!s.discoverySockets.empty()) {
+    setup.alreadyRunning = true;
+    return setup;
+  }
   s.discoveryGroupAddresses.clear();
   s.discoveryLocalAddresses.clear();
   in_addr group{};
-  if (::inet_pton(AF_INET, config.group.c_str(), &group) != 1) return;
+  if (::inet_pton(AF_INET, config.group.c_str(), &group) != 1) return setup;
 
   std::vector<platform::AdapterRecord> adapters;
   const int error = platform::ListAdaptersWith(config.listAdapters, adapters);
   if (error != 0) {
     std::printf("GetAdaptersInfo failed with error: %d\n", error);
     std::fflush(stdout);
-    return;
+    setup.adapterListError = error;
+    return setup;
   }
   // Only each adapter's first address counts, and one address gets one socket even when several
   // adapters report it. An address stays handled when its set-up fails.
@@ -108,8 +118,13 @@ void StartDiscovery(const DiscoveryConfig& config) {
     if (!IsUsableAddress(text)) continue;
     if (std::find(handled.begin(), handled.end(), text) != handled.end()) continue;
     handled.push_back(text);
-    JoinOnAdapter(text, group, config);
+    if (auto failure = JoinOnAdapter(text, group, config)) {
+      setup.failures.push_back(std::move(*failure));
+    } else {
+      ++setup.sockets;
+    }
   }
+  return setup;
 }
 
 void SendDiscovery(const char* type) {
@@ -120,7 +135,7 @@ void SendDiscovery(const char* type) {
     const sockaddr_in& destination = s.discoveryGroupAddresses[i];
     if (::sendto(s.discoverySockets[i], datagram.data(), datagram.size(), 0,
                  reinterpret_cast<const sockaddr*>(&destination), sizeof destination) < 0) {
-      Print("Sending error (%d) on %s", errno, Dotted(destination));
+      PrintLine("Sending error (%d) on %s", errno, Dotted(destination));
     }
   }
 }

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "discovery/datagram.h"
 #include "discovery/listener.h"
 #include "platform/adapters.h"
+#include "platform/multicast.h"
 
 // One multicast socket and listener per usable adapter address; set up at start, torn down at exit.
 void StartDiscovery();
@@ -25,6 +27,19 @@ struct DiscoveryConfig {
   std::function<void(int result)> listenerEnded;
 };
 
-// StartDiscovery with these settings. It does nothing while an earlier set-up still runs; after
-// a teardown it starts afresh.
-void StartDiscovery(const DiscoveryConfig& config);
+// What one set-up came to. Each failure has also been printed as a line of its own.
+struct DiscoverySetup {
+  struct AdapterFailure {
+    std::string address;            // the adapter's dotted address
+    platform::MulticastStep failed;  // the step that failed
+    int error = 0;                  // its errno
+  };
+  bool alreadyRunning = false;  // an earlier set-up still runs; nothing was done
+  int adapterListError = 0;     // the adapter list could not be read: no sockets this run
+  std::size_t sockets = 0;      // sockets (each with its listener) made by this set-up
+  std::vector<AdapterFailure> failures;  // adapters that got no socket, in adapter order
+};
+
+// StartDiscovery with these settings, returning what it did. It does nothing while an earlier
+// set-up still runs; after a teardown it starts afresh.
+DiscoverySetup StartDiscovery(const DiscoveryConfig& config);

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <string>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "discovery/datagram.h"
 #include "platform/multicast.h"
 #include "resources/ids.h"

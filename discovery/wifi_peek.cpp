@@ -84,37 +84,52 @@ bool CWifiPeek::IsWireless(const std::wstring& name) {
   return false;
 }
 
+bool CWifiPeek::GetAdapterList(std::vector<std::wstring>& names) {
+  return CollectAdapters(names, static_cast<std::size_t>(-1));
+}
+
 bool CWifiPeek::GetAdapters(wchar_t* names, std::uint32_t& length) {
-  static constexpr const char* kMethod = "CWifiPeek::GetAdapters";
   if (!names || length < kBytesPerChar) {
     length = 0;
     return false;
   }
+  // Room for this many characters before the terminator.
+  const std::size_t room = length / kBytesPerChar - 1;
+  std::vector<std::wstring> accepted;
+  const bool result = CollectAdapters(accepted, room);
+  std::wstring joined;
+  for (const std::wstring& name : accepted) {
+    if (!joined.empty()) joined += L',';
+    joined += name;
+  }
+  length = static_cast<std::uint32_t>(joined.size()) * kBytesPerChar;
+  if (!joined.empty()) {
+    joined.copy(names, joined.size());
+    names[joined.size()] = L'\0';
+  }
+  return result;
+}
+
+bool CWifiPeek::CollectAdapters(std::vector<std::wstring>& names, std::size_t room) {
+  static constexpr const char* kMethod = "CWifiPeek::GetAdapters";
+  names.clear();
   TraceLine("%s starting...", kMethod);
   bool result = false;
   {
     std::lock_guard<std::mutex> held(lock);
-    // Room for this many characters before the terminator.
-    const std::size_t room = length / kBytesPerChar - 1;
-    length = 0;
     const int device = platform::OpenAdapterList(sysfsRoot);
     if (device != platform::kNoDevice) {
       std::vector<std::wstring> adapters;
       if (platform::QueryAdapterNames(device, adapters)) {
-        std::wstring accepted;
+        std::size_t used = 0;  // characters of the joined form, commas included
         for (const std::wstring& adapter : adapters) {
           TraceLine("%s: found adapter %ls...", kMethod, adapter.c_str());
           if (OnList(adapter, kPassedOver) || !IsWireless(adapter)) continue;
-          const std::size_t grown = accepted.size() + (accepted.empty() ? 0 : 1) + adapter.size();
+          const std::size_t grown = used + (names.empty() ? 0 : 1) + adapter.size();
           if (grown > room) continue;
-          if (!accepted.empty()) accepted += L',';
-          accepted += adapter;
+          used = grown;
+          names.push_back(adapter);
           TraceLine("%s: adapter ok: %ls...", kMethod, adapter.c_str());
-        }
-        length = static_cast<std::uint32_t>(accepted.size()) * kBytesPerChar;
-        if (!accepted.empty()) {
-          accepted.copy(names, accepted.size());
-          names[accepted.size()] = L'\0';
         }
         result = true;
       }

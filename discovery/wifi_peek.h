@@ -7,8 +7,10 @@
 // Every step writes a diagnostic line to standard output. One object serves one local address
 // selection: building it opens the medium driver, destroying it closes the driver.
 #include <cstdint>
+#include <cstddef>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class CWifiPeek {
  public:
@@ -25,7 +27,11 @@ class CWifiPeek {
   // Closes the driver; only called while it is open.
   void CloseDriver();
 
-  // The names of the wireless adapters in driver order, joined by commas, into `names` with a
+  // The names of the wireless adapters, in driver order. False, with `names` empty, when the
+  // adapter list could not be read; true also when no adapter is wireless.
+  bool GetAdapterList(std::vector<std::wstring>& names);
+
+  // GetAdapterList in the driver layer's form: the names joined by commas, into `names` with a
   // terminator. `length` counts bytes at two per character, as the adapter names' UTF-16 form
   // does: in, the size of the caller's buffer; out, the result's length without its terminator
   // (0 when no adapter is wireless, and `names` is then left as it was). A name that does not fit
@@ -39,6 +45,10 @@ class CWifiPeek {
   void TraceLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
  private:
+  // The work of both forms: accepts a wireless name only while the names accepted so far, the
+  // commas between them and this one take at most `room` characters.
+  bool CollectAdapters(std::vector<std::wstring>& names, std::size_t room);
+
   // Held by GetAdapters for its whole work, so two of its calls on one object never overlap.
   std::mutex lock;
   int driverHandle;

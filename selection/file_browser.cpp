@@ -85,10 +85,11 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
   }
 }
 
-void OnSize(const win::Hwnd& dialog, int width, int height) {
+void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
   const int h = win::GetDlgItemRect(dialog, ids::kIdcUp).Height();
-  win::MoveDlgItem(dialog, ids::kIdcUp, win::Rect{2, 2, width - 2, 2 + h});
-  win::MoveDlgItem(dialog, ids::kIdcBrowserList, win::Rect{2, h + 4, width - 2, height - 2});
+  win::MoveDlgItem(dialog, ids::kIdcUp, win::Rect{2, 2, size.width - 2, 2 + h});
+  win::MoveDlgItem(dialog, ids::kIdcBrowserList,
+                   win::Rect{2, h + 4, size.width - 2, size.height - 2});
 }
 
 }  // namespace
@@ -129,8 +130,7 @@ bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPar
     case win::Msg::Command:
       return OnCommand(dialog, win::LoWord(wParam), win::HiWord(wParam));
     case win::Msg::Size:
-      OnSize(dialog, win::LoWord(static_cast<win::WParam>(lParam)),
-             win::HiWord(static_cast<win::WParam>(lParam)));
+      OnSize(dialog, win::ClientSizeOf(lParam));
       return false;
     case win::Msg::Close:
       // The desktop's close box: what the dialog manager makes of it, a cancel.

@@ -6,8 +6,6 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "window/listview.h"
-#include "window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
@@ -15,6 +13,8 @@
 #include "selection/selection_list.h"
 #include "selection/small_file_icon.h"
 #include "transfer/text.h"
+#include "window/listview.h"
+#include "window/window.h"
 
 namespace {
 
@@ -44,13 +44,12 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
     doomed.push_back(platform::WideToMultiByte(dir + name));
   }
   for (const std::string& path : doomed) RemoveSelection(path);
-  FillSelectionView();
+  FillSelectionView(dialog);
 }
 
-void RunFileBrowser() {
-  win::DialogBox(app().instance.load(), ids::kFileBrowserDialog, app().mainWindow.load(),
-                 FileBrowserProc, 0);
-  FillSelectionView();
+void RunFileBrowser(const win::Hwnd& dialog) {
+  win::DialogBox(app().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
+  FillSelectionView(dialog);
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
@@ -61,7 +60,7 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   for (int k = 0; k < 3; ++k)
     win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, kColumns[k].heading,
                               kColumns[k].width);
-  FillSelectionView();
+  FillSelectionView(dialog);
   // The keyboard starts in the list, where the work of this dialog is.
   win::SetFocus(dialog, ids::kIdcSelectionView);
   return true;
@@ -79,26 +78,26 @@ bool OnCommand(const win::Hwnd& dialog, int command) {
       DeleteSelectedRows(dialog);
       return true;
     case ids::kIdcAdd:
-      RunFileBrowser();
+      RunFileBrowser(dialog);
       return true;
     default:
       return false;
   }
 }
 
-void OnSize(const win::Hwnd& dialog, int width, int height) {
+void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
   const int h = win::GetDlgItemRect(dialog, ids::kIdcAdd).Height();
-  const int w = (width - 6) / 2;
-  const int top = height - h - 2;
+  const int w = (size.width - 6) / 2;
+  const int top = size.height - h - 2;
   win::MoveDlgItem(dialog, ids::kIdcDelete, win::Rect{2, top, 2 + w, top + h});
   win::MoveDlgItem(dialog, ids::kIdcAdd, win::Rect{w + 4, top, 2 * w + 4, top + h});
-  win::MoveDlgItem(dialog, ids::kIdcSelectionView, win::Rect{2, 2, width - 2, height - h - 4});
+  win::MoveDlgItem(dialog, ids::kIdcSelectionView,
+                   win::Rect{2, 2, size.width - 2, size.height - h - 4});
 }
 
 }  // namespace
 
-void FillSelectionView() {
-  const win::Hwnd dialog = app().mainWindow.load();
+void FillSelectionView(const win::Hwnd& dialog) {
   win::ListViewDeleteAllItems(dialog, ids::kIdcSelectionView);
   std::vector<std::wstring> icons;
   for (const std::string& entry : app().selection) {
@@ -131,8 +130,7 @@ bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam 
     case win::Msg::Command:
       return OnCommand(dialog, win::LoWord(wParam));
     case win::Msg::Size:
-      OnSize(dialog, win::LoWord(static_cast<win::WParam>(lParam)),
-             win::HiWord(static_cast<win::WParam>(lParam)));
+      OnSize(dialog, win::ClientSizeOf(lParam));
       return false;
     case win::Msg::Close:
       // The desktop's close box: what the dialog manager makes of it, a cancel.

@@ -9,5 +9,5 @@
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam);
 
-// Rebuilds the rows of list view 1017 of the dialog in app().mainWindow from the selection.
-void FillSelectionView();
+// Rebuilds the rows of list view 1017 of `dialog` (the selection dialog) from the selection.
+void FillSelectionView(const win::Hwnd& dialog);

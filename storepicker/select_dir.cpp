@@ -1,14 +1,14 @@
 #include "storepicker/select_dir.h"
 
 #include "app/dialog_menu_bar.h"
-#include "app/mainwindow.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/paths.h"
-#include "window/window.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "storepicker/folder_tree.h"
+#include "window/window.h"
 
 namespace {
 
@@ -62,9 +62,8 @@ bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam
     case win::Msg::InitDialog:
       return OnInitDialog(dialog);
     case win::Msg::Size: {
-      const int width = win::LoWord(static_cast<win::WParam>(lParam));
-      const int height = win::HiWord(static_cast<win::WParam>(lParam));
-      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, width - 2, height - 2});
+      const win::ClientSize size = win::ClientSizeOf(lParam);
+      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, size.width - 2, size.height - 2});
       return false;
     }
     case win::Msg::Activate:

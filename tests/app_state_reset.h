@@ -30,6 +30,7 @@ inline void ResetAppState() {
   s.discoveryGroupAddresses.clear();
   s.selection.clear();
   s.discoverySockets.clear();
+  s.statusSink.store(nullptr);
 }
 
 }  // namespace hptest

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/dir_listing.h"
-#include "window/window.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
+#include "window/window.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include "transfer/header_parse.h"
 #include "transfer/text.h"
-#include "transfer/text.h"
 
 namespace {
 

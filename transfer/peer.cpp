@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/http_socket.h"
 #include "resources/ids.h"

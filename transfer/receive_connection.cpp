@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -19,6 +19,7 @@
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
+#include "transfer/outcome.h"
 #include "transfer/receive_paths.h"
 #include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
@@ -68,7 +69,7 @@ class Reception {
         seams_(seams),
         block_(kDataBlockSize) {}
 
-  void Run();
+  TransferOutcome Run();
 
  private:
   void OnIp(const MessageHeader& m);
@@ -76,6 +77,9 @@ class Reception {
   void OnFile(const MessageHeader& m);
   std::unique_ptr<platform::OutputFile> Open(const std::string& path) const;
   void ShowProgress();
+  void Note(TransferReason reason) {
+    if (reason_ == TransferReason::kNone) reason_ = reason;
+  }
 
   HeldConnection source_;
   MessageReader reader_;
@@ -85,16 +89,18 @@ class Reception {
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
   bool report_ = false;
+  // What first kept the transfer from being whole.
+  TransferReason reason_ = TransferReason::kNone;
   SpeedMeter speed_{0};
 };
 
-void Reception::Run() {
+TransferOutcome Reception::Run() {
   AppState& s = app();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   if (!IsAcceptedVersion(opening)) {
     SetStatus(L"");
     ShowError(L"Sender using old version of program. It must be updated.");
-    return;
+    return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
   total_ = opening.total;
   report_ = true;
@@ -116,14 +122,17 @@ void Reception::Run() {
         break;
     }
   }
-  if (!report_ || s.cancelRequested.load()) return;
+  if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
+  if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kStopped};
   if (received_ == total_) {
     // A nonzero total has brought the bar to 100 with its last block.
     if (total_ == 0) SetProgress(100);
     SetStatus(L"Receiving complete.");
-  } else {
-    SetStatus(L"Some files may not received.");
+    return {TransferEnd::kComplete, TransferReason::kNone};
   }
+  SetStatus(L"Some files may not received.");
+  return {TransferEnd::kPartial,
+          reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }
 
 void Reception::OnIp(const MessageHeader& m) {
@@ -173,7 +182,8 @@ void Reception::OnFile(const MessageHeader& m) {
       Open(ReceivedFilePath(storeRoot_, m.directory, m.name, m.valueCut));
   if (!file) {
     // A refused name or a file that cannot be created: its data are read and dropped.
-    if (m.size > 0) reader_.SkipBody(m.size);
+    Note(TransferReason::kFilePassedOver);
+    if (m.size > 0 && reader_.SkipBody(m.size) < m.size) Note(TransferReason::kConnectionLost);
     return;
   }
   std::int64_t remaining = m.size;
@@ -183,20 +193,28 @@ void Reception::OnFile(const MessageHeader& m) {
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::int64_t>(remaining, kDataBlockSize));
     const ssize_t got = reader_.ReadBody(block_.data(), want);
-    if (got <= 0) break;  // the file keeps what arrived; the loop test then ends the connection
+    if (got <= 0) {
+      // The file keeps what arrived; the loop test then ends the connection.
+      Note(TransferReason::kConnectionLost);
+      break;
+    }
     remaining -= got;
     // Only bytes that reached the file count as received; after a failed write the rest of the
     // file's data are still read, to stay in step with the stream, and dropped.
     if (writing) {
       const std::size_t written = file->Write(block_.data(), static_cast<std::size_t>(got));
       writing = written == static_cast<std::size_t>(got);
+      if (!writing) Note(TransferReason::kFilePassedOver);
       received_ += static_cast<std::int64_t>(written);
       stored += static_cast<std::int64_t>(written);
     }
     ShowProgress();
   }
   // A close that reports lost data takes back what this file counted.
-  if (!file->Close()) received_ -= stored;
+  if (!file->Close()) {
+    received_ -= stored;
+    Note(TransferReason::kFilePassedOver);
+  }
 }
 
 void Reception::ShowProgress() {
@@ -210,13 +228,18 @@ void Reception::ShowProgress() {
 
 }  // namespace
 
-int ConnectionThread(int socket, ReceiverSeams* seams) {
+int ConnectionThread(int socket) {
+  ReceiveConnection(socket, nullptr);
+  return 0;
+}
+
+TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
   AppState& s = app();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is closed unread. It asks for no keep-awake request
     // either, so a flood of connections during a transfer costs the system bus nothing.
     close(socket);
-    return 0;
+    return {TransferEnd::kFailed, TransferReason::kBusy};
   }
   // Released when this function returns, after everything else: at every way out.
   const platform::UnattendedMode awake;
@@ -225,16 +248,16 @@ int ConnectionThread(int socket, ReceiverSeams* seams) {
     ShowError(L"You must set store path first.");
     s.receiving.store(false);
     close(socket);
-    return 0;
+    return {TransferEnd::kFailed, TransferReason::kNoStorePath};
   }
   s.cancelRequested.store(false);
   SetIdleState(false);
   s.receiveSocket.Hold(socket);
   SetStatus(L"Receiving");
   SetProgress(0);
-  Reception(socket, std::move(storeRoot), seams).Run();
+  const TransferOutcome outcome = Reception(socket, std::move(storeRoot), seams).Run();
   SetIdleState(true);
   s.receiving.store(false);
   s.receiveSocket.Close(socket);
-  return 0;
+  return outcome;
 }

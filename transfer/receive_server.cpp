@@ -13,7 +13,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "transfer/receiver.h"
 
 namespace {
@@ -26,12 +26,16 @@ std::wstring ErrorText(const wchar_t* format, int code) {
   return text;
 }
 
-int FailToStart(const wchar_t* format, int code, int socket, const std::function<void()>& settled) {
-  if (settled) settled();
-  ShowError(ErrorText(format, code));
+ServerStart FailToStart(ServerStartStep step, int code, int socket,
+                        const std::function<void(const ServerStart&)>& settled) {
+  const ServerStart start{false, step, code, 0};
+  if (settled) settled(start);
+  // A socket that could not be made shows up as a failed bind, as it does on the device.
+  ShowError(ErrorText(step == ServerStartStep::kListen ? L"Error listen %d\n" : L"Error bind %d\n",
+                      code));
   SetStatus(L"Cannot start server");
   if (socket >= 0) close(socket);
-  return -1;
+  return start;
 }
 
 // Errors that concern one connection, or a shortage that passes: a peer that resets its
@@ -68,7 +72,8 @@ void StartConnectionThread(int socket, ReceiverSeams* seams) {
   if (seams) ++seams->accepted;
   try {
     std::thread([socket, seams] {
-      ConnectionThread(socket, seams);
+      const TransferOutcome outcome = ReceiveConnection(socket, seams);
+      if (seams && seams->ended) seams->ended(outcome);
       if (seams) ++seams->finished;
     }).detach();
   } catch (const std::system_error&) {
@@ -80,12 +85,16 @@ void StartConnectionThread(int socket, ReceiverSeams* seams) {
 
 }  // namespace
 
-int ServerThread(std::uint16_t port, const std::function<void()>& settled,
-                 ReceiverSeams* seams) {
+int ServerThread(std::uint16_t port, const std::function<void(const ServerStart&)>& settled) {
+  return RunServer(port, nullptr, settled).listening ? 0 : -1;
+}
+
+ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
+                      const std::function<void(const ServerStart&)>& settled) {
   SetStatus(L"Server starting");
   // Sockets need no start-up call here, so the library start of the device cannot fail.
   const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener < 0) return FailToStart(L"Error bind %d\n", errno, listener, settled);
+  if (listener < 0) return FailToStart(ServerStartStep::kSocket, errno, listener, settled);
   // A restart right after a run must not wait for the old connections' TIME_WAIT to pass.
   const int on = 1;
   setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -94,17 +103,18 @@ int ServerThread(std::uint16_t port, const std::function<void()>& settled,
   address.sin_addr.s_addr = htonl(INADDR_ANY);
   address.sin_port = htons(port);
   if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-    return FailToStart(L"Error bind %d\n", errno, listener, settled);
+    return FailToStart(ServerStartStep::kBind, errno, listener, settled);
   if (listen(listener, kBacklog) != 0)
-    return FailToStart(L"Error listen %d\n", errno, listener, settled);
+    return FailToStart(ServerStartStep::kListen, errno, listener, settled);
+  socklen_t length = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  const ServerStart start{true, ServerStartStep::kNone, 0, ntohs(address.sin_port)};
   if (seams) {
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     seams->listenSocket.store(listener);
-    seams->port.store(ntohs(address.sin_port));
+    seams->port.store(start.port);
   }
   SetStatus(L"Server running");
-  if (settled) settled();
+  if (settled) settled(start);
   for (;;) {
     const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection >= 0) {
@@ -117,5 +127,5 @@ int ServerThread(std::uint16_t port, const std::function<void()>& settled,
     if (OutOfResources(error)) poll(nullptr, 0, 100);
   }
   // The listening socket stays open: nothing is ever accepted again in this run.
-  return 0;
+  return start;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/store_files.h"
+#include "transfer/outcome.h"
 #include "transfer/port.h"
 
 struct ReceiverSeams {
@@ -20,14 +21,23 @@ struct ReceiverSeams {
   // Connections handed to a connection thread, and connection threads that have ended.
   std::atomic<int> accepted{0};
   std::atomic<int> finished{0};
+  // Called on a connection's thread with what it came to, before it counts as finished.
+  std::function<void(const TransferOutcome&)> ended;
 };
 
-// Listens on the port (0: the system chooses) and takes each connection on a thread of its own.
-// Returns -1 when the server cannot start, 0 when accepting ends.
-// `settled`, when given, is called once the server listens or has failed to start (before its
-// error box), so that the caller can wait for it before peers are invited to connect.
-int ServerThread(std::uint16_t port = kTransferPort, const std::function<void()>& settled = {},
-                 ReceiverSeams* seams = nullptr);
-// Reads one accepted connection's stream and carries it out; owns and closes the socket.
-// Returns 0.
-int ConnectionThread(int socket, ReceiverSeams* seams = nullptr);
+// The thread routines: ServerThread listens on the port for the whole run and takes each
+// connection on a thread of its own; it returns -1 when the server cannot start, 0 when
+// accepting ends. `settled`, when given, is called with the start's result once the server
+// listens or has failed to start (before its error box), so that the caller can wait for it
+// before peers are invited to connect. ConnectionThread reads one connection's stream and
+// carries it out; it owns and closes the socket and returns 0.
+int ServerThread(std::uint16_t port = kTransferPort,
+                 const std::function<void(const ServerStart&)>& settled = {});
+int ConnectionThread(int socket);
+
+// The same work with a handle for whoever runs it itself, and what it came to as a value. Port
+// 0 lets the system choose. RunServer returns the start's result: not listening after the error
+// box and "Cannot start server"; listening once the accept loop has ended.
+ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
+                      const std::function<void(const ServerStart&)>& settled = {});
+TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/file_reader.h"
@@ -115,37 +115,43 @@ bool SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
   return true;
 }
 
-// Writes the transfer stream. True when every file went out whole and the connection held.
-bool WriteTransfer(int socket, Progress& progress) {
+// Writes the transfer stream. kNone when every file went out whole and the connection held,
+// else what went wrong first; a failed connection is what counts once it happens.
+TransferReason WriteTransfer(int socket, Progress& progress) {
   AppState& s = app();
   Outgoing out(socket);
-  bool whole = out.Header(OpeningHeaderText(s.totalBytes));
+  bool held = out.Header(OpeningHeaderText(s.totalBytes));
   for (const std::string& directory : s.directoryList) {
-    if (!whole) break;
-    whole = out.Header(DirectoryMessageText(directory));
+    if (!held) break;
+    held = out.Header(DirectoryMessageText(directory));
   }
   progress.speed = SpeedMeter(platform::GetTickCount());
-  if (!whole) return false;
+  if (!held) return TransferReason::kConnectionLost;
+  TransferReason reason = TransferReason::kNone;
+  const auto note = [&reason](TransferReason r) {
+    if (reason == TransferReason::kNone) reason = r;
+  };
   for (const SendEntry& entry : s.sendList) {
-    if (s.cancelRequested.load()) return false;
+    if (s.cancelRequested.load()) return TransferReason::kConnectionLost;
     // The size is taken again now: what the header announces is what this file has at this
     // moment. A file that vanished, became unreadable or is a folder now is passed over.
     const std::int64_t size = FileSize(entry.path);
     if (size < 0) {
-      whole = false;
+      note(TransferReason::kFilePassedOver);
       continue;
     }
     platform::FileReader file;
     if (size > 0 && !file.Open(entry.path)) {
-      whole = false;
+      note(TransferReason::kFilePassedOver);
       continue;
     }
     bool cut = false;
     // A failed connection fails every later send too; nothing more can reach the peer.
-    if (!SendFile(out, entry, size, file, progress, cut)) return false;
-    if (cut) whole = false;
+    if (!SendFile(out, entry, size, file, progress, cut)) return TransferReason::kConnectionLost;
+    if (cut) note(TransferReason::kFileChanged);
   }
-  return out.Flush() && whole;
+  if (!out.Flush()) return TransferReason::kConnectionLost;
+  return reason;
 }
 
 // Lets the next send begin, at every way out of one that got past its start.
@@ -158,13 +164,13 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-int SendingThread(std::uint16_t port) {
+TransferOutcome SendTransfer(std::uint16_t port) {
   AppState& s = app();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
     SetStatus(L"A send is already running.");
-    return -1;
+    return {TransferEnd::kFailed, TransferReason::kAlreadySending};
   }
   const SendingFlagRelease release;
   SetStatus(L"Preparing...");
@@ -176,37 +182,45 @@ int SendingThread(std::uint16_t port) {
   s.sendList.clear();
   s.totalBytes = 0;
   RunAnalysisDialog();
-  if (s.cancelRequested.load()) return 0;
+  if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
 
   SetIdleState(false);
   if (s.directoryList.empty() && s.sendList.empty()) {
     ShowError(L"You must choose files.");
-    return -1;
+    return {TransferEnd::kFailed, TransferReason::kNothingToSend};
   }
 
   SetStatus(L"Connecting...");
   const std::string address =
       platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
   int socket = platform::kNoSocket;
-  if (!ConnectToPeer(address, s.transferSocket, port, &socket)) return -1;
+  if (!ConnectToPeer(address, s.transferSocket, port, &socket))
+    return {TransferEnd::kFailed, TransferReason::kConnectFailed};
 
+  TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
   // A Stop that came before the socket was in the field could not cut it off; it still counts.
   if (!s.cancelRequested.load()) {
     SetProgress(0);
     SetStatus(L"Sending");
     Progress progress;
     progress.total = s.totalBytes;
-    const bool whole = WriteTransfer(socket, progress);
+    TransferReason reason = WriteTransfer(socket, progress);
     if (!s.cancelRequested.load()) {
-      if (whole && progress.sent == s.totalBytes) {
+      if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
+        reason = TransferReason::kShortOfTotal;
+      if (reason == TransferReason::kNone) {
         if (s.totalBytes == 0) SetProgress(100);
         SetStatus(L"Transfer complete.");
+        outcome = {TransferEnd::kComplete, TransferReason::kNone};
       } else {
         SetStatus(L"Some files may not sent.");
+        outcome = {TransferEnd::kPartial, reason};
       }
     }
   }
   s.transferSocket.Close(socket);
   SetIdleState(true);
-  return 0;
+  return outcome;
 }
+
+int SendingThread(std::uint16_t port) { return SendingThreadResult(SendTransfer(port)); }

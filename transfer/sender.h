@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "transfer/outcome.h"
 #include "transfer/port.h"
 
 // The sending thread, started by the Send command: expands the selection behind the "Wait..."
@@ -8,6 +9,12 @@
 // showing progress and speed, until it ends with "Transfer complete.", "Some files may not
 // sent." or Stop. Only one runs at a time: a second one while the first still runs says so on
 // the status line and ends at once, leaving the lists alone.
-// 0 after a send (finished, cut short or stopped) and after a cancelled analysis; -1 after "You
-// must choose files.", after a failed connection and when refused because a send is running.
+// What the send came to: complete, partial (why), failed (refused because a send is running,
+// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
+TransferOutcome SendTransfer(std::uint16_t port = kTransferPort);
+// SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
 int SendingThread(std::uint16_t port = kTransferPort);
+// -1 when the send failed, else 0 (finished, cut short, stopped or cancelled in the analysis).
+constexpr int SendingThreadResult(const TransferOutcome& outcome) {
+  return outcome.end == TransferEnd::kFailed ? -1 : 0;
+}

@@ -161,11 +161,14 @@ void Dialog::SetFocusId(int id) {
   Notify(0);
 }
 
-void Dialog::End(std::intptr_t result) {
-  if (ended_.load()) return;
+bool Dialog::End(std::intptr_t result) {
+  // One step decides who ends the dialog: of two threads that end it at once, only one stores
+  // its result. Ended() turns true only after the result is in place.
+  if (ending_.exchange(true)) return false;
   result_.store(result);
   ended_.store(true);
   if (module_ && module_->loop) module_->loop->Wake();
+  return true;
 }
 
 void Dialog::Notify(int controlId) {

@@ -134,7 +134,8 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
 
   bool Ended() const { return ended_.load(); }
   std::intptr_t Result() const { return result_.load(); }
-  void End(std::intptr_t result);
+  // Ends the dialog with `result`; false, changing nothing, when it has been ended already.
+  bool End(std::intptr_t result);
   // The view is told of changes only while the dialog is open on a screen.
   void SetOpen(bool open) { open_.store(open); }
   bool IsOpen() const { return open_.load(); }
@@ -156,6 +157,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   std::optional<MenuBarState> menuBar_;
   std::atomic<bool> waitCursor_{false};
   std::atomic<int> focus_{0};
+  std::atomic<bool> ending_{false};  // taken by the one End() that counts
   std::atomic<bool> ended_{false};
   std::atomic<std::intptr_t> result_{0};
   std::atomic<bool> open_{false};

@@ -41,6 +41,15 @@ constexpr LParam MakeLParam(int low, int high) { return static_cast<LParam>(Make
 constexpr int LoWord(std::uintptr_t value) { return static_cast<int>(value & 0xFFFF); }
 constexpr int HiWord(std::uintptr_t value) { return static_cast<int>((value >> 16) & 0xFFFF); }
 
+// The client area's size in pixels, as a Size message carries it in its lParam.
+struct ClientSize {
+  int width = 0;
+  int height = 0;
+};
+constexpr ClientSize ClientSizeOf(LParam lParam) {
+  return {LoWord(static_cast<WParam>(lParam)), HiWord(static_cast<WParam>(lParam))};
+}
+
 // Command ids of the dialog's own buttons.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

@@ -6,6 +6,7 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "resources/ids.h"
 #include "tests/app/main_window_model.h"
 #include "tests/app_state_reset.h"

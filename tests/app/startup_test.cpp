@@ -10,6 +10,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/single_instance.h"
 #include "platform/trace.h"
 #include "resources/ids.h"

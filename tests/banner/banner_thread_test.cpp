@@ -3,6 +3,7 @@
 
 #include "app/main_options.h"
 #include "app/mainwindow.h"
+#include "app/status.h"
 #include "banner/banner.h"
 #include "banner_fixture.h"
 #include "fake_http_server.h"

@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "tests/discovery/copy_process.h"

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/discovery/netns.h"
 #include "tests/discovery/udp.h"
+#include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
 namespace {
@@ -90,6 +93,87 @@ TEST_F(DiscoverPeersTest, ATransferPortInUseFails) {
     EXPECT_FALSE(DiscoverPeers(std::chrono::milliseconds(0), peers, kPort));
     EXPECT_TRUE(peers.empty());
   });
+}
+
+// Accept failures, put in the way of a DiscoverPeers on a loopback port of its own. A client
+// connects as soon as it listens and so keeps the listener ready, as a connection that cannot be
+// taken does.
+class DiscoverPeersAcceptTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (connector_.joinable()) connector_.join();
+    if (client_ >= 0) close(client_);
+  }
+  // Connects to port_ once something listens there and writes `bytes`, then half-closes.
+  void ConnectSoon(const std::string& bytes = {}) {
+    connector_ = std::thread([this, bytes] {
+      WaitFor([&] {
+        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in to = hptest::Ipv4("127.0.0.1", port_);
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+          client_ = fd;
+          return true;
+        }
+        close(fd);
+        return false;
+      });
+      if (client_ < 0 || bytes.empty()) return;
+      send(client_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      shutdown(client_, SHUT_WR);
+    });
+  }
+
+  const std::uint16_t port_ = hptest::UnusedPort();
+  std::thread connector_;
+  int client_ = -1;
+};
+
+TEST_F(DiscoverPeersAcceptTest, TooManyOpenFilesMakesTheWaitBackOffInsteadOfSpinning) {
+  std::atomic<int> calls{0};
+  const auto failing = [&](int, sockaddr_in&) {
+    ++calls;
+    errno = EMFILE;
+    return -1;
+  };
+  ConnectSoon();
+  std::vector<std::string> peers{"stale"};
+  EXPECT_TRUE(DiscoverPeers(std::chrono::milliseconds(500), peers, port_, {}, failing));
+  EXPECT_TRUE(peers.empty());
+  EXPECT_GE(calls.load(), 1);
+  // One try per back-off at the most; a retry at once would make hundreds of thousands.
+  EXPECT_LE(calls.load(), 500 / 100 + 2);
+}
+
+TEST_F(DiscoverPeersAcceptTest, ABrokenListenerEndsTheWaitAtOnce) {
+  std::atomic<int> calls{0};
+  const auto failing = [&](int, sockaddr_in&) {
+    ++calls;
+    errno = EBADF;
+    return -1;
+  };
+  ConnectSoon();
+  std::vector<std::string> peers;
+  // Far longer than the test could wait: only ending at once lets it pass.
+  EXPECT_TRUE(DiscoverPeers(std::chrono::minutes(10), peers, port_, {}, failing));
+  EXPECT_EQ(calls.load(), 1);
+}
+
+TEST_F(DiscoverPeersAcceptTest, AConnectionThatWentAwayIsPassedOverAndTheNextIsRead) {
+  int calls = 0;
+  const auto flaky = [&](int listener, sockaddr_in& from) -> int {
+    if (++calls == 1) {
+      errno = ECONNABORTED;
+      return -1;
+    }
+    socklen_t length = sizeof from;
+    return accept4(listener, reinterpret_cast<sockaddr*>(&from), &length, SOCK_CLOEXEC);
+  };
+  ConnectSoon(Announcement("10.7.7.7"));
+  std::vector<std::string> peers;
+  EXPECT_TRUE(DiscoverPeers(std::chrono::minutes(10), peers, port_,
+                            [](const std::string&) { return false; }, flaky));
+  EXPECT_EQ(peers, (std::vector<std::string>{"10.7.7.7"}));
+  EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class DiscoverySetupTest : public ::testing::Test {
     app().instanceId.store(0);
   }
 
-  // Starts discovery over `adapters` and returns what it printed.
+  // Starts discovery over `adapters` and returns what it printed; what it did goes to setup_.
   std::string Start(const std::vector<AdapterRecord>& adapters, int listError = 0) {
     DiscoveryConfig config;
     config.port = 0;
@@ -39,7 +40,7 @@ class DiscoverySetupTest : public ::testing::Test {
       ++ended_;
     };
     testing::internal::CaptureStdout();
-    StartDiscovery(config);
+    setup_ = StartDiscovery(config);
     started_ += static_cast<int>(app().discoverySockets.size());
     return testing::internal::GetCapturedStdout();
   }
@@ -48,6 +49,7 @@ class DiscoverySetupTest : public ::testing::Test {
   std::atomic<int> ended_{0};
   std::atomic<int> endedWell_{0};
   std::atomic<int> receives_{0};
+  DiscoverySetup setup_;
 };
 
 TEST_F(DiscoverySetupTest, OneSocketPerUsableAddress) {
@@ -57,6 +59,8 @@ TEST_F(DiscoverySetupTest, OneSocketPerUsableAddress) {
                                      {"again", "127.0.0.1"},
                                      {"empty", ""}});
   EXPECT_EQ(printed, "");
+  EXPECT_EQ(setup_.sockets, 1u);
+  EXPECT_TRUE(setup_.failures.empty());
   const AppState& s = app();
   ASSERT_EQ(s.discoverySockets.size(), 1u);
   ASSERT_EQ(s.discoveryGroupAddresses.size(), 1u);
@@ -72,13 +76,25 @@ TEST_F(DiscoverySetupTest, AnAdapterWhoseSetUpFailsIsPrintedAndGetsNoSocket) {
   // 192.0.2.1 is no address of this computer, so no adapter can join the group with it.
   const std::string printed =
       Start({{"gone", "192.0.2.1"}, {"garbled", "not.an.address"}, {"lo", "127.0.0.1"}});
-  EXPECT_EQ(printed, "Add membership error (19) on 192.0.2.1Bind error (22) on not.an.address");
+  // Each failure is a line of its own.
+  EXPECT_EQ(printed,
+            "Add membership error (19) on 192.0.2.1\nBind error (22) on not.an.address\n");
   EXPECT_EQ(app().discoverySockets.size(), 1u);
+  EXPECT_EQ(setup_.sockets, 1u);
+  ASSERT_EQ(setup_.failures.size(), 2u);
+  EXPECT_EQ(setup_.failures[0].address, "192.0.2.1");
+  EXPECT_EQ(setup_.failures[0].failed, platform::MulticastStep::kAddMembership);
+  EXPECT_EQ(setup_.failures[0].error, ENODEV);
+  EXPECT_EQ(setup_.failures[1].address, "not.an.address");
+  EXPECT_EQ(setup_.failures[1].failed, platform::MulticastStep::kBind);
+  EXPECT_EQ(setup_.failures[1].error, EINVAL);
 }
 
 TEST_F(DiscoverySetupTest, AFailedAdapterListLeavesDiscoveryWithoutSockets) {
   EXPECT_EQ(Start({{"lo", "127.0.0.1"}}, 5), "GetAdaptersInfo failed with error: 5\n");
   EXPECT_TRUE(app().discoverySockets.empty());
+  EXPECT_EQ(setup_.adapterListError, 5);
+  EXPECT_EQ(setup_.sockets, 0u);
 }
 
 TEST_F(DiscoverySetupTest, WithoutAnAddressNothingIsSentOrPrinted) {
@@ -113,6 +129,8 @@ TEST_F(DiscoverySetupTest, ASecondSetUpWhileTheFirstRunsChangesNothing) {
   Start({{"lo", "127.0.0.1"}});
   const int socket = app().discoverySockets.at(0);
   Start({{"lo", "127.0.0.1"}});
+  EXPECT_TRUE(setup_.alreadyRunning);
+  EXPECT_EQ(setup_.sockets, 0u);
   ASSERT_EQ(app().discoverySockets.size(), 1u);
   EXPECT_EQ(app().discoverySockets[0], socket);
   started_ = 1;

@@ -48,6 +48,21 @@ TEST(WifiPeekTest, AcceptsWirelessAdaptersInIndexOrder) {
     std::vector<Adapter> adapters;
     std::wstring expected;
   };
+  struct Listed {
+    bool ok = false;
+    std::vector<std::wstring> names;
+  };
+  const auto list = [](const std::string& root) {
+    Listed listed;
+    listed.names = {L"left over"};
+    testing::internal::CaptureStdout();
+    {
+      CWifiPeek peek(root);
+      listed.ok = peek.GetAdapterList(listed.names);
+    }
+    testing::internal::GetCapturedStdout();
+    return listed;
+  };
   const std::vector<Row> rows = {
       // RNDISFN1 carries the wireless marker, TNETWLN1 none: neither is asked about.
       {"fixed name accepted, pass-over name skipped",
@@ -78,7 +93,41 @@ TEST(WifiPeekTest, AcceptsWirelessAdaptersInIndexOrder) {
     EXPECT_EQ(r.length, row.expected.size() * 2) << row.name;
     // With nothing accepted the caller's buffer is left as it was.
     EXPECT_EQ(r.names, row.expected.empty() ? L"untouched" : row.expected) << row.name;
+    // The list form hands back the same names, one element each.
+    const Listed listed = list(sysfs.root());
+    EXPECT_TRUE(listed.ok) << row.name;
+    std::wstring joined;
+    for (const std::wstring& name : listed.names) {
+      EXPECT_EQ(name.find(L','), std::wstring::npos) << row.name;
+      joined += (joined.empty() ? L"" : L",") + name;
+    }
+    EXPECT_EQ(joined, row.expected) << row.name;
   }
+}
+
+TEST(WifiPeekTest, TheListFormHasNoBufferToOutgrowAndFailsEmptyWithoutAnAdapterList) {
+  FakeSysfs sysfs;
+  std::vector<std::wstring> expected;
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = "wlan" + std::to_string(i) + std::string(8, 'x');
+    sysfs.Add(name, i + 2, Medium::kWirelessDir);
+    expected.emplace_back(name.begin(), name.end());
+  }
+  testing::internal::CaptureStdout();
+  std::vector<std::wstring> names;
+  {
+    CWifiPeek peek(sysfs.root());
+    EXPECT_TRUE(peek.GetAdapterList(names));
+  }
+  // Far more than the 120 characters of the joined form's usual buffer.
+  EXPECT_EQ(names, expected);
+  {
+    CWifiPeek peek(sysfs.root() + "/no-such-tree");
+    names = {L"left over"};
+    EXPECT_FALSE(peek.GetAdapterList(names));
+    EXPECT_TRUE(names.empty());
+  }
+  testing::internal::GetCapturedStdout();
 }
 
 TEST(WifiPeekTest, LogsEveryStepAndAsksOnlyAboutAdaptersOffTheFixedLists) {

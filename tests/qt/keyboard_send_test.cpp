@@ -20,13 +20,13 @@
 
 #include "platform/codepage.h"
 #include "platform/paths.h"
-#include "window/window.h"
 #include "resources/selection_ids.h"
 #include "tests/qt/main_view_fixture.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
 #include "tests/transfer/receive_all.h"
 #include "transfer/byte_stream.h"
+#include "window/window.h"
 
 namespace hptest {
 namespace {

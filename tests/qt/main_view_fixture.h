@@ -10,6 +10,7 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "resources/ids.h"
 #include "tests/app_state_reset.h"
 #include "tests/qt/qt_wait.h"

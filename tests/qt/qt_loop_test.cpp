@@ -14,6 +14,7 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "resources/ids.h"
 #include "tests/qt/qt_wait.h"
 #include "view/qt/qt_loop.h"

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"

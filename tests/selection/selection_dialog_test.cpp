@@ -4,8 +4,8 @@
 
 #include "dialog_fixture.h"
 #include "platform/paths.h"
-#include "window/listview.h"
 #include "selection/file_browser.h"
+#include "window/listview.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mainwindow.h"
+#include "app/status.h"
 #include "platform/paths.h"
 #include "storepicker/folder_tree.h"
 #include "tests/selection/dialog_fixture.h"

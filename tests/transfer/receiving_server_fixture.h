@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,8 +61,12 @@ class ReceivingServerTest : public MainWindowTest {
     store_ = temp_.path() / "store";
     std::filesystem::create_directory(store_);
     SetMainField(ids::kIdcStorePath, store_.wstring());
+    seams_.ended = [this](const TransferOutcome& outcome) {
+      std::lock_guard<std::mutex> lock(outcomesMutex_);
+      outcomes_.push_back(outcome);
+    };
     ConfigureSeams(seams_);
-    server_ = std::thread([this] { serverResult_ = ServerThread(0, {}, &seams_); });
+    server_ = std::thread([this] { serverResult_ = RunServer(0, &seams_); });
     ASSERT_TRUE(Until([&] { return seams_.port.load() != 0; }));
     ASSERT_EQ(Text(ids::kIdcStatus), L"Server running");
   }
@@ -71,7 +76,8 @@ class ReceivingServerTest : public MainWindowTest {
     if (server_.joinable()) {
       shutdown(seams_.listenSocket.load(), SHUT_RDWR);
       server_.join();
-      EXPECT_EQ(serverResult_, 0);
+      EXPECT_TRUE(serverResult_.listening);
+      EXPECT_EQ(serverResult_.port, seams_.port.load());
       close(seams_.listenSocket.load());
     }
     MainWindowTest::TearDown();
@@ -127,10 +133,22 @@ class ReceivingServerTest : public MainWindowTest {
   }
   int Progress() { return win::GetProgressPos(dialog_, ids::kIdcProgress); }
   std::vector<win::ShownBox> Boxes() { return view_.Boxes(); }
+  // What each finished connection came to, in the order they finished.
+  std::vector<TransferOutcome> Outcomes() {
+    std::lock_guard<std::mutex> lock(outcomesMutex_);
+    return outcomes_;
+  }
+  TransferOutcome LastOutcome() {
+    const std::vector<TransferOutcome> all = Outcomes();
+    return all.empty() ? TransferOutcome{TransferEnd::kComplete, TransferReason::kAlreadySending}
+                       : all.back();
+  }
 
   hptest::TempDir temp_;
   std::filesystem::path store_;
   ReceiverSeams seams_;
   std::thread server_;
-  int serverResult_ = -2;
+  ServerStart serverResult_;
+  std::mutex outcomesMutex_;
+  std::vector<TransferOutcome> outcomes_;
 };

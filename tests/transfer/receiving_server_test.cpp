@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/store_files.h"
 #include "tests/transfer/receiving_server_fixture.h"
+#include "transfer/receiver.h"
 
 namespace {
 
@@ -67,6 +70,7 @@ TEST_F(ReceivingServerTest, ATransferArrivesByteForByteWhateverTheStorePathEndsW
     Deliver(TransferStream(directories, files));
 
     EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.") << row.name;
+    EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone})) << row.name;
     EXPECT_EQ(Progress(), 100) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
     EXPECT_FALSE(app().receiving.load()) << row.name;
@@ -86,6 +90,7 @@ TEST_F(ReceivingServerTest, ATransferOfNothingButEmptyFoldersAndFilesEndsAtOneHu
   Deliver(TransferStream({"Only\\", "Only\\Empty\\"}, {{"zero", "Only\\", ""}}) +
           DirectoryMessageText("Last\\"));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
   EXPECT_EQ(Progress(), 100);
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"Only/", "Only/Empty/", "Only/zero", "Last/"}));
 }
@@ -118,6 +123,7 @@ TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstComplete
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
   EXPECT_EQ(ReadFile(store_ / "first.bin"), content);
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"first.bin"}));
+  EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kFailed, TransferReason::kBusy}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
 TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten) {
@@ -132,6 +138,7 @@ TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, L"You must set store path first.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kFailed, TransferReason::kNoStorePath}));
   EXPECT_EQ(boxes[0].caption, L"Error!");
   EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
   EXPECT_TRUE(Tree(store_).empty());
@@ -165,6 +172,7 @@ TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {
     EXPECT_EQ(boxes.back().text, L"Sender using old version of program. It must be updated.")
         << row.name;
     EXPECT_EQ(Text(ids::kIdcStatus), L"") << row.name;
+    EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kFailed, TransferReason::kOldVersion})) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
     EXPECT_TRUE(Tree(store_).empty()) << row.name;
   }
@@ -200,6 +208,7 @@ TEST_F(ReceivingServerTest, NamesThatLeadOutOfTheStoreWriteNothingThereAndTheTra
   EXPECT_FALSE(std::filesystem::exists("/abs"));
   // The refused files' data were not counted.
   EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
 }
 
 TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialFile) {
@@ -208,6 +217,7 @@ TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialF
   Deliver(stream.substr(0, stream.size() - 20000));
   EXPECT_EQ(ReadFile(store_ / "cut.bin"), content.substr(0, 30000));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(Progress(), 60);
   EXPECT_TRUE(Idle());
 }
@@ -236,6 +246,7 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   Deliver(TransferStream({}, {{"next.txt", "/", "after the stop"}}));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
   EXPECT_EQ(ReadFile(store_ / "next.txt"), "after the stop");
+  EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
 TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
@@ -262,6 +273,7 @@ TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
     EXPECT_EQ(Text(ids::kIdcRecipientIp), row.after) << row.name;
     // No completion text follows an announcement; like every connection it set the bar to 0.
     EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received") << row.name;
+    EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kAddress, TransferReason::kNone})) << row.name;
     EXPECT_EQ(Progress(), 0) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
   }
@@ -315,6 +327,7 @@ class ReceivingOnAFullDiskTest : public ReceivingServerTest {
 TEST_F(ReceivingOnAFullDiskTest, AFailedWriteIsNotCountedAsReceived) {
   Deliver(TransferStream({}, {{"full.bin", "/", Pattern(50000)}, {"ok.txt", "/", "fine"}}));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   // The failed file's data were still read: the next file arrived whole.
   EXPECT_EQ(ReadFile(store_ / "ok.txt"), "fine");
 }
@@ -388,4 +401,29 @@ TEST_F(ReceivingWithAHeldWriteTest, NothingIsReadAfterStopEvenWhatTheConnectionS
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
   EXPECT_TRUE(Idle());
   close(s);
+}
+
+TEST_F(ReceivingServerTest, AServerThatCannotBindSaysSoAndReportsNotListening) {
+  std::atomic<bool> done{false};
+  ServerStart settledWith, returned;
+  int threadResult = 0;
+  std::thread second([&] {
+    ReceiverSeams seams;
+    returned = RunServer(seams_.port.load(), &seams,
+                         [&](const ServerStart& start) { settledWith = start; });
+    threadResult = ServerThread(seams_.port.load());
+    done = true;
+  });
+  ASSERT_TRUE(Until([&] { return done.load(); }));
+  second.join();
+  EXPECT_FALSE(returned.listening);
+  EXPECT_EQ(returned.failed, ServerStartStep::kBind);
+  EXPECT_EQ(returned.error, EADDRINUSE);
+  EXPECT_FALSE(settledWith.listening);
+  EXPECT_EQ(settledWith.failed, ServerStartStep::kBind);
+  EXPECT_EQ(threadResult, -1);
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Cannot start server");
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].text, L"Error bind " + std::to_wstring(EADDRINUSE) + L"\n");
 }

@@ -140,15 +140,19 @@ class TestPeer {
   ReceivedStream stream_;
 };
 
-// Runs SendingThread(port) on a worker while the calling thread serves as the UI thread of
-// `loop`; `during` runs on the UI thread each time round until it returns true (then no more).
-// Returns the thread's result.
+// Runs the sending thread's work (SendTransfer(port)) on a worker while the calling thread
+// serves as the UI thread of `loop`; `during` runs on the UI thread each time round until it
+// returns true (then no more). Returns the thread routine's result; the outcome goes to
+// `*outcome` when that is given.
 inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
-                            const std::function<bool()>& during = {}) {
+                            const std::function<bool()>& during = {},
+                            TransferOutcome* outcome = nullptr) {
   std::atomic<bool> done{false};
   int result = 99;
   std::thread worker([&] {
-    result = SendingThread(port);
+    const TransferOutcome o = SendTransfer(port);
+    if (outcome) *outcome = o;
+    result = SendingThreadResult(o);
     done = true;
   });
   bool acted = !during;
@@ -231,8 +235,9 @@ class SendTest : public MainWindowTest {
   }
   void Folder(const std::string& relative) const { src_.Folder(relative); }
   void Select(const std::vector<std::string>& relatives) const { src_.Select(relatives); }
+  // The thread routine's result; the outcome is then in outcome_.
   int RunSend(std::uint16_t port, const std::function<bool()>& during = {}) {
-    return RunSendingThread(loop_, port, during);
+    return RunSendingThread(loop_, port, during, &outcome_);
   }
   bool Idle() const {
     return win::IsDlgItemEnabled(dialog_, ids::kIdcSend) &&
@@ -242,6 +247,7 @@ class SendTest : public MainWindowTest {
 
   SourceTree src_;
   StatusView statusView_;
+  TransferOutcome outcome_{TransferEnd::kAddress, TransferReason::kNone};  // none yet
 };
 
 }  // namespace hptest

@@ -45,6 +45,7 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   EXPECT_EQ(RunSend(peer.port()), 0);
   ASSERT_TRUE(peer.Finish());
   const hptest::ReceivedStream& got = peer.stream();
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
 
   const std::int64_t total = 5 + 1000 + 2 * 20480 + 20480 * 3 + 17;
   EXPECT_EQ(got.opening.version, "3.0");
@@ -122,6 +123,8 @@ TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
     EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     EXPECT_EQ(peer.stream().trace, row.trace) << row.name;
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}))
+        << row.name;
     EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100) << row.name;
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.")
         << row.name;
@@ -131,6 +134,7 @@ TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
 TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), -1);
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kNothingToSend}));
   EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
   EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
   EXPECT_FALSE(peer.connected());
@@ -144,6 +148,7 @@ TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
   EXPECT_EQ(RunSend(peer.port()), 0);
   ASSERT_TRUE(peer.Finish());
   EXPECT_EQ(peer.stream().trace, "V:3.0|4 F:real.txt|/|5|12345 -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
@@ -165,6 +170,8 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, row.field);
     const std::size_t before = BoxTexts().size();
     EXPECT_EQ(RunSend(hptest::UnusedPort()), -1) << row.name;
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kConnectFailed}))
+        << row.name;
     const auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), before + 1) << row.name;
     EXPECT_EQ(boxes.back(), row.box) << row.name;
@@ -186,6 +193,7 @@ TEST_F(SenderTest, CancelInTheAnalysisEndsWithoutAConnection) {
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), 0);
   EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kCancelled, TransferReason::kAnalysisCancelled}));
   EXPECT_FALSE(peer.connected());
   EXPECT_TRUE(Idle());
   EXPECT_TRUE(BoxTexts().empty());
@@ -198,6 +206,7 @@ TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
   Select({"big", "after"});
   TestPeer peer(TestPeer::Mode::kCloseAfter, 100000);
   EXPECT_EQ(RunSend(peer.port()), 0);
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
   EXPECT_TRUE(Idle());
   EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
@@ -216,6 +225,7 @@ TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
                     }),
             0);
   EXPECT_TRUE(stopped);
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}));
   peer.Resume();
   ASSERT_TRUE(peer.Finish());
   EXPECT_LT(peer.rawBytes(), 64u << 20);
@@ -233,12 +243,14 @@ TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
   Select({"big", "small"});
   TestPeer peer(TestPeer::Mode::kPauseAfter, 100000);
   int second = 0;
+  TransferOutcome refused;
   std::vector<std::string> before, after;
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
                       if (!peer.paused()) return false;
                       for (const SendEntry& e : app().sendList) before.push_back(e.path);
-                      second = SendingThread(peer.port());
+                      refused = SendTransfer(peer.port());
+                      second = SendingThreadResult(refused);
                       for (const SendEntry& e : app().sendList) after.push_back(e.path);
                       EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
                                 L"A send is already running.");
@@ -247,6 +259,8 @@ TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
                     }),
             0);
   EXPECT_EQ(second, -1);
+  EXPECT_EQ(refused, (TransferOutcome{TransferEnd::kFailed, TransferReason::kAlreadySending}));
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
   EXPECT_EQ(before, after);
   EXPECT_EQ(before.size(), 2u);
   // The first send goes on to its end.
@@ -272,6 +286,8 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   // "Total" is what the analysis found; each file message announces what it carries.
   EXPECT_EQ(peer.stream().trace,
             "V:3.0|22 F:grows|/|7|1234567 - F:shrinks|/|3|012 - F:intact|/|6|intact -");
+  // The vanished file is the first thing that went wrong.
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
@@ -300,6 +316,8 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
     TestPeer peer;
     EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
     statusView_.onProgress = nullptr;
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFileChanged}))
+        << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     const auto& files = peer.stream().files;
     ASSERT_EQ(files.size(), 2u) << row.name;

@@ -12,6 +12,7 @@
 
 #include "app/mainwindow.h"
 #include "app/state.h"
+#include "app/status.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "view/console/console_view.h"
@@ -83,7 +84,6 @@ struct ConsoleUi {
 int RunConsole(const ConsoleSession& session) {
   resources::Install();
   ConsoleUi* ui = new ConsoleUi;
-  ui->view.OnStatus(session.onStatus);
   ui->module.loop = &ui->loop;
   ui->module.view = &ui->view;
   // The shared state keeps the only pointer to it, for the rest of the run.

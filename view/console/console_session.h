@@ -15,9 +15,6 @@ struct ConsoleSession {
   // Runs on the UI thread once the main window has initialised: fill its fields, start work,
   // post commands to it.
   std::function<void(const win::Hwnd& mainWindow)> ready;
-  // Called with each new status text, on the thread that wrote it (for example to end the
-  // session once a send has ended, with EndConsole).
-  std::function<void(const std::wstring& status)> onStatus;
 };
 
 // Runs the main window until it ends: through EndConsole, or on SIGINT or SIGTERM (Ctrl-C),

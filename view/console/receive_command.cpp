@@ -8,11 +8,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "discovery/discovery.h"
 #include "platform/codepage.h"
 #include "platform/user_dirs.h"
-#include "window/window.h"
 #include "resources/ids.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
@@ -99,8 +98,6 @@ int RunReceive(const std::vector<std::string>& arguments) {
     if (!problem.empty()) return UsageError(command, problem);
   }
 
-  // Set on the server's thread when it listens, before it says so through `settled`.
-  auto listening = std::make_shared<std::atomic<bool>>(false);
   ConsoleSession session;
   // The server starts only once the store path is in its field, so that no transfer arriving
   // at once finds the field empty or holding the desktop program's store directory. For the
@@ -108,14 +105,20 @@ int RunReceive(const std::vector<std::string>& arguments) {
   // yet, and every peer that heard it would have its announcement refused. So discovery is set
   // up only once the server listens, and "notify" is sent then (the main window's sends nothing
   // while there is no discovery socket).
-  session.ready = [store, listening](const win::Hwnd& main) {
+  session.ready = [store](const win::Hwnd& main) {
     win::SetDlgItemText(main, ids::kIdcStorePath, store);
-    auto settled = std::make_shared<std::promise<void>>();
-    std::future<void> serverSettled = settled->get_future();
-    std::thread([settled] { ServerThread(kTransferPort, [settled] { settled->set_value(); }); })
-        .detach();
-    serverSettled.wait_for(kListenLimit);
-    if (!listening->load()) return;
+    auto settled = std::make_shared<std::promise<bool>>();
+    std::future<bool> serverSettled = settled->get_future();
+    std::thread([settled] {
+      const ServerStart start = RunServer(kTransferPort, nullptr, [settled](const ServerStart& s) {
+        settled->set_value(s.listening);
+      });
+      // On a console nothing is left to do once the server cannot listen; its error box and
+      // "Cannot start server" have been shown by now.
+      if (!start.listening) EndConsole(kExitFailure);
+    }).detach();
+    if (serverSettled.wait_for(kListenLimit) != std::future_status::ready || !serverSettled.get())
+      return;
     StartConsoleDiscovery();
     // The main window's initialisation put GetLocalAddress's answer into the field; the
     // announcements send what it holds.
@@ -123,11 +126,6 @@ int RunReceive(const std::vector<std::string>& arguments) {
     std::printf("Your IP: %s\n", own.empty() ? "none" : own.c_str());
     std::fflush(stdout);
     SendDiscovery(kCommandNotify);
-  };
-  session.onStatus = [listening](const std::wstring& status) {
-    if (status == L"Server running") listening->store(true);
-    // On a console nothing is left to do once the server cannot listen.
-    if (status == L"Cannot start server") EndConsole(kExitFailure);
   };
   const int code = RunConsole(session);
   StopDiscovery();

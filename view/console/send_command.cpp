@@ -6,9 +6,9 @@
 
 #include "platform/codepage.h"
 #include "resources/ids.h"
-#include "transfer/send_paths.h"
 #include "view/console/commands.h"
 #include "view/console/console_session.h"
+#include "view/console/send_paths.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ int RunSend(const std::vector<std::string>& arguments) {
   ConsoleSession session;
   session.ready = [address, paths = parsed.operands, result](const win::Hwnd&) {
     std::thread([address, paths, result] {
-      const int code = SendPaths(address, paths) ? kExitOk : kExitFailure;
+      // Only a whole send is a success here: one cut short or ended by Stop is not.
+      const int code =
+          SendPaths(address, paths).end == TransferEnd::kComplete ? kExitOk : kExitFailure;
       result->store(code);
       EndConsole(code);
     }).detach();

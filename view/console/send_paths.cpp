@@ -1,19 +1,13 @@
-#include "transfer/send_paths.h"
+#include "view/console/send_paths.h"
 
 #include <filesystem>
 
-#include "app/mainwindow.h"
+#include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "resources/ids.h"
 #include "selection/selection_list.h"
 #include "transfer/sender.h"
-
-namespace {
-
-constexpr std::size_t kStatusChars = 100;
-
-}  // namespace
 
 std::string DevicePathOf(const std::string& nativePath) {
   std::error_code error;
@@ -24,12 +18,11 @@ std::string DevicePathOf(const std::string& nativePath) {
   return platform::NativeToDevicePath(text);
 }
 
-bool SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
-               std::uint16_t port) {
+TransferOutcome SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
+                          std::uint16_t port) {
   for (const std::string& path : nativePaths) AddSelection(DevicePathOf(path));
   std::wstring wide;
   platform::MultiByteToWide(address, wide);
   SetMainField(ids::kIdcRecipientIp, wide);
-  SendingThread(port);
-  return GetMainField(ids::kIdcStatus, kStatusChars) == L"Transfer complete.";
+  return SendTransfer(port);
 }

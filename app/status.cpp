@@ -1,0 +1,58 @@
+#include "app/status.h"
+
+#include "app/state.h"
+#include "resources/ids.h"
+#include "window/window.h"
+
+namespace {
+
+// The program's own sink: the controls of dialog 101 through the window layer, which hands each
+// change to the UI thread.
+class MainWindowSink final : public StatusSink {
+ public:
+  void Status(const std::wstring& text) override {
+    win::SetDlgItemText(MainWindowItself(), ids::kIdcStatus, text);
+  }
+  void Progress(int percent) override {
+    win::SetProgressPos(MainWindowItself(), ids::kIdcProgress, percent);
+  }
+  void IdleState(bool idle) override {
+    const win::Hmenu menu = app().menuBar.load();
+    win::EnableMenuItem(menu, ids::kCmdSendFile, idle);
+    win::EnableMenuItem(menu, ids::kCmdStop, !idle);
+    const win::Hwnd main = MainWindowItself();
+    win::EnableDlgItem(main, ids::kIdcSend, idle);
+    win::EnableDlgItem(main, ids::kIdcStop, !idle);
+  }
+  void Error(const std::wstring& text) override {
+    IdleState(true);
+    win::MessageBox(app().instance.load(), app().mainWindow.load(), text, L"Error!",
+                    win::MB_OK | win::MB_ICONERROR | win::MB_TOPMOST);
+  }
+  std::wstring Field(int id, std::size_t maxChars) override {
+    return win::GetDlgItemText(MainWindowItself(), id, maxChars);
+  }
+  void SetField(int id, const std::wstring& text) override {
+    win::SetDlgItemText(MainWindowItself(), id, text);
+  }
+};
+
+StatusSink& Sink() {
+  // Holds nothing of its own, so one for the whole run serves every thread.
+  static MainWindowSink mainWindow;
+  StatusSink* installed = app().statusSink.load();
+  return installed ? *installed : mainWindow;
+}
+
+}  // namespace
+
+void InstallStatusSink(StatusSink* sink) { app().statusSink.store(sink); }
+
+void SetStatus(const std::wstring& text) { Sink().Status(text); }
+void SetProgress(int percent) { Sink().Progress(percent); }
+void SetIdleState(bool idle) { Sink().IdleState(idle); }
+void ShowError(const std::wstring& text) { Sink().Error(text); }
+std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
+void SetMainField(int id, const std::wstring& text) { Sink().SetField(id, text); }
+
+win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }

@@ -1,0 +1,43 @@
+#pragma once
+// What worker threads use to report to the user and to reach the main window's fields: the
+// status line (110), the progress bar (113), the idle or busy state, the error box, and the
+// fields by id. Each call goes to the sink installed in app().statusSink, by default the main
+// window; a test installs a stand-in that records the calls and needs no dialog at all. Every
+// operation may be called from any thread.
+#include <cstddef>
+#include <string>
+
+#include "window/types.h"
+
+class StatusSink {
+ public:
+  virtual ~StatusSink() = default;
+  virtual void Status(const std::wstring& text) = 0;
+  virtual void Progress(int percent) = 0;
+  virtual void IdleState(bool idle) = 0;
+  // Returns when the user has dismissed the error.
+  virtual void Error(const std::wstring& text) = 0;
+  virtual std::wstring Field(int id, std::size_t maxChars) = 0;
+  virtual void SetField(int id, const std::wstring& text) = 0;
+};
+
+// Routes the operations below to `sink` from now on; nullptr routes them to the main window
+// again. The sink must outlive every thread that may still report.
+void InstallStatusSink(StatusSink* sink);
+
+void SetStatus(const std::wstring& text);
+void SetProgress(int percent);
+// Idle: Send enabled and Stop disabled; busy: the reverse.
+void SetIdleState(bool idle);
+// Idle state, then a topmost error box "Error!" owned by `mainWindow`; returns when dismissed.
+void ShowError(const std::wstring& text);
+
+// The main window's fields: at most `maxChars` characters of one, or a new text for one. While
+// the selection dialog runs, `mainWindow` names that dialog, which has none of those fields, so
+// these read and write the main window itself, as MainWindowItself() finds it.
+std::wstring GetMainField(int id, std::size_t maxChars);
+void SetMainField(int id, const std::wstring& text);
+
+// The main window itself, also while a dialog it owns is in front: the owner for dialogs that a
+// worker runs over it (the analysis dialog) and the window the banner lays itself out in.
+win::Hwnd MainWindowItself();

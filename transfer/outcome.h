@@ -1,0 +1,48 @@
+#pragma once
+// What a send, a received connection or the start of the receiving server came to, as a value.
+// The status line tells the user; these tell the code, so nothing decides by reading a text back.
+#include <cstdint>
+
+enum class TransferEnd {
+  kComplete,   // every byte announced went over and was stored
+  kPartial,    // it ran to its end, but not everything went over ("Some files may not ...")
+  kFailed,     // it could not begin or was refused; the error box said why
+  kCancelled,  // the user stopped it (Stop, or Cancel in the analysis dialog)
+  kAddress,    // received only: an address announcement, no transfer to report on
+};
+
+enum class TransferReason {
+  kNone,
+  // partial
+  kFilePassedOver,  // a file vanished, could not be read, or could not be stored
+  kFileChanged,     // a file changed its size while it went out
+  kConnectionLost,  // the connection failed or the peer closed it before the end
+  kShortOfTotal,    // the bytes that went over differ from the total the opening header announced
+  // failed
+  kAlreadySending,  // another send still owns the lists
+  kNothingToSend,   // "You must choose files."
+  kConnectFailed,   // "Invalid address %s\n" or "Connect error %d\n"
+  kBusy,            // another transfer is being received; closed unread
+  kNoStorePath,     // "You must set store path first."
+  kOldVersion,      // "Sender using old version of program. It must be updated."
+  // cancelled
+  kAnalysisCancelled,
+  kStopped,
+};
+
+struct TransferOutcome {
+  TransferEnd end = TransferEnd::kComplete;
+  TransferReason reason = TransferReason::kNone;
+
+  bool operator==(const TransferOutcome&) const = default;
+};
+
+// The receiving server's start: listening, or not with the step that failed and its error number.
+enum class ServerStartStep { kNone, kSocket, kBind, kListen };
+
+struct ServerStart {
+  bool listening = false;
+  ServerStartStep failed = ServerStartStep::kNone;
+  int error = 0;            // errno of the failed step
+  std::uint16_t port = 0;   // the port it listens on
+};
