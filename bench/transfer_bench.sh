@@ -202,8 +202,16 @@ run_halcyonparcels() {
   "${in_send[@]}" /usr/bin/time -v -o "$work/send.time" "$cli" send --to "$addr" "$src/data" \
     > "$work/send.log" 2>&1 &
   local send_pid=$!; background+=("$send_pid")
+  # A sending end that has ended leaves the receiver 20 s to report (what is still in flight
+  # then takes well under a second).
+  local waited=0 read_status
   until [[ $line == "Receiving complete." || $line == "Some files may not received." ]]; do
-    IFS= read -r -t 900 line <&"$out" || { fail "receiver ended without a result"; return 1; }
+    read_status=0; IFS= read -r -t 1 line <&"$out" || read_status=$?
+    (( read_status == 0 )) && continue
+    (( read_status > 128 )) || { fail "receiver ended without a result"; return 1; }
+    if ! kill -0 "$send_pid" 2>/dev/null && (( ++waited > 20 )); then
+      fail "receiver reported nothing within 20 s of the sender's end"; return 1
+    fi
   done
   local received; received=$(now_ns)
   local status=0; wait "$send_pid" || status=$?
@@ -283,7 +291,8 @@ run_cp() {
 verify() {
   local src=$1 name=$2 want got
   want=$(< "$src/stats")
-  got=$(tree_stats "$work/store/data" 2>/dev/null || echo missing)
+  [[ -d $work/store/data ]] || { echo "the store has no data folder"; return 1; }
+  got=$(tree_stats "$work/store/data")
   [[ $got == "$want" ]] || { echo "store has $got (files folders bytes), source $want"; return 1; }
   if [[ -f $src/sum ]]; then
     got=$(cd "$work/store/data" && sha256sum -- *)
@@ -459,7 +468,7 @@ report_case() {
   for tool in $tools; do
     local file=$work/results/$link-$name-$tool
     if [[ -f $file.failed ]]; then
-      printf '| %s | %s | %s | | | | | | | | |\n' "$(label_of "$name")" "$tool" "$(< "$file.failed")"
+      printf '| %s | %s | | %s | | | | | | | | |\n' "$(label_of "$name")" "$tool" "$(< "$file.failed")"
       continue
     fi
     local wall send_kb send_cpu recv_kb recv_cpu
@@ -467,7 +476,7 @@ report_case() {
     local shown=$tool
     [[ $tool == tar-socat ]] && shown='tar\|socat'
     [[ $tool == cp ]] && shown='cp -r'
-    printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$(label_of "$name")" "$shown" \
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$(label_of "$name")" "$shown" "$n" \
       "$(awk -v ms="$wall" -v tar="$base_tar" -v cp="$base_cp" -v bytes="$bytes" -v files="$files" \
          'BEGIN {
            s = ms / 1000
@@ -480,10 +489,10 @@ report_case() {
 
 table_head() {
   echo
-  echo "### $1 (median of the runs; wall time until the last byte is stored)"
+  echo "### $1 (medians; wall time until the last byte is stored)"
   echo
-  echo "| case | tool | wall s | × tar\\|socat | × cp -r | MB/s | files/s | send peak MB | send CPU s | receive peak MB | receive CPU s |"
-  echo "|---|---|---|---|---|---|---|---|---|---|---|"
+  echo "| case | tool | runs | wall s | × tar\\|socat | × cp -r | MB/s | files/s | send peak MB | send CPU s | receive peak MB | receive CPU s |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
 }
 
 describe_link() {
@@ -573,7 +582,7 @@ for link in $links; do
       fi
     fi
     if ! reason=$(room_for "$bytes"); then
-      echo "| $(label_of "$name") | skipped: $reason | | | | | | | | | |"; continue
+      echo "| $(label_of "$name") | skipped: $reason | | | | | | | | | | |"; continue
     fi
     echo "  $name: making the source" >&2
     prepare_source "$name"
