@@ -138,7 +138,7 @@ time_figures() {
 # "files folders bytes" below a directory.
 tree_stats() {
   find "$1" -mindepth 1 \( -type f -printf 'f %s\n' \) -o \( -type d -printf 'd 0\n' \) |
-    awk '$1 == "f" {f++; b += $2} $1 == "d" {d++} END {printf "%d %d %d\n", f, d, b}'
+    awk '$1 == "f" {f++; b += $2} $1 == "d" {d++} END {printf "%d %d %.0f\n", f, d, b}'
 }
 
 mem_available_mb() { awk '/MemAvailable/ {print int($2 / 1024)}' /proc/meminfo; }
@@ -313,7 +313,7 @@ make_huge() { head -c $((4 << 30)) /dev/urandom > "$1/data/four-gib.bin"; }
 photo_sizes() {
   perl -e 'srand(2904); print int(1e6 + rand(7e6 + 1)), "\n" for 1 .. 2000'
 }
-bytes_photos() { photo_sizes | awk '{b += $1} END {print b}'; }
+bytes_photos() { photo_sizes | awk '{b += $1} END {printf "%.0f\n", b}'; }
 # The bodies are slices of one random 64 MiB blob (no tool here compresses or deduplicates).
 # When memory is short for a source and a store of distinct files, the 2,000 names are hard
 # links onto 200 distinct files (photo i onto file i mod 200, whose size it has); every tool
