@@ -324,8 +324,8 @@ make_photos() {
   head -c $((64 << 20)) /dev/urandom > "$1/blob"
   photo_sizes | perl -e '
     my ($blob, $dir, $pool) = @ARGV;
-    open(my $b, "<:raw", $blob) or die; local $/; my $data = <$b>; close $b;
     my @sizes = map { chomp; $_ } <STDIN>;
+    open(my $b, "<:raw", $blob) or die; my $data = do { local $/; <$b> }; close $b;
     srand(29040);
     for my $i (0 .. $#sizes) {
       my $name = sprintf("%s/IMG_%04d.jpg", $dir, $i);
@@ -507,6 +507,10 @@ prepare_source() {
   rm -rf "$work/src"; mkdir -p "$work/src/data"
   "make_$name" "$work/src"
   tree_stats "$work/src/data" > "$work/src/stats"
+  local files want
+  read -r files _ < "$work/src/stats"
+  case $name in large | huge) want=1 ;; photos) want=2000 ;; small) want=10000 ;; many) want=100000 ;; esac
+  (( files == want )) || { echo "the $name source has $files files, not $want" >&2; exit 1; }
   if [[ $name == large || $name == huge ]]; then
     (cd "$work/src/data" && sha256sum -- *) > "$work/src/sum"
   fi
