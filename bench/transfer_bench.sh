@@ -558,7 +558,8 @@ bench_sendlist() {
 
 # ---------------------------------------------------------------- main
 
-[[ $links == *veth* ]] && make_namespaces
+# As root even a loopback-only run gets the namespaces, for its private loopback.
+[[ $(id -u) -eq 0 ]] && make_namespaces
 echo "Halcyonparcels transfer benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "program: $cli ($(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo '?'))"
 echo "machine: $(uname -sr), $(nproc) CPUs, $(mem_available_mb) MB available, load $(cut -d' ' -f1-3 /proc/loadavg)"
