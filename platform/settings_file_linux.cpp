@@ -70,31 +70,16 @@ void PutValue(SettingsKey& key, SettingsValue value) {
   key.values.push_back(std::move(value));
 }
 
+bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes);
+
 // name="text" as a person writes it: a UTF-16 text with its NUL, as the program would store it.
 bool ParseQuotedText(std::string_view quoted, SettingsValue& value) {
   if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
   const std::string_view text = quoted.substr(1, quoted.size() - 2);
   for (const char c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  std::wstring wide;
-  if (!Utf8ToWide(text, wide)) return false;
   value.type = "sz";
-  value.bytes.clear();
-  auto unit = [&](std::uint32_t u) {
-    value.bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    value.bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (const wchar_t ch : wide) {
-    const auto c = static_cast<std::uint32_t>(ch);
-    if (c > 0xFFFF) {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      unit(c);
-    }
-  }
-  unit(0);
-  return true;
+  return TextToBytes(text, value.bytes);
 }
 
 // name=type:count:hex, or name="text"
