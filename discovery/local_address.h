@@ -5,6 +5,8 @@
 #include "platform/net_devices.h"
 #include "platform/routes.h"
 
+namespace discovery {
+
 // This computer's own IPv4 address as dotted text; false when there is none.
 bool GetLocalAddress(std::wstring& address);
 
@@ -25,3 +27,5 @@ struct LocalAddressSources {
 // True when one is found. On false `address` is empty, or holds the unusable address of a
 // wireless adapter that has none yet.
 bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources);
+
+}  // namespace discovery
