@@ -84,7 +84,11 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
 }  // namespace
 
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,
-                   int* connected) {
+                   int* connected, const std::function<void(const std::wstring&)>& beforeError) {
+  const auto fail = [&beforeError](const std::wstring& text) {
+    if (beforeError) beforeError(text);
+    ShowError(text);
+  };
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int socketError = errno;
   if (socket >= 0) holder.Hold(socket);
@@ -95,13 +99,13 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
     holder.Close(socket);
     std::wstring wide;
     platform::MultiByteToWide(address, wide);
-    ShowError(L"Invalid address " + wide + L"\n");
+    fail(L"Invalid address " + wide + L"\n");
     return false;
   }
   const int error = socket < 0 ? socketError : Connect(socket, destination, holder);
   if (error != 0) {
     holder.Close(socket);
-    ShowError(L"Connect error " + std::to_wstring(error) + L"\n");
+    fail(L"Connect error " + std::to_wstring(error) + L"\n");
     return false;
   }
   if (connected) *connected = socket;

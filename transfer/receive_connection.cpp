@@ -15,6 +15,7 @@
 #include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/store_files.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
@@ -87,6 +88,7 @@ class Reception {
   void OnFile(const MessageHeader& m);
   std::unique_ptr<platform::OutputFile> Open(const std::string& path) const;
   void ShowProgress();
+  void PrepareStore();
   void Note(TransferReason reason) {
     if (reason_ == TransferReason::kNone) reason_ = reason;
   }
@@ -99,6 +101,7 @@ class Reception {
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
   bool report_ = false;
+  bool storePrepared_ = false;
   // What first kept the transfer from being whole.
   TransferReason reason_ = TransferReason::kNone;
   SpeedMeter speed_{0};
@@ -174,7 +177,18 @@ void Reception::OnIp(const MessageHeader& m) {
   SetStatus(L"Recepient IP received");
 }
 
+// The default store folder, shown while the user has chosen none, is made when the first folder
+// or file arrives (an address announcement makes nothing). A folder the user chose is never
+// made: when it is gone, its files fail rather than go to a folder nobody expects.
+void Reception::PrepareStore() {
+  if (storePrepared_) return;
+  storePrepared_ = true;
+  if (storeRoot_ == platform::DefaultStoreDirectory())
+    platform::MakeDirectories(storeRoot_, platform::kStoreDirectoryMode);
+}
+
 void Reception::OnDirectory(const MessageHeader& m) {
+  PrepareStore();
   // Whether a level could be made is not looked at: an existing one is no error, and the files
   // meant for a level that could not be made fail to be created themselves.
   for (const std::string& level : ReceivedDirectoryLevels(storeRoot_, m.directory, m.valueCut))
@@ -188,6 +202,7 @@ std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& path) c
 }
 
 void Reception::OnFile(const MessageHeader& m) {
+  PrepareStore();
   std::unique_ptr<platform::OutputFile> file =
       Open(ReceivedFilePath(storeRoot_, m.directory, m.name, m.valueCut));
   if (!file) {

@@ -163,6 +163,15 @@ TransferReason WriteTransfer(int socket, Progress& progress) {
   return reason;
 }
 
+// An error box's text as a status line holds it: its first line.
+std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }
+
+// An error that ends the send stays on the status line once its box is dismissed.
+void ShowStatusAndError(const std::wstring& text) {
+  SetStatus(FirstLine(text));
+  ShowError(text);
+}
+
 // Lets the next send begin, at every way out of one that got past its start.
 struct SendingFlagRelease {
   SendingFlagRelease() = default;
@@ -194,8 +203,10 @@ TransferOutcome SendTransfer(std::uint16_t port) {
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
 
   SetIdleState(false);
+  // The bar of the last transfer is no part of this one, whatever becomes of it.
+  SetProgress(0);
   if (s.directoryList.empty() && s.sendList.empty()) {
-    ShowError(L"You must choose files.");
+    ShowStatusAndError(L"You must choose files.");
     return {TransferEnd::kFailed, TransferReason::kNothingToSend};
   }
 
@@ -203,7 +214,12 @@ TransferOutcome SendTransfer(std::uint16_t port) {
   const std::string address =
       platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
   int socket = platform::kNoSocket;
-  if (!ConnectToPeer(address, s.transferSocket, port, &socket))
+  // A failed connect leaves its reason on the status line rather than "Connecting...", unless
+  // Stop cut the connect off: then "Canceled." stays under the box.
+  const auto showFailure = [&s](const std::wstring& text) {
+    if (!s.cancelRequested.load()) SetStatus(FirstLine(text));
+  };
+  if (!ConnectToPeer(address, s.transferSocket, port, &socket, showFailure))
     return {TransferEnd::kFailed, TransferReason::kConnectFailed};
 
   TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};

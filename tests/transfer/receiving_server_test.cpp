@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
 #include "platform/store_files.h"
+#include "platform/user_dirs.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/receiver.h"
 
@@ -161,6 +165,70 @@ TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten
   EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
   EXPECT_TRUE(Tree(store_).empty());
   EXPECT_FALSE(app::State().receiving.load());
+}
+
+// Points HOME at a directory of its own for as long as it lives.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::filesystem::path& home) {
+    if (const char* old = std::getenv("HOME")) saved_ = old;
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedHome() {
+    if (saved_)
+      setenv("HOME", saved_->c_str(), 1);
+    else
+      unsetenv("HOME");
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The default store folder that the main window shows while nobody chose one is made, private
+// to its owner, when the first folder or file arrives; an address announcement makes nothing,
+// and a folder the user chose is never made: its files fail instead.
+TEST_F(ReceivingServerTest, TheDefaultStoreFolderIsMadeWhenTheFirstFileArrives) {
+  const ScopedHome home(temp_.path() / "home");
+  const std::filesystem::path folder = platform::DefaultStoreDirectory();
+  ASSERT_EQ(folder, temp_.path() / "home" / "Downloads" / "Halcyonparcels");
+  const std::string files = TransferStream({}, {{"a.txt", "/", "text"}});
+  const std::string tree = TransferStream({"Made\\"}, {});
+  const struct {
+    const char* name;
+    bool byDefault;
+    std::string stream;
+    bool made;
+    std::set<std::string> stored;
+    TransferOutcome outcome;
+  } rows[] = {
+      {"a file into the default folder", true, files, true, {"a.txt"},
+       {TransferEnd::kComplete, TransferReason::kNone}},
+      {"a folder into the default folder", true, tree, true, {"Made/"},
+       {TransferEnd::kComplete, TransferReason::kNone}},
+      {"an address announcement", true, AddressAnnouncementText("10.0.0.5", false), false, {},
+       {TransferEnd::kAddress, TransferReason::kNone}},
+      {"a chosen folder that is gone", false, files, false, {},
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver}},
+  };
+  const std::filesystem::path chosen = temp_.path() / "home" / "Chosen";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(temp_.path() / "home");
+    const std::filesystem::path store = row.byDefault ? folder : chosen;
+    SetMainField(ids::kIdcStorePath, store.wstring());
+    Deliver(row.stream);
+    EXPECT_EQ(LastOutcome(), row.outcome);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(std::filesystem::is_directory(store), row.made);
+    if (!row.made) continue;
+    EXPECT_EQ(Tree(store), row.stored);
+    struct stat info{};
+    ASSERT_EQ(::stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
 }
 
 TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {

@@ -145,7 +145,9 @@ TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
   EXPECT_EQ(RunSend(peer.port()), -1);
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kNothingToSend}));
   EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
-  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  // The error stays on the status line after its box.
+  EXPECT_EQ(statusView_.Steps(),
+            (std::vector<std::wstring>{L"Preparing...", L"You must choose files."}));
   EXPECT_FALSE(peer.connected());
   EXPECT_TRUE(Idle());
 }
@@ -184,7 +186,10 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     const auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), before + 1) << row.name;
     EXPECT_EQ(boxes.back(), row.box) << row.name;
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Connecting...") << row.name;
+    // The box's first line replaces "Connecting..." on the status line.
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
+              row.box.substr(0, row.box.size() - 1))
+        << row.name;
     EXPECT_TRUE(Idle()) << row.name;
     EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
   }

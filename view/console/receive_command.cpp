@@ -35,8 +35,6 @@ namespace {
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
-// A store folder made for the user holds what peers send: private until the user shares it.
-constexpr unsigned kNewStoreMode = 0700;
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
@@ -46,9 +44,10 @@ constexpr std::string_view kDetails =
     "closed.\n"
     "\n"
     "Peers find this computer as they find the desktop program. Once the server\n"
-    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address, that of\n"
-    "its wireless network adapter (\"Your IP: none\" when no wireless adapter has an\n"
-    "address), and \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
+    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address: that of\n"
+    "its wireless network adapter, else that of the adapter of the default route,\n"
+    "else that of the first adapter that is up (\"Your IP: none\" when no adapter has\n"
+    "an address). Then \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
     "every network adapter. A peer that hears it, or that sends \"notify\" or\n"
     "\"request\" itself, gets an address announcement with the own address; an\n"
     "announcement from a peer is shown as \"Recepient IP received\". Discovery prints\n"
@@ -91,7 +90,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
   std::wstring store;
   if (parsed.Value("--store").empty()) {
     const std::string folder = platform::DefaultStoreDirectory();
-    if (!platform::MakeDirectories(folder, kNewStoreMode)) {
+    if (!platform::MakeDirectories(folder, platform::kStoreDirectoryMode)) {
       std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
                    folder.c_str());
       return kExitFailure;
