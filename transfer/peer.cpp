@@ -19,6 +19,11 @@
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
+using app::GetMainField;
+using app::ShowError;
+
 namespace {
 
 // How long a connect waits between two looks at its holder. Stop's shutdown wakes the wait at
@@ -130,3 +135,5 @@ int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port)
   holder.Close(socket);
   return 0;
 }
+
+}  // namespace transfer

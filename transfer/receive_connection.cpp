@@ -29,6 +29,16 @@
 #include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 // Bytes kept of an ip message's body: room for the recipient field's characters in any
@@ -90,7 +100,7 @@ class Reception {
  public:
   Reception(int socket, platform::StoreDirectory* store, ReceiverSeams* seams,
             std::chrono::milliseconds idle)
-      : source_(socket, app().receiveSocket, idle),
+      : source_(socket, app::State().receiveSocket, idle),
         reader_(source_),
         store_(store),
         seams_(seams),
@@ -125,7 +135,7 @@ class Reception {
 };
 
 TransferOutcome Reception::Run() {
-  AppState& s = app();
+  AppState& s = app::State();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   if (!IsAcceptedVersion(opening)) {
     SetStatus(L"");
@@ -279,7 +289,7 @@ int ConnectionThread(int socket) {
 }
 
 TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is reset unread, so its sender learns that nothing was
     // stored. It asks for no keep-awake request either, so a flood of connections during a
@@ -319,7 +329,7 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
 }
 
 bool StopReceiving(std::chrono::milliseconds wait) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (!s.receiving.load()) return true;
   s.cancelRequested.store(true);
   s.receiveSocket.Interrupt();
@@ -330,3 +340,5 @@ bool StopReceiving(std::chrono::milliseconds wait) {
   }
   return true;
 }
+
+}  // namespace transfer

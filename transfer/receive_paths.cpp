@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+namespace transfer {
+
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -68,3 +70,5 @@ std::vector<std::string> ReceivedDirectoryLevels(const std::string& directory, b
   }
   return levels;
 }
+
+}  // namespace transfer

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace transfer {
+
 // True when one of the levels of `text`, between "\" or "/" characters or at either end, is "..".
 bool HasParentLevel(std::string_view text);
 
@@ -24,3 +26,5 @@ std::string ReceivedFilePath(const std::string& directory, const std::string& na
 // The paths below the store of the directories a directory message creates, outermost first:
 // one per non-empty level, each holding the levels before it. Empty when it creates nothing.
 std::vector<std::string> ReceivedDirectoryLevels(const std::string& directory, bool valueCut);
+
+}  // namespace transfer

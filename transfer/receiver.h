@@ -15,6 +15,8 @@
 #include "transfer/port.h"
 #include "transfer/timeouts.h"
 
+namespace transfer {
+
 struct ReceiverSeams {
   // Opens each received file below the store; empty: StoreDirectory::CreateFile.
   platform::OutputFileOpener openFile;
@@ -54,3 +56,5 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);
 // its connection to let go, so that what arrived is kept as NAME.part before the program ends.
 // True when no transfer is being received any more.
 bool StopReceiving(std::chrono::milliseconds wait);
+
+}  // namespace transfer

@@ -25,6 +25,15 @@
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 constexpr std::size_t kBlockBytes = 20480;
@@ -107,7 +116,7 @@ FileSent SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
   if (!out.Header(FileHeaderText(size, entry.name, entry.directory))) return FileSent::kFailed;
   std::int64_t remaining = size;
   while (remaining > 0) {
-    if (app().cancelRequested.load()) return FileSent::kFailed;
+    if (app::State().cancelRequested.load()) return FileSent::kFailed;
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::int64_t>(remaining, kBlockBytes));
     const std::size_t have = ReadBlock(file, out.Block(), want);
@@ -131,7 +140,7 @@ struct Written {
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
 Written WriteTransfer(int socket, Progress& progress) {
-  AppState& s = app();
+  AppState& s = app::State();
   Outgoing out(socket);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
   for (const std::string& directory : s.directoryList) {
@@ -185,7 +194,7 @@ bool ReceiverClosedInOrder(int socket, const platform::SocketField& holder,
   const auto deadline = std::chrono::steady_clock::now() + limit;
   char drain[512];
   for (;;) {
-    if (holder.Get() != socket || app().cancelRequested.load()) return false;
+    if (holder.Get() != socket || app::State().cancelRequested.load()) return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
@@ -195,7 +204,7 @@ bool ReceiverClosedInOrder(int socket, const platform::SocketField& holder,
     if (ready < 0 && errno != EINTR) return false;
     if (ready <= 0) continue;
     const ssize_t got = ::recv(socket, drain, sizeof drain, MSG_DONTWAIT);
-    if (got == 0) return holder.Get() == socket && !app().cancelRequested.load();
+    if (got == 0) return holder.Get() == socket && !app::State().cancelRequested.load();
     // The protocol has the receiver send nothing; whatever a peer sends anyway is dropped.
     if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
   }
@@ -206,13 +215,13 @@ struct SendingFlagRelease {
   SendingFlagRelease() = default;
   SendingFlagRelease(const SendingFlagRelease&) = delete;
   SendingFlagRelease& operator=(const SendingFlagRelease&) = delete;
-  ~SendingFlagRelease() { app().sending.store(false); }
+  ~SendingFlagRelease() { app::State().sending.store(false); }
 };
 
 }  // namespace
 
 TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts) {
-  AppState& s = app();
+  AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
@@ -282,3 +291,5 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
 }
 
 int SendingThread(std::uint16_t port) { return SendingThreadResult(SendTransfer(port)); }
+
+}  // namespace transfer

@@ -5,6 +5,8 @@
 #include "transfer/port.h"
 #include "transfer/timeouts.h"
 
+namespace transfer {
+
 // The sending thread, started by the Send command: expands the selection behind the "Wait..."
 // dialog, connects to the address in the recipient field (122) on `port` and writes the transfer,
 // showing progress and speed, until it ends with "Transfer complete.", "Some files may not
@@ -22,3 +24,5 @@ int SendingThread(std::uint16_t port = kTransferPort);
 constexpr int SendingThreadResult(const TransferOutcome& outcome) {
   return outcome.end == TransferEnd::kFailed ? -1 : 0;
 }
+
+}  // namespace transfer

@@ -5,6 +5,8 @@
 
 #include "platform/tcp_options.h"
 
+namespace transfer {
+
 struct TransferTimeouts {
   // A connect that has not been answered by then fails with ETIMEDOUT.
   std::chrono::milliseconds connect{15000};
@@ -17,3 +19,5 @@ struct TransferTimeouts {
   // On the sender: data unacknowledged for this long end the connection.
   std::chrono::milliseconds userTimeout{60000};
 };
+
+}  // namespace transfer

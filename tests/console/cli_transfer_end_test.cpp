@@ -25,6 +25,9 @@
 
 namespace {
 
+using transfer::SendBytes;
+using transfer::OpeningHeaderText;
+
 namespace fs = std::filesystem;
 using hptest::CliProcess;
 using hptest::Contains;
@@ -150,7 +153,7 @@ TEST_F(CliTransferEndTest, WhatTheReceiverDidNotStoreMakesTheSendFail) {
         holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in to{};
         to.sin_family = AF_INET;
-        to.sin_port = htons(kTransferPort);
+        to.sin_port = htons(transfer::kTransferPort);
         inet_pton(AF_INET, kReceiverAddress, &to.sin_addr);
         if (connect(holder, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
         const std::string start = OpeningHeaderText(10);

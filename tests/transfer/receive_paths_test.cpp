@@ -7,6 +7,10 @@
 
 #include "platform/paths.h"
 
+using transfer::HasParentLevel;
+using transfer::ReceivedDirectoryLevels;
+using transfer::ReceivedFilePath;
+
 namespace {
 
 TEST(ReceivePaths, ParentLevelsBetweenEitherSeparatorOrAtEitherEnd) {

@@ -13,6 +13,14 @@
 
 namespace {
 
+using app::SetMainField;
+using transfer::ReceiverSeams;
+using transfer::RunServer;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+using transfer::TransferTimeouts;
+
 namespace fs = std::filesystem;
 using hptest::NetnsPair;
 
@@ -48,7 +56,7 @@ class VanishedLinkTest : public MainWindowTest {
       server_.join();
       close(seams_.listenSocket.load());
     }
-    app().transferSocket.Interrupt();
+    app::State().transferSocket.Interrupt();
     hptest::ResetSendState();
     MainWindowTest::TearDown();
   }
@@ -97,7 +105,7 @@ TEST_F(VanishedLinkTest, BothEndsGiveUpWithinTheirTimeouts) {
                 received_.reason == TransferReason::kConnectionLost)
         << static_cast<int>(received_.reason);
   }
-  EXPECT_FALSE(app().receiving.load());
+  EXPECT_FALSE(app::State().receiving.load());
   EXPECT_FALSE(fs::exists(temp_.path() / "store" / "big"));
 }
 

@@ -16,6 +16,20 @@
 
 namespace {
 
+using app::SetMainField;
+using transfer::ConnectToPeer;
+using transfer::ReceiverSeams;
+using transfer::RunServer;
+using transfer::SendBytes;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+using transfer::TransferTimeouts;
+using transfer::OpeningHeaderText;
+using transfer::FileHeaderText;
+using transfer::DirectoryMessageText;
+using transfer::AddressAnnouncementText;
+
 namespace fs = std::filesystem;
 using hptest::Pattern;
 using hptest::ReadFile;
@@ -80,7 +94,8 @@ class EndingPeer {
     if (then_ == Then::kHold && held_ >= 0) close(held_);
   }
   std::uint16_t port() const { return listener_.port(); }
-  bool Read() { return WaitFor([&] { return read_.load(); }); }
+  bool Read() { return WaitFor([&] { return HasRead(); }); }
+  bool HasRead() const { return read_.load(); }
   PeerEnd senderEnd() const { return senderEnd_; }
   std::size_t bytes() const { return bytes_; }
   int held() const { return held_; }
@@ -129,7 +144,7 @@ TEST_F(SenderEndTest, OnlyTheReceiversOrderlyCloseMakesATransferComplete) {
         << row.name;
     EXPECT_EQ(outcome_, row.outcome) << row.name;
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), row.status) << row.name;
-    EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
     // A sender that gave up on a silent receiver resets the connection it leaves.
     if (row.then == EndingPeer::Then::kHold) {
       EXPECT_TRUE(ResetByPeer(peer.held())) << row.name;
@@ -146,7 +161,7 @@ TEST_F(SenderEndTest, StopWhileWaitingForTheReceiverResetsTheConnection) {
   bool stopped = false;
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
-                      if (!peer.Read()) return false;
+                      if (!peer.HasRead()) return false;
                       Command(ids::kIdcStop);
                       return stopped = true;
                     },
@@ -161,12 +176,15 @@ TEST_F(SenderEndTest, AStoppedSendResetsSoTheReceiverNeverSeesAnOrderlyEnd) {
   // Only empty files: a stream cut anywhere between two of them adds up to the total of 0, so an
   // orderly end would look complete to the receiver.
   std::vector<std::string> names;
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     names.push_back("e" + std::to_string(i));
     Write(names.back(), "");
   }
   Select(names);
   hptest::Listener listener;
+  // A small window keeps most of the stream waiting at the sender when Stop comes.
+  const int small = 4096;
+  setsockopt(listener.fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   std::atomic<int> accepted{-1};
   std::thread reader([&] { accepted = listener.Accept(10000); });
   bool stopped = false;
@@ -179,7 +197,14 @@ TEST_F(SenderEndTest, AStoppedSendResetsSoTheReceiverNeverSeesAnOrderlyEnd) {
   reader.join();
   ASSERT_GE(accepted.load(), 0);
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(ReadToTheEnd(accepted.load()), PeerEnd::kReset);
+  // Either the Stop cut the stream, and the receiver sees a reset, or it came only once the whole
+  // stream was out; an orderly end of a cut stream never reaches it.
+  std::size_t whole = OpeningHeaderText(0).size();
+  for (const std::string& name : names) whole += FileHeaderText(0, name, "/").size();
+  std::size_t bytes = 0;
+  const PeerEnd end = ReadToTheEnd(accepted.load(), &bytes);
+  EXPECT_TRUE(end == PeerEnd::kReset || (end == PeerEnd::kOrderly && bytes == whole))
+      << bytes << " of " << whole;
   close(accepted.load());
 }
 
@@ -191,7 +216,7 @@ TEST_F(SenderEndTest, TheSendersSocketNoticesAVanishedPeer) {
   unsigned userTimeout = 0;
   statusView_.onStatus = [&](const std::wstring& text) {
     if (text != L"Sending") return;
-    const int s = app().transferSocket.Get();
+    const int s = app::State().transferSocket.Get();
     socklen_t length = sizeof(int);
     getsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
     getsockopt(s, IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
@@ -223,7 +248,7 @@ TEST_F(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) 
   std::atomic<bool> done{false};
   std::atomic<bool> connected{true};
   std::thread worker([&] {
-    connected = ConnectToPeer("127.0.0.1", app().transferSocket, listener.port(), nullptr,
+    connected = ConnectToPeer("127.0.0.1", app::State().transferSocket, listener.port(), nullptr,
                               ShortTimeouts());
     done = true;
   });
@@ -231,7 +256,7 @@ TEST_F(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) 
     loop_.RunPending();
     return done.load();
   });
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   close(filler);
   ASSERT_TRUE(ended);
@@ -239,7 +264,7 @@ TEST_F(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) 
   const auto boxes = view_.Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, L"Connect error " + std::to_wstring(ETIMEDOUT) + L"\n");
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 // The receiving end, told by how it closes each connection.
@@ -353,7 +378,7 @@ TEST_F(ReceiverEndTest, ASilentConnectionEndsAsNotReceivedAndFreesTheReceiver) {
   EXPECT_EQ(ReadToTheEnd(s), PeerEnd::kReset);
   close(s);
   EXPECT_EQ(ReadFile(store_ / "silent.bin.part"), "0123");
-  EXPECT_FALSE(app().receiving.load());
+  EXPECT_FALSE(app::State().receiving.load());
   EXPECT_EQ(Deliver(Stream({{"next.txt", "/", "next"}})), PeerEnd::kOrderly);
   EXPECT_EQ(ReadFile(store_ / "next.txt"), "next");
 }
@@ -363,7 +388,7 @@ TEST_F(ReceiverEndTest, ABusyReceiverResetsTheSecondConnectionAndAMissingStorePa
   ASSERT_GE(first, 0);
   const std::string start = OpeningHeaderText(10) + FileHeaderText(10, "first", "/") + "01";
   SendBytes(first, start.data(), start.size());
-  ASSERT_TRUE(Until([&] { return app().receiving.load(); }));
+  ASSERT_TRUE(Until([&] { return app::State().receiving.load(); }));
   const int second = Connect();
   ASSERT_GE(second, 0);
   EXPECT_EQ(ReadToTheEnd(second), PeerEnd::kReset);
@@ -383,11 +408,11 @@ TEST_F(ReceiverEndTest, TheReceivingSocketNoticesAVanishedPeer) {
   const int s = Connect();
   ASSERT_GE(s, 0);
   SendBytes(s, "Version:3.0", 11);
-  ASSERT_TRUE(Until([&] { return app().receiveSocket.Get() != platform::kNoSocket; }));
+  ASSERT_TRUE(Until([&] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
   int keepAlive = 0, idle = 0;
   socklen_t length = sizeof(int);
-  getsockopt(app().receiveSocket.Get(), SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
-  getsockopt(app().receiveSocket.Get(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
+  getsockopt(app::State().receiveSocket.Get(), SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
+  getsockopt(app::State().receiveSocket.Get(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
   EXPECT_EQ(keepAlive, 1);
   EXPECT_EQ(idle, ShortTimeouts().keepAlive.idleSeconds);
   close(s);
