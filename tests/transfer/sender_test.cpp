@@ -305,7 +305,7 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
-TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
+TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItHad) {
   struct Row {
     const char* name;
     bool shrink;
@@ -334,13 +334,21 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
         << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     const auto& files = peer.stream().files;
-    ASSERT_EQ(files.size(), 2u) << row.name;
-    EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
-    ASSERT_EQ(files[0].content.size(), original.size()) << row.name;
-    const std::string expected =
-        row.shrink ? original.substr(0, 20480) + std::string(4 * 20480, '\0') : original;
-    EXPECT_TRUE(files[0].content == expected) << row.name;
-    EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    if (row.shrink) {
+      // No filling: the connection is reset where the file gave out, so the receiver sees the
+      // body cut short, and nothing after it is sent.
+      ASSERT_EQ(files.size(), 1u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_LT(files[0].content.size(), original.size()) << row.name;
+      EXPECT_EQ(files[0].content, original.substr(0, files[0].content.size())) << row.name;
+      EXPECT_TRUE(peer.stream().failed) << row.name;
+    } else {
+      // Cut at the announced size; the stream stays in step and goes on.
+      ASSERT_EQ(files.size(), 2u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_TRUE(files[0].content == original) << row.name;
+      EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    }
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
         << row.name;
   }

@@ -35,11 +35,14 @@ namespace {
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
+// How long Ctrl-C waits for a transfer it breaks off to put its partial file aside.
+constexpr std::chrono::seconds kBreakOffLimit{2};
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
     "transfer that a peer sends below DIR: its folders are created, a file of the same\n"
-    "name is replaced, and a file cut short by the sender is kept with what arrived.\n"
+    "name is replaced by a complete one only, and what arrived of a file cut short\n"
+    "is kept as NAME.part beside it.\n"
     "One transfer is received at a time; a connection that arrives meanwhile is\n"
     "closed.\n"
     "\n"
@@ -57,7 +60,7 @@ constexpr std::string_view kDetails =
     "progress bar follows it on a terminal, and when the output is not a terminal\n"
     "the progress is printed as a line at every tenth. Error messages go to standard\n"
     "error. Ctrl-C (or SIGTERM) ends the program with exit status 0, also in the\n"
-    "middle of a transfer, whose partly received file then stays.\n"
+    "middle of a transfer, whose partly received file then stays as NAME.part.\n"
     "\n"
     "DIR must be an existing directory. It serves this run only; the desktop\n"
     "program's store directory setting is left as it is. Without --store, transfers\n"
@@ -137,6 +140,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     SendDiscovery(kCommandNotify);
   };
   const int code = RunConsole(session);
+  transfer::StopReceiving(kBreakOffLimit);
   StopDiscovery();
   return code < 0 ? kExitFailure : code;
 }
