@@ -29,6 +29,9 @@ class OutputFile {
   // what arrived is kept as NAME.part beside it and NAME is left as it was. True when the file
   // now stands whole under its name. A file dropped without Close is kept as NAME.part.
   virtual bool Close(bool whole) = 0;
+  // The open file's descriptor, for moving bytes into it inside the kernel; -1 when it has none
+  // and only Write reaches it.
+  virtual int Descriptor() const { return -1; }
 };
 
 class StoreDirectory {
@@ -50,13 +53,25 @@ class StoreDirectory {
   // created there (no such folder, a folder reached through a symbolic link, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
 
+  // An open folder below the store, closed when the store and its last file let go of it.
+  struct Folder {
+    int fd = -1;
+    ~Folder();
+  };
+
  private:
   StoreDirectory(int fd, bool openat2);
   // A descriptor of the folder `relative` below the store, symbolic links refused; -1 on failure.
   int OpenFolder(const std::string& relative) const;
+  // The folder of the files to create: the last one is kept open while files of the same folder
+  // arrive, so that each of them costs one open relative to it.
+  std::shared_ptr<const Folder> FolderOf(const std::string& relative);
 
   const int fd_;
   bool openat2_;
+  unsigned nextTemporary_;
+  std::string lastFolderPath_;
+  std::shared_ptr<const Folder> lastFolder_;
 };
 
 // How a receiver opens its files; tests put a failing file in the way with it.

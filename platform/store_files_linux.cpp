@@ -36,32 +36,43 @@ bool UsableLeaf(const std::string& leaf) {
 }
 
 // ".NAME.hp-XXXXXXXX": hidden, in the same folder (so the rename stays within it), and
-// recognisable by its user. A NAME too long for that is cut at a character boundary.
-std::string TemporaryName(const std::string& leaf) {
+// recognisable by its user. A NAME too long for that is cut at a character boundary. `number`
+// makes it unlikely to be taken already; the caller tries another when it is.
+std::string TemporaryName(const std::string& leaf, unsigned number) {
   std::string stem = leaf;
   if (stem.size() > kNameMax - kTemporaryExtra) {
     std::size_t cut = kNameMax - kTemporaryExtra;
     while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
     stem.resize(cut);
   }
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".hp-%08x", number);
+  return "." + stem + suffix;
+}
+
+// Where the numbers of one store's temporary names start: random, drawn once per store rather
+// than once per file.
+unsigned FirstTemporaryNumber() {
   unsigned random = 0;
   if (getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random) {
     static std::atomic<unsigned> counter{0};
     random = static_cast<unsigned>(getpid()) * 2654435761u + counter.fetch_add(1);
   }
-  char suffix[16];
-  std::snprintf(suffix, sizeof suffix, ".hp-%08x", random);
-  return "." + stem + suffix;
+  return random;
 }
 
 class StoreFile final : public OutputFile {
  public:
-  StoreFile(int folder, int fd, std::string temporary, std::string leaf)
-      : folder_(folder), fd_(fd), temporary_(std::move(temporary)), leaf_(std::move(leaf)) {}
-  ~StoreFile() override {
-    Close(false);
-    ::close(folder_);
-  }
+  StoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd, std::string temporary,
+            std::string leaf)
+      : folderHeld_(std::move(folder)),
+        folder_(folderHeld_->fd),
+        fd_(fd),
+        temporary_(std::move(temporary)),
+        leaf_(std::move(leaf)) {}
+  ~StoreFile() override { Close(false); }
+
+  int Descriptor() const override { return fd_; }
 
   std::size_t Write(const char* data, std::size_t size) override {
     std::size_t done = 0;
@@ -92,6 +103,8 @@ class StoreFile final : public OutputFile {
   }
 
  private:
+  // The folder's descriptor, shared with the store's cache and the other files of the folder.
+  const std::shared_ptr<const StoreDirectory::Folder> folderHeld_;
   const int folder_;
   int fd_;
   const std::string temporary_;
@@ -108,7 +121,12 @@ long Openat2(int dirfd, const char* path, std::uint64_t flags, std::uint64_t res
 
 }  // namespace
 
-StoreDirectory::StoreDirectory(int fd, bool openat2) : fd_(fd), openat2_(openat2) {}
+StoreDirectory::Folder::~Folder() {
+  if (fd >= 0) ::close(fd);
+}
+
+StoreDirectory::StoreDirectory(int fd, bool openat2)
+    : fd_(fd), openat2_(openat2), nextTemporary_(FirstTemporaryNumber()) {}
 
 StoreDirectory::~StoreDirectory() { ::close(fd_); }
 
@@ -165,20 +183,35 @@ bool StoreDirectory::MakeDirectory(const std::string& relative) {
   return made;
 }
 
+std::shared_ptr<const StoreDirectory::Folder> StoreDirectory::FolderOf(
+    const std::string& relative) {
+  if (!lastFolder_ || lastFolderPath_ != relative) {
+    auto folder = std::make_shared<Folder>();
+    folder->fd = OpenFolder(relative);
+    if (folder->fd < 0) return nullptr;
+    lastFolder_ = std::move(folder);
+    lastFolderPath_ = relative;
+  }
+  return lastFolder_;
+}
+
 std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relative) {
   std::string folder, leaf;
   Split(relative, folder, leaf);
   if (!UsableLeaf(leaf)) return nullptr;
-  const int parent = OpenFolder(folder);
-  if (parent < 0) return nullptr;
+  std::shared_ptr<const Folder> parent = FolderOf(folder);
+  if (!parent) return nullptr;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    std::string temporary = TemporaryName(leaf);
-    const int fd = ::openat(parent, temporary.c_str(),
+    std::string temporary = TemporaryName(leaf, nextTemporary_);
+    nextTemporary_ = nextTemporary_ * 1664525u + 1013904223u;
+    // O_CLOEXEC here rather than a flag set afterwards: no call beyond the open.
+    const int fd = ::openat(parent->fd, temporary.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::make_unique<StoreFile>(parent, fd, std::move(temporary), leaf);
+    if (fd >= 0) return std::make_unique<StoreFile>(std::move(parent), fd, std::move(temporary), leaf);
     if (errno != EEXIST) break;
+    // Taken already: the next names are drawn afresh, not guessed from this one.
+    nextTemporary_ = FirstTemporaryNumber();
   }
-  ::close(parent);
   return nullptr;
 }
 

@@ -9,6 +9,14 @@
 
 namespace transfer {
 
+ssize_t ByteSource::SpliceTo(platform::SplicePipe&, size_t) {
+  return platform::SplicePipe::kUnsupported;
+}
+
+ssize_t SocketSource::SpliceTo(platform::SplicePipe& pipe, size_t max) {
+  return pipe.FillFrom(socket_, max);
+}
+
 ssize_t SocketSource::Receive(char* buffer, size_t max) {
   for (;;) {
     const ssize_t received = recv(socket_, buffer, max, 0);

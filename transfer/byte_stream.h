@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/splice_pipe.h"
+
 namespace transfer {
 
 class ByteSource {
@@ -19,6 +21,9 @@ class ByteSource {
   // Receives up to `max` (> 0) bytes into `buffer`: the number received (> 0), 0 at the end of
   // the connection, or a negative value on error.
   virtual ssize_t Receive(char* buffer, size_t max) = 0;
+  // Moves up to `max` (> 0) bytes into the pipe instead, inside the kernel: as Receive, or
+  // platform::SplicePipe::kUnsupported (nothing moved) from a source that is no socket.
+  virtual ssize_t SpliceTo(platform::SplicePipe& pipe, size_t max);
 };
 
 // A connected socket, not owned: whoever opened it closes it.
@@ -26,6 +31,7 @@ class SocketSource : public ByteSource {
  public:
   explicit SocketSource(int socket) : socket_(socket) {}
   ssize_t Receive(char* buffer, size_t max) override;
+  ssize_t SpliceTo(platform::SplicePipe& pipe, size_t max) override;
 
  private:
   int socket_;

@@ -17,7 +17,7 @@ std::string_view CutTo(std::string_view value, size_t limit) {
 
 }  // namespace
 
-MessageReader::MessageReader(ByteSource& source) : source_(source), buffer_(kDataBlockSize) {
+MessageReader::MessageReader(ByteSource& source) : source_(source), buffer_(kReceiveBufferSize) {
   header_.reserve(kHeaderLimit);
 }
 
@@ -124,6 +124,26 @@ size_t MessageReader::ReadBodyFully(char* buffer, size_t count) {
     done += static_cast<size_t>(received);
   }
   return done;
+}
+
+std::string_view MessageReader::TakeBuffered(size_t max) {
+  const size_t count = std::min(max, end_ - begin_);
+  const std::string_view taken(buffer_.data() + begin_, count);
+  begin_ += count;
+  return taken;
+}
+
+ssize_t MessageReader::SpliceBody(platform::SplicePipe& pipe, size_t max) {
+  if (max == 0) return 0;
+  // Buffered bytes come first; the plain path hands them out.
+  if (begin_ < end_) return platform::SplicePipe::kUnsupported;
+  if (ended_) return failed_ ? -1 : 0;
+  const ssize_t moved = source_.SpliceTo(pipe, max);
+  if (moved == 0 || moved == -1) {
+    ended_ = true;
+    failed_ = moved < 0;
+  }
+  return moved;
 }
 
 int64_t MessageReader::SkipBody(int64_t count) {

@@ -5,7 +5,9 @@
 // read may receive bytes beyond its end, and those bytes are handed out by the next header or
 // body read, so nothing is lost and no receive per byte is needed. Once a receive has reported
 // the end of the connection or an error, Ended() is true and the reader receives nothing more;
-// by then every byte received has been handed out.
+// by then every byte received has been handed out. A file body can also leave the connection
+// without passing through the buffer: the bytes already buffered first (TakeBuffered), then
+// the rest straight from the socket into a pipe (SpliceBody).
 //
 // Reading a header ends at the second of two line feeds in a row (which is not kept), after
 // kHeaderLimit stored bytes (the byte arriving then is dropped; the rest of an over-long header is
@@ -22,12 +24,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 
 namespace transfer {
+
+// Bytes asked for by one receive into the reader's buffer: many small messages at once, and a
+// large body in few calls.
+inline constexpr size_t kReceiveBufferSize = 256 * 1024;
 
 class MessageReader {
  public:
@@ -50,6 +57,13 @@ class MessageReader {
   size_t ReadBodyFully(char* buffer, size_t count);
   // Reads `count` body bytes and drops them; returns how many there were before the end.
   int64_t SkipBody(int64_t count);
+  // Up to `max` of the bytes already received and not yet handed out, without copying them:
+  // valid until the next call on the reader. Empty when none are buffered; receives nothing.
+  std::string_view TakeBuffered(size_t max);
+  // Up to `max` body bytes from the connection into the pipe, with one call at most. As
+  // ReadBody, or platform::SplicePipe::kUnsupported (nothing moved, the connection goes on) when
+  // the source cannot be spliced or bytes are still buffered.
+  ssize_t SpliceBody(platform::SplicePipe& pipe, size_t max);
 
   // True once a receive has reported the end of the connection or an error.
   bool Ended() const { return ended_; }

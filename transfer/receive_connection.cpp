@@ -18,10 +18,12 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/power.h"
+#include "platform/receive_buffer.h"
 #include "platform/store_files.h"
 #include "platform/tcp_options.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
+#include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
@@ -56,27 +58,36 @@ class HeldConnection : public ByteSource {
   HeldConnection(int socket, const platform::SocketField& field, std::chrono::milliseconds idle)
       : socket_(socket), field_(field), source_(socket), idle_(idle) {}
   ssize_t Receive(char* buffer, size_t max) override {
-    const auto deadline = std::chrono::steady_clock::now() + idle_;
-    for (;;) {
-      if (field_.Get() != socket_) return -1;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) {
-        timedOut_ = true;
-        return -1;
-      }
-      // The slice bounds how long a missed wake-up could keep a stopped receive going.
-      pollfd wait{socket_, POLLIN, 0};
-      const int ready = poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kSliceMs)));
-      if (ready < 0 && errno != EINTR) return -1;
-      if (ready > 0) break;
-    }
-    if (field_.Get() != socket_) return -1;
+    if (!WaitReadable()) return -1;
     return source_.Receive(buffer, max);
+  }
+  ssize_t SpliceTo(platform::SplicePipe& pipe, size_t max) override {
+    if (!WaitReadable()) return -1;
+    return source_.SpliceTo(pipe, max);
   }
   bool timedOut() const { return timedOut_; }
 
  private:
+  // True once there is something to read (or the end to meet); false after Stop or the idle time.
+  bool WaitReadable() {
+    const auto deadline = std::chrono::steady_clock::now() + idle_;
+    for (;;) {
+      if (field_.Get() != socket_) return false;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        timedOut_ = true;
+        return false;
+      }
+      // The slice bounds how long a missed wake-up could keep a stopped receive going.
+      pollfd wait{socket_, POLLIN, 0};
+      const int ready = poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kSliceMs)));
+      if (ready < 0 && errno != EINTR) return false;
+      if (ready > 0) break;
+    }
+    return field_.Get() == socket_;
+  }
+
   static constexpr std::int64_t kSliceMs = 500;
   int socket_;
   const platform::SocketField& field_;
@@ -105,7 +116,7 @@ class Reception {
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         seams_(seams),
-        block_(kDataBlockSize) {}
+        body_(reader_, !(seams && seams->plainBodies)) {}
 
   TransferOutcome Run();
 
@@ -129,7 +140,7 @@ class Reception {
   // opened (gone, or no directory): every file then fails to be created, as on a full disk.
   std::unique_ptr<platform::StoreDirectory> store_;
   ReceiverSeams* const seams_;
-  std::vector<char> block_;
+  BodyReceiver body_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
   bool report_ = false;
@@ -258,30 +269,30 @@ void Reception::OnFile(const MessageHeader& m) {
     if (m.size > 0 && reader_.SkipBody(m.size) < m.size) Note(TransferReason::kConnectionLost);
     return;
   }
-  std::int64_t remaining = m.size;
-  std::int64_t stored = 0;
-  bool writing = true;
-  while (remaining > 0) {
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::int64_t>(remaining, kDataBlockSize));
-    const ssize_t got = reader_.ReadBody(block_.data(), want);
-    if (got <= 0) {
-      // What arrived is kept as NAME.part; the loop test then ends the connection.
-      Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
-      break;
-    }
-    remaining -= got;
-    // Only bytes that reached the file count as received; after a failed write the rest of the
-    // file's data are still read, to stay in step with the stream, and dropped.
-    if (writing) {
-      const std::size_t written = file->Write(block_.data(), static_cast<std::size_t>(got));
-      writing = written == static_cast<std::size_t>(got);
-      if (!writing) Note(TransferReason::kFilePassedOver);
-      received_ += static_cast<std::int64_t>(written);
-      stored += static_cast<std::int64_t>(written);
-    }
-    ShowProgress();
-  }
+  const std::int64_t before = received_;
+  const BodyResult body = body_.Receive(
+      *file, m.size, [&](std::int64_t takenBefore, std::int64_t taken, std::int64_t stored) {
+        // The bar moves as it would with the body arriving in 20,480-byte blocks: once for each
+        // block end the call passed, and once where it stopped. Only bytes that reached the
+        // file count as received.
+        constexpr std::int64_t kBlock = kDataBlockSize;
+        for (std::int64_t at = (takenBefore / kBlock + 1) * kBlock; at < taken; at += kBlock) {
+          received_ = before + std::min(at, stored);
+          ShowProgress();
+        }
+        received_ = before + stored;
+        ShowProgress();
+      });
+  const std::int64_t remaining = m.size - body.taken;
+  const std::int64_t stored = body.stored;
+  const bool writing = !body.writeFailed;
+  received_ = before + stored;
+  // After a failed write the rest of the file's data were still read, to stay in step with the
+  // stream, and dropped.
+  if (!writing) Note(TransferReason::kFilePassedOver);
+  // A body cut short: what arrived is kept as NAME.part; the loop test then ends the connection.
+  if (remaining > 0)
+    Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
   if (!headerWhole) Note(TransferReason::kConnectionLost);
   // Put in place only when whole; a file that could not be (its close reported lost data, or
   // its name is taken by a folder) takes back what it counted.
@@ -319,6 +330,7 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
   }
   const TransferTimeouts timeouts = seams ? seams->timeouts : TransferTimeouts{};
   platform::SetKeepAlive(socket, timeouts.keepAlive);
+  platform::WidenReceiveBuffer(socket);
   // Released when this function returns, after everything else: at every way out.
   const platform::UnattendedMode awake;
   const std::string storeRoot = ReadStoreRoot();

@@ -22,6 +22,8 @@ struct ReceiverSeams {
   platform::OutputFileOpener openFile;
   // Opens the store directory of each connection; empty: StoreDirectory::Open.
   std::function<std::unique_ptr<platform::StoreDirectory>(const std::string& nativeRoot)> openStore;
+  // File bodies only through a buffer (receive and write), as where splice is not supported.
+  bool plainBodies = false;
   // How long a connection may stay silent, and the keepalive of each one.
   TransferTimeouts timeouts;
   // Set once the server listens: the port it bound and its listening socket. Shutting that

@@ -1,0 +1,102 @@
+#include "transfer/body_receiver.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace transfer {
+
+BodyReceiver::BodyReceiver(MessageReader& reader, bool splice)
+    : reader_(reader), splice_(splice), buffer_(kBodyBufferSize) {}
+
+BodyReceiver::~BodyReceiver() = default;
+
+void BodyReceiver::Store(platform::OutputFile& file, const char* data, std::size_t size,
+                         BodyResult& result) {
+  if (result.writeFailed || size == 0) return;
+  const std::size_t written = file.Write(data, size);
+  result.stored += static_cast<std::int64_t>(written);
+  if (written != size) result.writeFailed = true;
+}
+
+BodyReceiver::Step BodyReceiver::SpliceStep(platform::OutputFile& file, std::int64_t remaining,
+                                            BodyResult& result, bool& fileSplices) {
+  if (!pipe_) pipe_ = std::make_unique<platform::SplicePipe>();
+  if (!pipe_->ok()) {
+    splice_ = false;
+    return Step::kUnsupported;
+  }
+  const std::size_t want = static_cast<std::size_t>(
+      std::min<std::int64_t>(remaining, static_cast<std::int64_t>(pipe_->capacity())));
+  const ssize_t got = reader_.SpliceBody(*pipe_, want);
+  if (got == platform::SplicePipe::kUnsupported) {
+    // Nothing moved: this connection is read through the buffer from now on.
+    splice_ = false;
+    return Step::kUnsupported;
+  }
+  if (got <= 0) return Step::kEnded;
+  result.taken += got;
+  // Everything the pipe holds goes on before the next splice into it: the pipe is empty
+  // between calls, and so between bodies.
+  while (pipe_->held() > 0) {
+    if (fileSplices && !result.writeFailed) {
+      const ssize_t written = pipe_->DrainTo(file.Descriptor(), pipe_->held());
+      if (written > 0) {
+        result.stored += written;
+        continue;
+      }
+      if (written == platform::SplicePipe::kUnsupported) {
+        // A file that takes no splice (opened for appending, a device): what the pipe holds
+        // is written from the buffer, and the rest of this body is received into it.
+        fileSplices = false;
+      } else {
+        result.writeFailed = true;  // no room, an I/O error: the rest is dropped
+      }
+    }
+    const std::size_t out = pipe_->ReadOut(buffer_.data(), std::min(pipe_->held(), buffer_.size()));
+    if (out == 0) {
+      // A pipe that gives back nothing cannot be trusted with the next body either.
+      result.writeFailed = true;
+      pipe_.reset();
+      splice_ = false;
+      break;
+    }
+    Store(file, buffer_.data(), out, result);
+  }
+  return Step::kMoved;
+}
+
+BodyResult BodyReceiver::Receive(platform::OutputFile& file, std::int64_t size,
+                                 const Moved& moved) {
+  BodyResult result;
+  bool fileSplices = file.Descriptor() >= 0;
+  while (result.taken < size) {
+    const std::int64_t remaining = size - result.taken;
+    const std::int64_t before = result.taken;
+    const std::string_view buffered = reader_.TakeBuffered(
+        static_cast<std::size_t>(std::min<std::int64_t>(remaining, kReceiveBufferSize)));
+    if (!buffered.empty()) {
+      Store(file, buffered.data(), buffered.size(), result);
+      result.taken += static_cast<std::int64_t>(buffered.size());
+      moved(before, result.taken, result.stored);
+      continue;
+    }
+    if (splice_ && fileSplices && !result.writeFailed) {
+      const Step step = SpliceStep(file, remaining, result, fileSplices);
+      if (step == Step::kEnded) break;
+      if (step == Step::kMoved) {
+        moved(before, result.taken, result.stored);
+        continue;
+      }
+    }
+    const ssize_t got = reader_.ReadBody(
+        buffer_.data(),
+        static_cast<std::size_t>(std::min<std::int64_t>(remaining, buffer_.size())));
+    if (got <= 0) break;
+    Store(file, buffer_.data(), static_cast<std::size_t>(got), result);
+    result.taken += got;
+    moved(before, result.taken, result.stored);
+  }
+  return result;
+}
+
+}  // namespace transfer
