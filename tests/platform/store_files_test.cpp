@@ -190,4 +190,29 @@ TEST(StoreFiles, AVeryLongNameGetsAShortenedTemporaryAndIsStillStored) {
   EXPECT_EQ(Store(*store, name + "xxxxxx", "too long"), "not created");
 }
 
+// The folder of the last file is kept open for the next ones: files of folders in any order,
+// and a file still open while others arrive elsewhere, each land in their own folder.
+TEST(StoreFiles, FilesOfFoldersInAnyOrderLandInTheirOwn) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    for (const char* folder : {"a", "a/b", "c"}) fs::create_directory(dir.path() / folder);
+    auto store = opener.open(dir.path().string());
+    ASSERT_TRUE(store) << opener.name;
+    auto open = store->CreateFile("a/open");
+    ASSERT_TRUE(open) << opener.name;
+    for (const char* relative : {"a/1", "a/2", "c/3", "a/b/4", "a/5", "6", "a/b/7"})
+      EXPECT_EQ(Store(*store, relative, relative), "") << opener.name << " " << relative;
+    open->Write("late", 4);
+    EXPECT_TRUE(open->Close(true)) << opener.name;
+    open.reset();
+    EXPECT_EQ(Entries(dir.path()),
+              (std::set<std::string>{"a", "a/1", "a/2", "a/5", "a/b", "a/b/4", "a/b/7", "a/open",
+                                     "c", "c/3", "6"}))
+        << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "a/b/7"), "a/b/7") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "a/open"), "late") << opener.name;
+  }
+}
+
 }  // namespace

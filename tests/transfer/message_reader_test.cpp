@@ -189,6 +189,32 @@ TEST(MessageReader, BytesBehindAHeaderAreServedAsBody) {
   EXPECT_EQ(reader.ReadBody(rest, sizeof rest), 0);
 }
 
+TEST(MessageReader, BufferedBodyBytesAreHandedOutInPlaceAndNoSourceButASocketSplices) {
+  ScriptedSource source("Type:file\nSize:10\n\n0123456789\n\nType:directory\nDirectory:d/");
+  MessageReader reader(source);
+  EXPECT_EQ(reader.ReadMessageHeader().size, 10);
+  platform::SplicePipe pipe;
+  // Bytes still buffered come first: no splice while there are any.
+  EXPECT_EQ(reader.SpliceBody(pipe, 10), platform::SplicePipe::kUnsupported);
+  EXPECT_EQ(reader.TakeBuffered(4), "0123");
+  EXPECT_EQ(reader.TakeBuffered(6), "456789");
+  EXPECT_EQ(reader.ReadMessageHeader().type, "");
+  EXPECT_EQ(reader.ReadMessageHeader().directory, "d/");
+  EXPECT_EQ(reader.TakeBuffered(8), "");
+  const size_t calls = source.receiveCalls();
+  EXPECT_TRUE(reader.Ended());
+  EXPECT_EQ(reader.SpliceBody(pipe, 8), 0);  // ended: nothing is asked of the source
+  EXPECT_EQ(source.receiveCalls(), calls);
+
+  // Bytes in memory cannot be spliced; the connection goes on through the buffer.
+  ScriptedSource rest("Type:file\nSize:20\n\n", {});
+  MessageReader second(rest);
+  second.ReadMessageHeader();
+  EXPECT_EQ(second.SpliceBody(pipe, 20), platform::SplicePipe::kUnsupported);
+  EXPECT_FALSE(second.Ended());
+  EXPECT_EQ(pipe.held(), 0u);
+}
+
 TEST(MessageReader, ReadsInBlocksNotBytes) {
   std::string bytes = "Version:3.0\nTotal:300";
   for (int i = 0; i < 100; ++i) bytes += "\n\nType:file\nSize:3\nName:f\nDirectory:/\n\nabc";
