@@ -14,16 +14,24 @@
 #include <thread>
 
 #include "app/status.h"
+#include "platform/codepage.h"
+#include "platform/error_text.h"
 #include "transfer/receiver.h"
 
 namespace {
 
 constexpr int kBacklog = 256;
 
+// "Error bind %d\n" with the system's reason after the number: "Error bind 98 (Address already
+// in use)\n".
 std::wstring ErrorText(const wchar_t* format, int code) {
   wchar_t text[64];
   std::swprintf(text, 64, format, code);
-  return text;
+  std::wstring result = text;
+  std::wstring reason;
+  platform::MultiByteToWide(platform::SystemErrorReason(code), reason);
+  result.insert(result.size() - 1, L" (" + reason + L")");
+  return result;
 }
 
 ServerStart FailToStart(ServerStartStep step, int code, int socket,

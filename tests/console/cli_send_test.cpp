@@ -87,7 +87,8 @@ TEST(CliSend, SendToReceiveMovesATreeIdentically) {
 
   ASSERT_TRUE(WIFEXITED(refused.status));
   EXPECT_EQ(WEXITSTATUS(refused.status), 1);
-  EXPECT_TRUE(Contains(refused.err, "Connect error " + std::to_string(ECONNREFUSED)))
+  EXPECT_TRUE(Contains(refused.err,
+                       "Connect error " + std::to_string(ECONNREFUSED) + " (Connection refused)\n"))
       << refused.err;
 
   ASSERT_TRUE(running);

@@ -425,5 +425,6 @@ TEST_F(ReceivingServerTest, AServerThatCannotBindSaysSoAndReportsNotListening) {
   EXPECT_EQ(Text(ids::kIdcStatus), L"Cannot start server");
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, L"Error bind " + std::to_wstring(EADDRINUSE) + L"\n");
+  EXPECT_EQ(boxes[0].text,
+            L"Error bind " + std::to_wstring(EADDRINUSE) + L" (Address already in use)\n");
 }

@@ -160,9 +160,10 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     std::wstring box;
   };
   const Row rows[] = {
-      {"nobody listens", L"127.0.0.1", L"Connect error " + std::to_wstring(ECONNREFUSED) + L"\n"},
+      {"nobody listens", L"127.0.0.1",
+       L"Connect error " + std::to_wstring(ECONNREFUSED) + L" (Connection refused)\n"},
       // An empty label cannot go into a DNS query: the lookup fails without leaving the machine.
-      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid\n"},
+      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid (name not found)\n"},
   };
   for (const Row& row : rows) {
     hptest::ResetSendState();
