@@ -48,6 +48,9 @@ struct AppState {
   std::int64_t totalBytes = 0;
   std::vector<SendEntry> sendList;
   std::vector<std::string> directoryList;
+  // What the analysis left out of the send and why, filled and read in turn like the two lists
+  // above; every entry makes the send end as not complete.
+  std::vector<SkippedEntry> skippedList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
   // Discovery: entry i of the three lists belongs to one adapter.

@@ -18,6 +18,8 @@ enum class TransferReason {
   kFileChanged,     // a file changed its size while it went out
   kConnectionLost,  // the connection failed or the peer closed it before the end
   kShortOfTotal,    // the bytes that went over differ from the total the opening header announced
+  kEntrySkipped,    // the analysis left something out (skippedList), or a header could not carry
+                    // a name
   // failed
   kAlreadySending,  // another send still owns the lists
   kNothingToSend,   // "You must choose files."

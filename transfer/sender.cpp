@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/file_reader.h"
 #include "platform/power.h"
+#include "platform/trace.h"
 #include "resources/ids.h"
 #include "transfer/analysis.h"
 #include "transfer/message_writer.h"
@@ -72,6 +73,7 @@ std::size_t ReadBlock(platform::FileReader& file, char* data, std::size_t want) 
 struct Progress {
   std::int64_t total = 0;
   std::int64_t sent = 0;
+  std::int32_t files = 0;  // file messages whose every byte went out
   SpeedMeter speed{platform::GetTickCount()};
 
   void Add(std::int64_t bytes) {
@@ -89,9 +91,9 @@ struct Progress {
 // stream stays in step even when the file changes while it is read: bytes beyond the size are
 // left out, and a file that gives out early is filled up with zeros; either way it is marked
 // `cut`. False when the connection has failed.
-bool SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
+bool SendFile(Outgoing& out, const std::string& header, std::int64_t size,
               platform::FileReader& file, Progress& progress, bool& cut) {
-  if (!out.Header(FileHeaderText(size, entry.name, entry.directory))) return false;
+  if (!out.Header(header)) return false;
   std::int64_t remaining = size;
   bool ended = false;
   while (remaining > 0) {
@@ -121,13 +123,17 @@ TransferReason WriteTransfer(int socket, Progress& progress) {
   AppState& s = app();
   Outgoing out(socket);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
+  // A message text is empty when a value could not go into a header; nothing of it is written.
+  bool refused = false;
   for (const std::string& directory : s.directoryList) {
     if (!held) break;
-    held = out.Header(DirectoryMessageText(directory));
+    const std::string text = DirectoryMessageText(directory);
+    refused = refused || text.empty();
+    held = out.Header(text);
   }
   progress.speed = SpeedMeter(platform::GetTickCount());
   if (!held) return TransferReason::kConnectionLost;
-  TransferReason reason = TransferReason::kNone;
+  TransferReason reason = refused ? TransferReason::kEntrySkipped : TransferReason::kNone;
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
@@ -145,10 +151,19 @@ TransferReason WriteTransfer(int socket, Progress& progress) {
       note(TransferReason::kFilePassedOver);
       continue;
     }
+    const std::string header = FileHeaderText(size, entry.name, entry.directory);
+    if (header.empty()) {
+      note(TransferReason::kEntrySkipped);
+      continue;
+    }
     bool cut = false;
     // A failed connection fails every later send too; nothing more can reach the peer.
-    if (!SendFile(out, entry, size, file, progress, cut)) return TransferReason::kConnectionLost;
-    if (cut) note(TransferReason::kFileChanged);
+    if (!SendFile(out, header, size, file, progress, cut)) return TransferReason::kConnectionLost;
+    if (cut) {
+      note(TransferReason::kFileChanged);
+    } else {
+      ++progress.files;
+    }
   }
   if (!out.Flush()) return TransferReason::kConnectionLost;
   return reason;
@@ -164,7 +179,7 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port) {
+TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally) {
   AppState& s = app();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
@@ -180,9 +195,13 @@ TransferOutcome SendTransfer(std::uint16_t port) {
   s.cancelRequested.store(false);
   s.directoryList.clear();
   s.sendList.clear();
+  s.skippedList.clear();
   s.totalBytes = 0;
+  if (tally) *tally = SendTally{};
   RunAnalysisDialog();
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
+  for (const SkippedEntry& skipped : s.skippedList)
+    Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
 
   SetIdleState(false);
   if (s.directoryList.empty() && s.sendList.empty()) {
@@ -205,7 +224,10 @@ TransferOutcome SendTransfer(std::uint16_t port) {
     Progress progress;
     progress.total = s.totalBytes;
     TransferReason reason = WriteTransfer(socket, progress);
+    if (tally) *tally = SendTally{progress.files, progress.sent};
     if (!s.cancelRequested.load()) {
+      if (reason == TransferReason::kNone && !s.skippedList.empty())
+        reason = TransferReason::kEntrySkipped;
       if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
         reason = TransferReason::kShortOfTotal;
       if (reason == TransferReason::kNone) {

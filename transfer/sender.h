@@ -9,9 +9,18 @@
 // showing progress and speed, until it ends with "Transfer complete.", "Some files may not
 // sent." or Stop. Only one runs at a time: a second one while the first still runs says so on
 // the status line and ends at once, leaving the lists alone.
+// What went over: the files whose every byte went out, and the file bytes handed to the
+// connection.
+struct SendTally {
+  std::int32_t files = 0;
+  std::int64_t bytes = 0;
+};
+
 // What the send came to: complete, partial (why), failed (refused because a send is running,
-// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
-TransferOutcome SendTransfer(std::uint16_t port = kTransferPort);
+// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop). `tally`,
+// when given, gets what went over. What the analysis left out stays in app().skippedList (and
+// goes to the trace) until the next send.
+TransferOutcome SendTransfer(std::uint16_t port = kTransferPort, SendTally* tally = nullptr);
 // SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
 int SendingThread(std::uint16_t port = kTransferPort);
 // -1 when the send failed, else 0 (finished, cut short, stopped or cancelled in the analysis).

@@ -196,6 +196,7 @@ inline void ResetSendState() {
   AppState& s = app();
   s.sendList.clear();
   s.directoryList.clear();
+  s.skippedList.clear();
   s.totalBytes = 0;
   s.selection.clear();
   s.cancelRequested = false;

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -150,6 +151,22 @@ TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
   EXPECT_EQ(peer.stream().trace, "V:3.0|4 F:real.txt|/|5|12345 -");
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
+}
+
+TEST_F(SenderTest, WhatTheProtocolCannotCarryIsLeftOutAndTheSendIsNotComplete) {
+  Write("Box/ok.txt", "fine");
+  Write("Box/r\n\nType:file\nSize:5\nName:planted.sh\n\nevil!", "x");
+  Write("Box/bad\nfolder/inner.txt", "y");
+  ASSERT_EQ(mkfifo(Native("Box/fifo").c_str(), 0600), 0);
+  Select({"Box"});
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  // Only what can be carried goes out, and the total is what went out.
+  EXPECT_EQ(peer.stream().trace, "V:3.0|4 D:Box/ F:ok.txt|Box\\|4|fine -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kEntrySkipped}));
+  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_EQ(app().skippedList.size(), 3u);
 }
 
 TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
