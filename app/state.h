@@ -60,6 +60,9 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Whether the wireless adapter test prints its diagnostic lines on standard output; cleared,
+  // they go to the trace. The console keeps them out of its output unless asked (-v).
+  std::atomic<bool> printAdapterDiagnostics{true};
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
 };

@@ -130,7 +130,7 @@ TransferOutcome Reception::Run() {
     SetStatus(L"Receiving complete.");
     return {TransferEnd::kComplete, TransferReason::kNone};
   }
-  SetStatus(L"Some files may not received.");
+  SetFailureStatus(L"Some files may not received.");
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }

@@ -41,7 +41,7 @@ ServerStart FailToStart(ServerStartStep step, int code, int socket,
   // A socket that could not be made shows up as a failed bind, as it does on the device.
   ShowError(ErrorText(step == ServerStartStep::kListen ? L"Error listen %d\n" : L"Error bind %d\n",
                       code));
-  SetStatus(L"Cannot start server");
+  SetFailureStatus(L"Cannot start server");
   if (socket >= 0) close(socket);
   return start;
 }
@@ -76,12 +76,25 @@ bool OutOfResources(int error) {
   return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
+std::string PeerAddress(int socket) {
+  sockaddr_in from{};
+  socklen_t length = sizeof from;
+  char text[INET_ADDRSTRLEN] = {};
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&from), &length) != 0 ||
+      from.sin_family != AF_INET || !inet_ntop(AF_INET, &from.sin_addr, text, sizeof text))
+    return {};
+  return text;
+}
+
 void StartConnectionThread(int socket, ReceiverSeams* seams) {
   if (seams) ++seams->accepted;
   try {
     std::thread([socket, seams] {
+      // Taken first: a refused connection is closed inside ReceiveConnection.
+      const std::string peer = seams && seams->peerEnded ? PeerAddress(socket) : std::string();
       const TransferOutcome outcome = ReceiveConnection(socket, seams);
       if (seams && seams->ended) seams->ended(outcome);
+      if (seams && seams->peerEnded) seams->peerEnded(peer, outcome);
       if (seams) ++seams->finished;
     }).detach();
   } catch (const std::system_error&) {

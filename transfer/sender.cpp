@@ -179,12 +179,13 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally) {
+TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally,
+                             const std::vector<SkippedEntry>& leftOut) {
   AppState& s = app();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
-    SetStatus(L"A send is already running.");
+    SetFailureStatus(L"A send is already running.");
     return {TransferEnd::kFailed, TransferReason::kAlreadySending};
   }
   const SendingFlagRelease release;
@@ -195,7 +196,7 @@ TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally) {
   s.cancelRequested.store(false);
   s.directoryList.clear();
   s.sendList.clear();
-  s.skippedList.clear();
+  s.skippedList = leftOut;
   s.totalBytes = 0;
   if (tally) *tally = SendTally{};
   RunAnalysisDialog();
@@ -223,8 +224,11 @@ TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally) {
     SetStatus(L"Sending");
     Progress progress;
     progress.total = s.totalBytes;
+    const std::uint32_t started = platform::GetTickCount();
     TransferReason reason = WriteTransfer(socket, progress);
-    if (tally) *tally = SendTally{progress.files, progress.sent};
+    if (tally)
+      *tally = SendTally{progress.files, progress.sent,
+                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
     if (!s.cancelRequested.load()) {
       if (reason == TransferReason::kNone && !s.skippedList.empty())
         reason = TransferReason::kEntrySkipped;
@@ -235,7 +239,7 @@ TransferOutcome SendTransfer(std::uint16_t port, SendTally* tally) {
         SetStatus(L"Transfer complete.");
         outcome = {TransferEnd::kComplete, TransferReason::kNone};
       } else {
-        SetStatus(L"Some files may not sent.");
+        SetFailureStatus(L"Some files may not sent.");
         outcome = {TransferEnd::kPartial, reason};
       }
     }

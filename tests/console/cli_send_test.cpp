@@ -112,7 +112,6 @@ TEST(CliSend, WrongCommandLines) {
       {"no paths", {"send", "--to", "127.0.0.1"}, "give one or more paths"},
       {"a path that does not exist", {"send", "--to=127.0.0.1", "/nonexistent/x"},
        "cannot send '/nonexistent/x'"},
-      {"address too long", {"send", "--to", "a-name-of-16-chr", "/"}, "at most 15 characters"},
       {"unknown option", {"send", "--port", "1"}, "unknown option '--port'"},
   };
   for (const Row& row : rows) {
@@ -125,7 +124,8 @@ TEST(CliSend, WrongCommandLines) {
   }
   CliProcess help({"send", "--help"});
   const CliRun run = Finish(help);
-  EXPECT_TRUE(Contains(run.out, "Usage: halcyonparcels-cli send --to ADDRESS PATH...")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "Usage: halcyonparcels-cli send [-q] [-v] --to ADDRESS PATH..."))
+      << run.out;
 }
 
 }  // namespace

@@ -206,9 +206,11 @@ TEST(Cli, ReceiveWithoutStoreFailsWhenTheDefaultFolderCannotBeMade) {
 
 TEST(Cli, HelpAndWrongCommandLines) {
   hptest::ExpectCommandLines({
-      {"program help", {"--help"}, 0, "receive [--store DIR]", ""},
+      {"program help", {"--help"}, 0, "receive [--once] [-q] [-v] [--store DIR]", ""},
       {"command help", {"receive", "--help"}, 0,
-       "Usage: halcyonparcels-cli receive [--store DIR]", ""},
+       "Usage: halcyonparcels-cli receive [--once] [-q] [-v] [--store DIR]", ""},
+      {"command help names the options", {"receive", "--help"}, 0,
+       "  --once       end after the first transfer", ""},
       {"command help names the default folder", {"receive", "--help"}, 0,
        "Halcyonparcels in the download directory", ""},
       {"version", {"--version"}, 0, "halcyonparcels-cli 3.0\n", ""},
@@ -219,6 +221,7 @@ TEST(Cli, HelpAndWrongCommandLines) {
       {"store that is no directory", {"receive", "--store=/nonexistent/dir"}, 2, "",
        "is not a directory"},
       {"unknown option", {"receive", "--port", "1"}, 2, "", "unknown option '--port'"},
+      {"a flag with a value", {"receive", "--once=yes"}, 2, "", "option '--once' takes no value"},
   });
 }
 
