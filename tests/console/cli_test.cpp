@@ -204,6 +204,69 @@ TEST(Cli, ReceiveWithoutStoreFailsWhenTheDefaultFolderCannotBeMade) {
   });
 }
 
+// `receive --once` ends after its first transfer, an address announcement not counted, with
+// the transfer's outcome as its exit status; Ctrl-C before it gives 130.
+TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::filesystem::path store = temp.path() / "store";
+  std::filesystem::create_directory(store);
+  struct Row {
+    const char* name;
+    std::string stream;  // empty: Ctrl-C instead
+    int exit;
+    std::string out, err;
+  };
+  const Row rows[] = {
+      {"complete", OpeningHeaderText(2) + FileHeaderText(2, "a.txt", "/") + "hi", 0,
+       "Transfer from 127.0.0.1: complete\n", ""},
+      {"cut short", OpeningHeaderText(10) + FileHeaderText(10, "b.txt", "/") + "12345", 1, "",
+       "Transfer from 127.0.0.1: not complete ("},
+      {"Ctrl-C", "", 130, "", ""},
+  };
+  struct Result {
+    std::string skipped;
+    bool running = false;
+    int status = -1;
+    std::string out, err;
+  };
+  for (const Row& row : rows) {
+    Result result;
+    std::thread([&] {
+      result.skipped = EnterNetworkNamespace();
+      if (!result.skipped.empty()) return;
+      CliProcess cli({"receive", "--once", "-q", "--store", store.string()});
+      result.running =
+          cli.ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); });
+      if (!result.running) return;
+      if (row.stream.empty()) {
+        kill(cli.pid(), SIGINT);
+      } else {
+        // An announcement first: it is no transfer and does not end the program.
+        for (const std::string& stream : {AddressAnnouncementText("10.0.0.9", false), row.stream}) {
+          const int s = ConnectToTransferPort();
+          if (s < 0) continue;
+          SendBytes(s, stream.data(), stream.size());
+          close(s);
+          cli.ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received"); },
+                        std::chrono::seconds(5));
+        }
+      }
+      result.status = cli.Wait();
+      result.out = cli.out;
+      result.err = cli.err;
+    }).join();
+    if (!result.skipped.empty()) GTEST_SKIP() << "no network namespace of our own: " << result.skipped;
+    ASSERT_TRUE(result.running) << row.name;
+    ASSERT_TRUE(WIFEXITED(result.status)) << row.name;
+    EXPECT_EQ(WEXITSTATUS(result.status), row.exit) << row.name << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, row.out)) << row.name << ": " << result.out;
+    EXPECT_TRUE(Contains(result.err, row.err)) << row.name << ": " << result.err;
+    EXPECT_EQ(Count(result.out + result.err, "Transfer from"), row.stream.empty() ? 0 : 1)
+        << row.name;
+  }
+}
+
 TEST(Cli, HelpAndWrongCommandLines) {
   hptest::ExpectCommandLines({
       {"program help", {"--help"}, 0, "receive [--once] [-q] [-v] [--store DIR]", ""},
