@@ -10,6 +10,8 @@
 #include "platform/net_devices.h"
 #include "platform/trace.h"
 
+namespace discovery {
+
 namespace {
 
 // Adapters of the dial-up, infrared, tunnel, USB-function and cellular kinds; never wireless LAN.
@@ -149,10 +151,12 @@ void CWifiPeek::TraceLine(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, arguments);
   va_end(arguments);
   // Kept out of the output, the lines still reach the trace, where a user who asks finds them.
-  if (!app().printAdapterDiagnostics.load()) {
+  if (!app::State().printAdapterDiagnostics.load()) {
     Trace(std::string(line));
     return;
   }
   std::printf("%s\n", line);
   std::fflush(stdout);
 }
+
+}  // namespace discovery

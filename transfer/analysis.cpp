@@ -13,6 +13,11 @@
 #include "transfer/text.h"
 #include "window/window.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::MainWindowItself;
+
 namespace {
 
 std::size_t Utf8Length(const std::string& text) {
@@ -22,20 +27,20 @@ std::size_t Utf8Length(const std::string& text) {
 }
 
 void Skip(std::string nativePath, SkipReason reason) {
-  app().skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
+  app::State().skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
 }
 
 // Adds a file's size to the total, unless the total would then pass the largest 64-bit number
 // (three sparse files of 2^62 bytes do that): the total on the wire is always the exact sum.
 bool AddToTotal(std::int64_t size) {
   std::int64_t sum = 0;
-  if (__builtin_add_overflow(app().totalBytes, size, &sum)) return false;
-  app().totalBytes = sum;
+  if (__builtin_add_overflow(app::State().totalBytes, size, &sum)) return false;
+  app::State().totalBytes = sum;
   return true;
 }
 
 void AddFile(const std::string& path, const std::string& name, const std::string& directory) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (const std::optional<SkipReason> refused = NameRefusal(name)) {
     Skip(platform::DeviceToNativePath(path), *refused);
     return;
@@ -86,7 +91,7 @@ const char* SkipReasonText(SkipReason reason) {
 }
 
 void WalkFolder(std::string base, std::string relative) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
   // Everything below a folder carries the folder's path as its "Directory", so a folder whose
@@ -123,7 +128,7 @@ void WalkFolder(std::string base, std::string relative) {
 }
 
 int AnalysisThread(const win::Hwnd& dialog) {
-  AppState& s = app();
+  AppState& s = app::State();
   const std::size_t n = s.selection.size();
   // The bar's range is a 16-bit value.
   win::SetProgressRange(dialog, ids::kIdcAnalysisProgress, 0,
@@ -160,7 +165,7 @@ bool AnalysisDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam w
       [[fallthrough]];
     case win::Msg::Close:
       // The close box of a dialog is its Cancel.
-      app().cancelRequested.store(true);
+      app::State().cancelRequested.store(true);
       win::EndDialog(dialog, 0);
       return true;
     default:
@@ -170,9 +175,11 @@ bool AnalysisDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam w
 
 void RunAnalysisDialog() {
   AnalysisRun run;
-  win::DialogBox(app().instance.load(), ids::kAnalysisDialog, MainWindowItself(),
+  win::DialogBox(app::State().instance.load(), ids::kAnalysisDialog, MainWindowItself(),
                  AnalysisDialogProc, reinterpret_cast<win::LParam>(&run));
   // A cancelled analysis thread stops at its next test of cancelRequested; until then it may
   // still append, so the lists are not the caller's before it has ended.
   if (run.thread.joinable()) run.thread.join();
 }
+
+}  // namespace transfer

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace transfer {
+
 // One file of a send: where it is read from and under which name and directory the receiver
 // stores it. All three are 8-bit texts in the local multibyte encoding, at most 260 bytes each.
 struct SendEntry {
@@ -28,3 +30,5 @@ struct SkippedEntry {
 
   bool operator==(const SkippedEntry&) const = default;
 };
+
+}  // namespace transfer

@@ -5,6 +5,9 @@
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 #include "transfer/send_entry.h"
+#include "transfer/timeouts.h"
+
+namespace transfer {
 
 // The sending thread, started by the Send command: expands the selection behind the "Wait..."
 // dialog, connects to the address in the recipient field (122) on `port` and writes the transfer,
@@ -20,11 +23,15 @@ struct SendTally {
 };
 
 // What the send came to: complete, partial (why), failed (refused because a send is running,
-// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop). `tally`,
-// when given, gets what went over. What the analysis left out stays in app().skippedList (and
-// goes to the trace) until the next send; `leftOut`, what the caller has already left out of the
-// selection (paths without a device form), is put there too and counts the same.
-TransferOutcome SendTransfer(std::uint16_t port = kTransferPort, SendTally* tally = nullptr,
+// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
+// Complete means that the receiver closed the connection in order after the last byte, which it
+// does only when it stored everything; a send that fails or is stopped ends with a reset.
+// `tally`, when given, gets what went over. What the analysis left out stays in
+// app::State().skippedList (and goes to the trace) until the next send; `leftOut`, what the
+// caller has already left out of the selection (paths without a device form), is put there too
+// and counts the same.
+TransferOutcome SendTransfer(std::uint16_t port = kTransferPort,
+                             const TransferTimeouts& timeouts = {}, SendTally* tally = nullptr,
                              const std::vector<SkippedEntry>& leftOut = {});
 // SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
 int SendingThread(std::uint16_t port = kTransferPort);
@@ -32,3 +39,5 @@ int SendingThread(std::uint16_t port = kTransferPort);
 constexpr int SendingThreadResult(const TransferOutcome& outcome) {
   return outcome.end == TransferEnd::kFailed ? -1 : 0;
 }
+
+}  // namespace transfer

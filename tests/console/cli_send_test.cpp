@@ -230,7 +230,7 @@ TEST(CliSend, CtrlCStopsTheSendAndExitsWith130) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(kTransferPort);
+    address.sin_port = htons(transfer::kTransferPort);
     if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener, 1) != 0) {
       skipped = std::string("listen: ") + strerror(errno);

@@ -25,6 +25,12 @@
 #include "transfer/port.h"
 #include "transfer/text.h"
 
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::SendBytes;
+using transfer::kTransferPort;
+
 namespace {
 
 using hptest::CliProcess;
@@ -114,10 +120,7 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
         close(t);
         t = -1;
       }
-      run.partial = WaitFor([&] {
-        std::error_code e;
-        return std::filesystem::file_size(store / "cut.bin", e) == 30000;
-      });
+      run.partial = WaitFor([&] { return hptest::ArrivingSize(store, "cut.bin") == 30000; });
       kill(cli.pid(), SIGINT);
       run.status = cli.Wait();
       if (t >= 0) close(t);
@@ -132,7 +135,9 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
   EXPECT_TRUE(run.partial);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
-  EXPECT_TRUE(run.err.empty()) << run.err;
+  // Nothing on the error stream but, when it was printed before the end, the line that tells
+  // that the second transfer was stopped.
+  EXPECT_TRUE(run.err.empty() || run.err == "Transfer from 127.0.0.1: stopped\n") << run.err;
   // Not a terminal: plain lines, the progress when it reaches a further tenth (three blocks of
   // 20480 bytes make 33, 66 and 100 percent).
   EXPECT_TRUE(InOrder(run.out, {"Server starting\n", "Server running\n", "Receiving\n",
@@ -142,7 +147,9 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
       << run.out;
   EXPECT_EQ(hptest::ReadFile(store / "Box" / "Inner" / "data.bin"), content);
   EXPECT_EQ(hptest::ReadFile(store / "top.txt"), "hi");
-  EXPECT_EQ(hptest::ReadFile(store / "cut.bin"), content.substr(0, 30000));
+  // Ctrl-C breaks the transfer off first: what arrived is kept as NAME.part.
+  EXPECT_EQ(hptest::ReadFile(store / "cut.bin.part"), content.substr(0, 30000));
+  EXPECT_FALSE(std::filesystem::exists(store / "cut.bin"));
 }
 
 // Without --store the transfers go to Halcyonparcels in the download directory of the user's
@@ -243,7 +250,7 @@ TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
         kill(cli.pid(), SIGINT);
       } else {
         // An announcement first: it is no transfer and does not end the program.
-        for (const std::string& stream : {AddressAnnouncementText("10.0.0.9", false), row.stream}) {
+        for (const std::string& stream : {transfer::AddressAnnouncementText("10.0.0.9", false), row.stream}) {
           const int s = ConnectToTransferPort();
           if (s < 0) continue;
           SendBytes(s, stream.data(), stream.size());

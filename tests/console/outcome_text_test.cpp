@@ -7,6 +7,12 @@
 
 namespace {
 
+using console::AmountText;
+using console::PrintablePath;
+using console::ReasonText;
+using console::SendSummary;
+using transfer::TransferReason;
+
 TEST(OutcomeText, AmountsInDecimalUnits) {
   struct Row {
     std::int64_t bytes;

@@ -4,6 +4,12 @@
 
 #include <string>
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::HeaderCarries;
+using transfer::OpeningHeaderText;
+
 namespace {
 
 TEST(MessageWriter, PiecesAreTheBytesOfTheFormat) {

@@ -12,12 +12,17 @@
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
+using transfer::AnnounceAddress;
+using transfer::ConnectErrorText;
+using transfer::ConnectToPeer;
+using transfer::InvalidAddressText;
+
 namespace {
 
 class PeerTest : public MainWindowTest {
  protected:
   void TearDown() override {
-    app().transferSocket.Interrupt();
+    app::State().transferSocket.Interrupt();
     MainWindowTest::TearDown();
   }
   // The texts of the error boxes shown so far.
@@ -34,10 +39,10 @@ class PeerTest : public MainWindowTest {
 TEST_F(PeerTest, ARefusedConnectionShowsTheErrorNumberAndClearsTheHolder) {
   const std::uint16_t port = hptest::UnusedPort();
   ASSERT_NE(port, 0);
-  EXPECT_FALSE(ConnectToPeer("127.0.0.1", app().transferSocket, port));
+  EXPECT_FALSE(ConnectToPeer("127.0.0.1", app::State().transferSocket, port));
   EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"Connect error " + std::to_wstring(ECONNREFUSED) +
                                                 L" (Connection refused)\n"}));
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, ANameThatDoesNotResolveShowsInvalidAddress) {
@@ -100,7 +105,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
   std::atomic<bool> done{false};
   std::atomic<bool> connected{true};
   std::thread worker([&] {
-    connected = ConnectToPeer("127.0.0.1", app().transferSocket, listener.port());
+    connected = ConnectToPeer("127.0.0.1", app::State().transferSocket, listener.port());
     done = true;
   });
   EXPECT_TRUE(WaitFor([&] { return hptest::ConnectPendingTo(listener.port()); }));
@@ -109,7 +114,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
     loop_.RunPending();
     return done.load();
   });
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   close(filler);
   ASSERT_TRUE(ended);
@@ -119,7 +124,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
   EXPECT_EQ(boxes[0].rfind(L"Connect error ", 0), 0u) << boxes[0];
   EXPECT_NE(boxes[0], L"Connect error 0\n");
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, AnAnnouncementCarriesTheOwnAddressFieldExactly) {
@@ -149,7 +154,7 @@ TEST_F(PeerTest, AnAnnouncementCarriesTheOwnAddressFieldExactly) {
   }
   EXPECT_TRUE(Boxes().empty());
   // The announcement has a socket of its own: the transfer's field is never touched.
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, AnAnnouncementWithoutAPeerReturnsMinusOne) {

@@ -22,6 +22,15 @@
 #include "window/queue_loop.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::InstallStatusSink;
+using app::MainDialogProc;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+using app::MainWindowStatusSink;
+using app::StatusSink;
+
 namespace {
 
 void PostEnd(win::Loop& loop, int code) {
@@ -124,7 +133,7 @@ int RunConsole(const ConsoleSession& session) {
   ui->module.view = &ui->view;
   ui->view.ShowProgress(session.progress);
   // The shared state keeps the only pointer to it, for the rest of the run.
-  app().instance.store(&ui->module);
+  app::State().instance.store(&ui->module);
   // Made once and never freed, like the view it prints through.
   InstallStatusSink(new ConsoleStatusSink(ui->view));
   const SignalWatch signals(ui->loop, session.interrupted);
@@ -136,12 +145,12 @@ int RunConsole(const ConsoleSession& session) {
 }
 
 void EndConsole(int code) {
-  win::Module* module = app().instance.load();
+  win::Module* module = app::State().instance.load();
   if (module && module->loop) PostEnd(*module->loop, code);
 }
 
 void ConsolePrint(const std::string& line, bool failure) {
-  win::Module* module = app().instance.load();
+  win::Module* module = app::State().instance.load();
   if (auto* view = module ? dynamic_cast<ConsoleView*>(module->view) : nullptr) {
     view->PrintLine(line, failure);
     return;
@@ -150,3 +159,5 @@ void ConsolePrint(const std::string& line, bool failure) {
   std::fprintf(to, "%s\n", line.c_str());
   std::fflush(to);
 }
+
+}  // namespace console

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace console {
+
 std::string ReasonText(TransferReason reason) {
   switch (reason) {
     case TransferReason::kNone:
@@ -15,6 +17,10 @@ std::string ReasonText(TransferReason reason) {
       return "the connection was lost";
     case TransferReason::kShortOfTotal:
       return "fewer bytes went over than announced";
+    case TransferReason::kUnconfirmed:
+      return "the receiver did not confirm that it stored everything";
+    case TransferReason::kTimedOut:
+      return "the peer stopped answering";
     case TransferReason::kEntrySkipped:
       return "files or folders were left out";
     case TransferReason::kAlreadySending:
@@ -90,3 +96,5 @@ std::string PrintablePath(const std::string& path) {
   }
   return shown;
 }
+
+}  // namespace console

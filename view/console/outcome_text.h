@@ -6,6 +6,10 @@
 
 #include "transfer/outcome.h"
 
+namespace console {
+
+using transfer::TransferReason;
+
 // A short lower-case reason: "the connection was lost", "another transfer was being received".
 // Empty for kNone.
 std::string ReasonText(TransferReason reason);
@@ -22,3 +26,5 @@ std::string SendSummary(bool complete, std::int32_t filesSent, std::int64_t file
 // A path made safe for one line of a terminal: a control character as "\n", "\r", "\t" or
 // "\xNN", and "\" as "\\", so that a name built to look like other lines shows as what it is.
 std::string PrintablePath(const std::string& path);
+
+}  // namespace console

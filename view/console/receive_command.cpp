@@ -21,26 +21,42 @@
 #include "view/console/outcome_text.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::GetMainField;
+using discovery::SendDiscovery;
+using discovery::StopDiscovery;
+using discovery::kCommandNotify;
+using transfer::ReceiverSeams;
+using transfer::RunServer;
+using transfer::ServerStart;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+using transfer::kTransferPort;
+
 namespace {
 
 // The store path field holds at most this many characters, the own address field this many.
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
-// A store folder made for the user holds what peers send: private until the user shares it.
-constexpr unsigned kNewStoreMode = 0700;
+// How long Ctrl-C waits for a transfer it breaks off to put its partial file aside.
+constexpr std::chrono::seconds kBreakOffLimit{2};
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
     "transfer that a peer sends below DIR: its folders are created, a file of the same\n"
-    "name is replaced, and a file cut short by the sender is kept with what arrived.\n"
+    "name is replaced by a complete one only, and what arrived of a file cut short\n"
+    "is kept as NAME.part beside it.\n"
     "One transfer is received at a time; a connection that arrives meanwhile is\n"
     "closed.\n"
     "\n"
     "Peers find this computer as they find the desktop program. Once the server\n"
-    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address, that of\n"
-    "its wireless network adapter (\"Your IP: none\" when no wireless adapter has an\n"
-    "address), and \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
+    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address: that of\n"
+    "its wireless network adapter, else that of the adapter of the default route,\n"
+    "else that of the first adapter that is up (\"Your IP: none\" when no adapter has\n"
+    "an address). Then \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
     "every network adapter. A peer that hears it, or that sends \"notify\" or\n"
     "\"request\" itself, gets an address announcement with the own address; an\n"
     "announcement from a peer is shown as \"Recepient IP received\". Discovery prints\n"
@@ -62,8 +78,9 @@ constexpr std::string_view kDetails =
     "  -v           also print the wireless adapter test's diagnostic lines\n"
     "\n"
     "Ctrl-C (or SIGTERM) ends the program with exit status 0, also in the middle of a\n"
-    "transfer, whose partly received file then stays. With --once the exit status is\n"
-    "0 when that transfer was complete, 1 when it was not, and 130 after Ctrl-C.\n"
+    "transfer, whose partly received file then stays as NAME.part. With --once the\n"
+    "exit status is 0 when that transfer was complete, 1 when it was not, and 130\n"
+    "after Ctrl-C.\n"
     "\n"
     "DIR must be an existing directory. It serves this run only; the desktop\n"
     "program's store directory setting is left as it is. Without --store, transfers\n"
@@ -124,7 +141,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
   std::wstring store;
   if (parsed.Value("--store").empty()) {
     const std::string folder = platform::DefaultStoreDirectory();
-    if (!platform::MakeDirectories(folder, kNewStoreMode)) {
+    if (!platform::MakeDirectories(folder, platform::kStoreDirectoryMode)) {
       std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
                    folder.c_str());
       return kExitFailure;
@@ -141,7 +158,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     if (!problem.empty()) return UsageError(command, problem);
   }
 
-  app().printAdapterDiagnostics.store(parsed.Has("-v"));
+  app::State().printAdapterDiagnostics.store(parsed.Has("-v"));
   const bool once = parsed.Has("--once");
   // Made once and never freed: connection threads may still use it when the session ends.
   auto* seams = new ReceiverSeams;
@@ -184,6 +201,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     SendDiscovery(kCommandNotify);
   };
   const int code = RunConsole(session);
+  transfer::StopReceiving(kBreakOffLimit);
   StopDiscovery();
   return code < 0 ? kExitFailure : code;
 }
@@ -194,3 +212,5 @@ CliCommand ReceiveCommand() {
   return CliCommand{"receive", "[--once] [-q] [-v] [--store DIR]",
                     "Receive transfers into DIR until Ctrl-C.", kDetails, RunReceive};
 }
+
+}  // namespace console

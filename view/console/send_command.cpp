@@ -21,6 +21,21 @@
 #include "view/console/send_paths.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::AppState;
+using app::MainWindowItself;
+using app::ShowError;
+using discovery::Dotted;
+using transfer::InvalidAddressText;
+using transfer::SendTally;
+using transfer::SkippedEntry;
+using transfer::SkipReasonText;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+using transfer::kTransferPort;
+
 namespace {
 
 constexpr std::string_view kDetails =
@@ -87,7 +102,7 @@ int Send(const std::string& given, const std::vector<std::string>& paths,
   if (FieldAddress(given, address)) outcome = SendPaths(address, paths, kTransferPort, &tally);
   const bool complete = outcome.end == TransferEnd::kComplete;
   // The lists stay as the send left them; no other send runs in this process.
-  const AppState& s = app();
+  const AppState& s = app::State();
   for (const SkippedEntry& skipped : s.skippedList)
     ConsolePrint("Not sent: " + PrintablePath(skipped.path) + ": " + SkipReasonText(skipped.reason),
                  true);
@@ -113,7 +128,7 @@ int RunSend(const std::vector<std::string>& arguments) {
     if (!std::filesystem::exists(path, error))
       return UsageError(command, "cannot send '" + path + "': no such file or directory");
   }
-  app().printAdapterDiagnostics.store(parsed.Has("-v"));
+  app::State().printAdapterDiagnostics.store(parsed.Has("-v"));
 
   // Set by the worker when the send has ended; a session ended by a second Ctrl-C leaves it.
   auto result = std::make_shared<std::atomic<int>>(-1);
@@ -145,3 +160,5 @@ CliCommand SendCommand() {
   return CliCommand{"send", "[-q] [-v] --to ADDRESS PATH...",
                     "Send files and folders to the peer at ADDRESS.", kDetails, RunSend};
 }
+
+}  // namespace console

@@ -8,6 +8,16 @@
 #include "resources/ids.h"
 #include "selection/selection_list.h"
 
+namespace console {
+
+using app::SetMainField;
+using selection::AddSelection;
+using transfer::SendTransfer;
+using transfer::TransferOutcome;
+using transfer::SendTally;
+using transfer::SkippedEntry;
+using transfer::SkipReason;
+
 std::string AbsolutePathOf(const std::string& nativePath) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(nativePath, error);
@@ -35,5 +45,7 @@ TransferOutcome SendPaths(const std::string& address, const std::vector<std::str
   std::wstring wide;
   platform::MultiByteToWide(address, wide);
   SetMainField(ids::kIdcRecipientIp, wide);
-  return SendTransfer(port, tally, leftOut);
+  return SendTransfer(port, {}, tally, leftOut);
 }
+
+}  // namespace console
