@@ -14,6 +14,8 @@
 #include "platform/settings_file.h"
 #include "resources/ids.h"
 
+namespace app {
+
 namespace {
 
 // Sizes stored: the IP text's 33 UTF-16 units, a path's 260.
@@ -138,8 +140,10 @@ void LoadSettings() {
   if (TakeValue(values, L"IP", kIpLimit, text)) SetMainField(ids::kIdcRecipientIp, text);
   if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty()) {
     // Kept as the user reads paths; a value still in device form is stored so once.
-    app().browseDirectory = platform::DisplayToDevicePath(text);
+    app::State().browseDirectory = platform::DisplayToDevicePath(text);
     if (text.find(L'\\') != std::wstring::npos)
       SaveLastFileSetting(platform::DeviceToDisplayPath(text));
   }
 }
+
+}  // namespace app

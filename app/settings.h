@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace app {
+
 // The one settings key; every value of the program lives under it.
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Quillmere\\Halcyonparcels";
 
@@ -26,3 +28,5 @@ bool ReadAdServerSetting(std::wstring& text);
 
 // Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();
+
+}  // namespace app

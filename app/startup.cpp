@@ -15,6 +15,11 @@
 #include "resources/resources.h"
 #include "window/window.h"
 
+namespace app {
+
+using discovery::StartDiscovery;
+using discovery::StopDiscovery;
+
 namespace {
 
 constexpr std::int32_t kInstanceIdLow = 1;
@@ -42,7 +47,7 @@ std::int32_t DrawInstanceId() {
 int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}); }
 
 int RunProgram(win::Module* module, const StartupOptions& options) {
-  AppState& s = app();
+  AppState& s = app::State();
   Trace("--- Start ---");
   resources::Install();
   s.instanceId.store(DrawInstanceId());
@@ -91,3 +96,5 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   Trace("--- Exit ---\n\n");
   return static_cast<int>(endCode);
 }
+
+}  // namespace app

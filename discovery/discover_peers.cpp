@@ -18,6 +18,17 @@
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
 
+namespace discovery {
+
+using transfer::BodyAfter;
+using transfer::IsAcceptedVersion;
+using transfer::MessageBody;
+using transfer::MessageHeader;
+using transfer::MessageReader;
+using transfer::MessageType;
+using transfer::SocketSource;
+using transfer::TypeOf;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -149,3 +160,5 @@ bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& pee
   ::close(listener);
   return true;
 }
+
+}  // namespace discovery

@@ -8,6 +8,8 @@
 #include "platform/codepage.h"
 #include "resources/ids.h"
 
+namespace discovery {
+
 namespace {
 
 bool OnWirelessList(const std::wstring& name, const std::vector<std::wstring>& wireless) {
@@ -53,3 +55,5 @@ bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources) 
   }
   return false;
 }
+
+}  // namespace discovery

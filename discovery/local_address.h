@@ -4,6 +4,8 @@
 #include "platform/adapters.h"
 #include "platform/net_devices.h"
 
+namespace discovery {
+
 // This computer's own wireless IPv4 address as dotted text; false when there is none.
 bool GetLocalAddress(std::wstring& address);
 
@@ -17,3 +19,5 @@ struct LocalAddressSources {
 // 7 characters and not "0.0.0.0"); true when there is one. On false `address` is empty, or holds
 // the unusable address of a wireless adapter that has none yet.
 bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources);
+
+}  // namespace discovery

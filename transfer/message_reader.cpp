@@ -7,6 +7,8 @@
 #include "transfer/header_parse.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
 namespace {
 
 std::string_view CutTo(std::string_view value, size_t limit) {
@@ -133,3 +135,5 @@ int64_t MessageReader::SkipBody(int64_t count) {
   }
   return skipped;
 }
+
+}  // namespace transfer

@@ -27,6 +27,8 @@
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 
+namespace transfer {
+
 class MessageReader {
  public:
   explicit MessageReader(ByteSource& source);
@@ -75,3 +77,5 @@ class MessageReader {
   OpeningHeader opening_;
   MessageHeader message_;
 };
+
+}  // namespace transfer

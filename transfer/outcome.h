@@ -3,6 +3,8 @@
 // The status line tells the user; these tell the code, so nothing decides by reading a text back.
 #include <cstdint>
 
+namespace transfer {
+
 enum class TransferEnd {
   kComplete,   // every byte announced went over and was stored
   kPartial,    // it ran to its end, but not everything went over ("Some files may not ...")
@@ -46,3 +48,5 @@ struct ServerStart {
   int error = 0;            // errno of the failed step
   std::uint16_t port = 0;   // the port it listens on
 };
+
+}  // namespace transfer

@@ -16,6 +16,11 @@
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
+using app::GetMainField;
+using app::ShowError;
+
 namespace {
 
 // How long a connect waits between two looks at its holder. Stop's shutdown wakes the wait at
@@ -115,3 +120,5 @@ int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port)
   holder.Close(socket);
   return 0;
 }
+
+}  // namespace transfer

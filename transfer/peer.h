@@ -5,6 +5,8 @@
 #include "platform/socket_field.h"
 #include "transfer/port.h"
 
+namespace transfer {
+
 // Connects a TCP socket to the peer's transfer port, by dotted address or host name. The socket
 // sits in the holder from its creation on, so that Stop can cut it off while it connects. On
 // failure shows "Invalid address %s\n" or "Connect error %d\n", closes the socket and returns false.
@@ -15,3 +17,5 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder,
 // Tells the peer this computer's own address (field 121) with an ip message. 0 when the message
 // was written, -1 when no connection could be made.
 int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port = kTransferPort);
+
+}  // namespace transfer

@@ -24,6 +24,16 @@
 #include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 // Bytes kept of an ip message's body: room for the recipient field's characters in any
@@ -63,7 +73,7 @@ std::string ReadStoreRoot() {
 class Reception {
  public:
   Reception(int socket, std::string storeRoot, ReceiverSeams* seams)
-      : source_(socket, app().receiveSocket),
+      : source_(socket, app::State().receiveSocket),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         seams_(seams),
@@ -95,7 +105,7 @@ class Reception {
 };
 
 TransferOutcome Reception::Run() {
-  AppState& s = app();
+  AppState& s = app::State();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   if (!IsAcceptedVersion(opening)) {
     SetStatus(L"");
@@ -234,7 +244,7 @@ int ConnectionThread(int socket) {
 }
 
 TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is closed unread. It asks for no keep-awake request
     // either, so a flood of connections during a transfer costs the system bus nothing.
@@ -261,3 +271,5 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
   s.receiveSocket.Close(socket);
   return outcome;
 }
+
+}  // namespace transfer

@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 #include "platform/store_files.h"
 
+namespace transfer {
+
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -54,3 +56,5 @@ std::vector<std::string> ReceivedDirectoryLevels(const std::string& storeRoot,
   }
   return levels;
 }
+
+}  // namespace transfer

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace transfer {
+
 // True when one of the levels of `text`, between "\" or "/" characters or at either end, is "..".
 bool HasParentLevel(std::string_view text);
 
@@ -24,3 +26,5 @@ std::string ReceivedFilePath(const std::string& storeRoot, const std::string& di
 // non-empty level, each holding the levels before it. Empty when the message creates nothing.
 std::vector<std::string> ReceivedDirectoryLevels(const std::string& storeRoot,
                                                  const std::string& directory, bool valueCut);
+
+}  // namespace transfer

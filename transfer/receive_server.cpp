@@ -16,6 +16,11 @@
 #include "app/status.h"
 #include "transfer/receiver.h"
 
+namespace transfer {
+
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 constexpr int kBacklog = 256;
@@ -129,3 +134,5 @@ ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
   // The listening socket stays open: nothing is ever accepted again in this run.
   return start;
 }
+
+}  // namespace transfer

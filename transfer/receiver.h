@@ -11,6 +11,8 @@
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 
+namespace transfer {
+
 struct ReceiverSeams {
   // Opens each received file; empty: platform::CreateOutputFile.
   platform::OutputFileOpener openFile;
@@ -41,3 +43,5 @@ int ConnectionThread(int socket);
 ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
                       const std::function<void(const ServerStart&)>& settled = {});
 TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);
+
+}  // namespace transfer

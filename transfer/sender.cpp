@@ -20,6 +20,15 @@
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 constexpr std::size_t kBlockBytes = 20480;
@@ -95,7 +104,7 @@ bool SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
   std::int64_t remaining = size;
   bool ended = false;
   while (remaining > 0) {
-    if (app().cancelRequested.load()) return false;
+    if (app::State().cancelRequested.load()) return false;
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::int64_t>(remaining, kBlockBytes));
     char* data = out.Block();
@@ -118,7 +127,7 @@ bool SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
 TransferReason WriteTransfer(int socket, Progress& progress) {
-  AppState& s = app();
+  AppState& s = app::State();
   Outgoing out(socket);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
   for (const std::string& directory : s.directoryList) {
@@ -159,13 +168,13 @@ struct SendingFlagRelease {
   SendingFlagRelease() = default;
   SendingFlagRelease(const SendingFlagRelease&) = delete;
   SendingFlagRelease& operator=(const SendingFlagRelease&) = delete;
-  ~SendingFlagRelease() { app().sending.store(false); }
+  ~SendingFlagRelease() { app::State().sending.store(false); }
 };
 
 }  // namespace
 
 TransferOutcome SendTransfer(std::uint16_t port) {
-  AppState& s = app();
+  AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
@@ -224,3 +233,5 @@ TransferOutcome SendTransfer(std::uint16_t port) {
 }
 
 int SendingThread(std::uint16_t port) { return SendingThreadResult(SendTransfer(port)); }
+
+}  // namespace transfer

@@ -4,6 +4,8 @@
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 
+namespace transfer {
+
 // The sending thread, started by the Send command: expands the selection behind the "Wait..."
 // dialog, connects to the address in the recipient field (122) on `port` and writes the transfer,
 // showing progress and speed, until it ends with "Transfer complete.", "Some files may not
@@ -18,3 +20,5 @@ int SendingThread(std::uint16_t port = kTransferPort);
 constexpr int SendingThreadResult(const TransferOutcome& outcome) {
   return outcome.end == TransferEnd::kFailed ? -1 : 0;
 }
+
+}  // namespace transfer

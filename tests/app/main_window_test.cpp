@@ -5,21 +5,30 @@
 #include "main_window_fixture.h"
 #include "tests/wait.h"
 
+using app::GetMainField;
+using app::MainDialogProc;
+using app::ReadSetting;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 void ExpectIdle(const win::Hwnd& d, bool idle) {
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcSend), idle);
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcStop), !idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app().menuBar.load(), ids::kCmdSendFile), idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app().menuBar.load(), ids::kCmdStop), !idle);
+  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdSendFile), idle);
+  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdStop), !idle);
 }
 
 TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   EXPECT_EQ(win::GetWindowText(dialog_), L"Halcyonparcels");
-  EXPECT_EQ(app().mainWindow.load(), dialog_);
-  ASSERT_TRUE(app().menuBar.load());
+  EXPECT_EQ(app::State().mainWindow.load(), dialog_);
+  ASSERT_TRUE(app::State().menuBar.load());
   std::vector<int> commands;
-  for (const win::MenuItem& item : app().menuBar.load()->Items()) commands.push_back(item.command);
+  for (const win::MenuItem& item : app::State().menuBar.load()->Items())
+    commands.push_back(item.command);
   EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132}));
   ExpectIdle(dialog_, true);
   EXPECT_FALSE(dialog_->Ended());
@@ -35,8 +44,8 @@ TEST_F(MainWindowTest, IdleAndBusyStatesSwitchButtonsAndMenuItems) {
 TEST_F(MainWindowTest, ActivationWritesTheSelectionSummary) {
   Send(win::Msg::Activate, win::MakeWParam(win::WA_ACTIVE, 0), 0);
   EXPECT_EQ(Text(ids::kIdcSummary), L"Please, select files ->");
-  app().selectedFiles = 2;
-  app().selectedFolders = 1;
+  app::State().selectedFiles = 2;
+  app::State().selectedFolders = 1;
   Send(win::Msg::Activate, win::MakeWParam(win::WA_INACTIVE, 0), 0);
   EXPECT_EQ(Text(ids::kIdcSummary), L"Selected: files: 2; folders: 1");
 }
@@ -44,11 +53,11 @@ TEST_F(MainWindowTest, ActivationWritesTheSelectionSummary) {
 TEST_F(MainWindowTest, StopWhileIdleShowsCanceledAndKeepsTheState) {
   Command(ids::kIdcStop);
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
-  EXPECT_TRUE(app().cancelRequested.load());
+  EXPECT_TRUE(app::State().cancelRequested.load());
   ExpectIdle(dialog_, true);
-  app().cancelRequested = false;
+  app::State().cancelRequested = false;
   Command(ids::kCmdStop);
-  EXPECT_TRUE(app().cancelRequested.load());
+  EXPECT_TRUE(app::State().cancelRequested.load());
 }
 
 TEST_F(MainWindowTest, ShowErrorReturnsToIdleAndShowsTheBox) {
@@ -105,9 +114,9 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
     view.Answer(row.answer);
     module_.view = &view;
     win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);
-    app().cancelRequested = false;
-    app().sending = row.running == Running::kSend;
-    app().receiving = row.running == Running::kReceive;
+    app::State().cancelRequested = false;
+    app::State().sending = row.running == Running::kSend;
+    app::State().receiving = row.running == Running::kReceive;
     if (row.byClose) {
       EXPECT_TRUE(win::SendMessage(d, win::Msg::Close, 0, 0));
     } else {
@@ -124,11 +133,11 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       EXPECT_EQ(d->Result(), 0);
     }
     // A yes stops the transfer as Stop does; a no leaves it alone.
-    EXPECT_EQ(app().cancelRequested.load(), row.asks && row.answer == win::IDYES);
+    EXPECT_EQ(app::State().cancelRequested.load(), row.asks && row.answer == win::IDYES);
     EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100),
               row.asks && row.answer == win::IDYES ? L"Canceled." : L"");
-    app().sending = false;
-    app().receiving = false;
+    app::State().sending = false;
+    app::State().receiving = false;
     module_.view = &view_;
   }
 }
@@ -148,7 +157,7 @@ TEST_F(MainWindowTest, ReturnInTheRecipientFieldIsSendFile) {
   // With nothing selected the send ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app().sending.load();
+    return !view_.Boxes().empty() && !app::State().sending.load();
   }));
   EXPECT_EQ(view_.Boxes()[0].text, L"You must choose files.");
   std::wstring stored;
@@ -174,7 +183,7 @@ TEST_F(MainWindowTest, BannerTapBeforeTheBannerLoadedDoesNothing) {
 TEST_F(MainWindowTest, OperationsReachTheMainWindowWhileAChildDialogIsInFront) {
   win::SetDlgItemText(dialog_, ids::kIdcStorePath, L"/tmp/store");
   auto child = win::CreateDialogModel(&module_, ids::kAnalysisDialog, dialog_, nullptr);
-  app().mainWindow.store(child);
+  app::State().mainWindow.store(child);
   SetStatus(L"Receiving");
   SetProgress(40);
   SetIdleState(false);

@@ -10,6 +10,9 @@
 #include "settings_fixture.h"
 #include "tests/wait.h"
 
+using app::ReadSetting;
+using app::WriteSetting;
+
 namespace {
 
 const std::string kKey = "Software\\Quillmere\\Halcyonparcels";
@@ -45,7 +48,7 @@ TEST_F(SettingsTest, FirstRunLoadsNothingAndCreatesNoFile) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
   EXPECT_EQ(Text(ids::kIdcStorePath), L"");
-  EXPECT_EQ(app().browseDirectory, L"\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\");
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
@@ -56,7 +59,7 @@ TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes
   // Send starts the sending thread; with nothing selected it ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app().sending.load();
+    return !view_.Boxes().empty() && !app::State().sending.load();
   }));
 
   const auto ip = Stored(SettingsDir(), "IP");
@@ -114,7 +117,7 @@ TEST_F(SettingsTest, TextsOutsideAsciiComeBackUnchanged) {
   EXPECT_NE(ReadWhole(SettingsPath()).find("LastFile=/home/z\xc3\xbcrich/\xf0\x9f\x93\x81/\n"),
             std::string::npos);
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\home\\z\u00fcrich\\\U0001F4C1\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\z\u00fcrich\\\U0001F4C1\\");
 }
 
 TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
@@ -124,7 +127,7 @@ TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/incoming");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.1.2.3");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\");
 }
 
 // A LastFile still in device form, as files of the former format hold it, loads and is stored
@@ -132,7 +135,7 @@ TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
 TEST_F(SettingsTest, ALastFileInDeviceFormIsStoredAgainAsTheUserReadsIt) {
   Plant(SettingsDir(), "LastFile", "\\srv\\docs\\");
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\srv\\docs\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\srv\\docs\\");
   std::wstring text;
   EXPECT_TRUE(ReadSetting(L"LastFile", 520, text));
   EXPECT_EQ(text, L"/srv/docs/");
@@ -169,7 +172,7 @@ TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
     OpenMainWindow();
     EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : L"");
     EXPECT_EQ(Text(ids::kIdcRecipientIp), row.ip ? Wide(ip) : L"");
-    EXPECT_EQ(app().browseDirectory,
+    EXPECT_EQ(app::State().browseDirectory,
               row.lastFile ? L"\\" + std::wstring(ls, L'l') + L"\\" : L"\\");
     MainWindowTest::TearDown();
   }
@@ -178,7 +181,7 @@ TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
 TEST_F(SettingsTest, AnEmptyLastFileKeepsTheRoot) {
   Plant(SettingsDir(), "LastFile", "");
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\");
 }
 
 TEST_F(SettingsTest, ALeftoverFromAnInterruptedWriteNeverBreaksTheFile) {
@@ -271,7 +274,7 @@ TEST_F(SettingsTest, ADamagedFileLoadsWhatIsWholeAndNeverCrashes) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\");
 }
 
 // The file of the former format (hex-encoded UTF-16 with its filler, and LastFile in device
@@ -297,7 +300,7 @@ TEST_F(SettingsTest, AFileOfTheFormerFormatLoadsAndIsRewrittenAsAKeyfile) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store/");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\docs\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\docs\\");
   const std::string now = ReadWhole(SettingsPath());
   EXPECT_EQ(now,
             "[Software\\Quillmere\\Halcyonparcels]\n"

@@ -25,6 +25,12 @@
 #include "transfer/port.h"
 #include "transfer/text.h"
 
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::SendBytes;
+using transfer::kTransferPort;
+
 namespace {
 
 using hptest::CliProcess;

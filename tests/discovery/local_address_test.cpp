@@ -7,6 +7,9 @@
 
 #include "tests/discovery/fake_sysfs.h"
 
+using discovery::GetLocalAddress;
+using discovery::LocalAddressSources;
+
 namespace {
 
 using hptest::FakeSysfs;

@@ -8,6 +8,10 @@
 #include "platform/paths.h"
 #include "platform/store_files.h"
 
+using transfer::HasParentLevel;
+using transfer::ReceivedDirectoryLevels;
+using transfer::ReceivedFilePath;
+
 namespace {
 
 TEST(ReceivePaths, ParentLevelsBetweenEitherSeparatorOrAtEitherEnd) {

@@ -17,6 +17,24 @@
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/receiver.h"
 
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::FileNamePart;
+using transfer::OpeningHeaderText;
+using transfer::ReceiverSeams;
+using transfer::ReplaceAll;
+using transfer::SendBytes;
+using transfer::ServerStart;
+using transfer::ServerStartStep;
+using transfer::ServerThread;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 using hptest::Pattern;
@@ -73,8 +91,8 @@ TEST_F(ReceivingServerTest, ATransferArrivesByteForByteWhateverTheStorePathEndsW
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone})) << row.name;
     EXPECT_EQ(Progress(), 100) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_FALSE(app().receiving.load()) << row.name;
-    EXPECT_EQ(app().receiveSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_FALSE(app::State().receiving.load()) << row.name;
+    EXPECT_EQ(app::State().receiveSocket.Get(), platform::kNoSocket) << row.name;
     EXPECT_EQ(Tree(store), expected) << row.name;
     for (const SentFile& f : files) {
       const std::string dir = f.directory == "/" ? "" : ReplaceAll("\\", "/", f.directory);
@@ -114,7 +132,7 @@ TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstComplete
   EXPECT_TRUE(ClosedByReceiver(second));
   close(second);
   ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
-  EXPECT_TRUE(app().receiving.load());
+  EXPECT_TRUE(app::State().receiving.load());
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving");
 
   ASSERT_TRUE(SendBytes(first, whole.data() + half, whole.size() - half));
@@ -142,7 +160,7 @@ TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten
   EXPECT_EQ(boxes[0].caption, L"Error!");
   EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
   EXPECT_TRUE(Tree(store_).empty());
-  EXPECT_FALSE(app().receiving.load());
+  EXPECT_FALSE(app::State().receiving.load());
 }
 
 TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {
@@ -239,7 +257,7 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
   EXPECT_TRUE(Idle());
-  EXPECT_FALSE(app().receiving.load());
+  EXPECT_FALSE(app::State().receiving.load());
   EXPECT_EQ(ReadFile(store_ / "stopped.bin"), Pattern(20480));
   close(s);
 

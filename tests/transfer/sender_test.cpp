@@ -10,6 +10,15 @@
 #include "tests/transfer/send_fixture.h"
 #include "transfer/text.h"
 
+using transfer::ReplaceAll;
+using transfer::SendEntry;
+using transfer::SendTransfer;
+using transfer::SendingThread;
+using transfer::SendingThreadResult;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 using hptest::Pattern;
@@ -59,7 +68,7 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
             std::set<std::string>(expectedDirs.begin(), expectedDirs.end()));
   EXPECT_EQ(got.directories.front(), "Photos/");
   EXPECT_EQ(got.directories.back(), "Empty/");
-  for (const std::string& d : app().directoryList) {
+  for (const std::string& d : app::State().directoryList) {
     EXPECT_NE(std::find(got.directories.begin(), got.directories.end(), ReplaceAll("\\", "/", d)),
               got.directories.end())
         << d;
@@ -86,9 +95,9 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
     EXPECT_EQ(byName[i].size, expected[i].size) << expected[i].name;
     EXPECT_TRUE(byName[i].content == expected[i].content) << expected[i].name;
   }
-  ASSERT_EQ(got.files.size(), app().sendList.size());
+  ASSERT_EQ(got.files.size(), app::State().sendList.size());
   for (std::size_t i = 0; i < got.files.size(); ++i)
-    EXPECT_EQ(got.files[i].name, app().sendList[i].name) << "file " << i;
+    EXPECT_EQ(got.files[i].name, app::State().sendList[i].name) << "file " << i;
   EXPECT_EQ(got.files.front().name, "solo.txt");
   EXPECT_EQ(got.files.back().name, "empty.bin");
 
@@ -96,9 +105,9 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100);
   EXPECT_TRUE(Idle());
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
   // The selection stays for the next send.
-  EXPECT_EQ(app().selection.size(), 4u);
+  EXPECT_EQ(app::State().selection.size(), 4u);
 }
 
 TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
@@ -177,7 +186,7 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     EXPECT_EQ(boxes.back(), row.box) << row.name;
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Connecting...") << row.name;
     EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
   }
 }
 
@@ -209,7 +218,7 @@ TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
@@ -234,7 +243,7 @@ TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
   EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Transfer complete."), 0);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Some files may not sent."), 0);
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
@@ -248,10 +257,10 @@ TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
                       if (!peer.paused()) return false;
-                      for (const SendEntry& e : app().sendList) before.push_back(e.path);
+                      for (const SendEntry& e : app::State().sendList) before.push_back(e.path);
                       refused = SendTransfer(peer.port());
                       second = SendingThreadResult(refused);
-                      for (const SendEntry& e : app().sendList) after.push_back(e.path);
+                      for (const SendEntry& e : app::State().sendList) after.push_back(e.path);
                       EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
                                 L"A send is already running.");
                       peer.Resume();
@@ -370,7 +379,7 @@ TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
       std::chrono::seconds(120));
   stopSignals = true;
   signaller.join();
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   sigaction(SIGUSR1, &previous, nullptr);
   ASSERT_TRUE(ended);

@@ -19,6 +19,16 @@
 #include "view/console/console_session.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::GetMainField;
+using discovery::SendDiscovery;
+using discovery::StopDiscovery;
+using discovery::kCommandNotify;
+using transfer::RunServer;
+using transfer::ServerStart;
+using transfer::kTransferPort;
+
 namespace {
 
 // The store path field holds at most this many characters, the own address field this many.
@@ -138,3 +148,5 @@ CliCommand ReceiveCommand() {
   return CliCommand{"receive", "[--store DIR]", "Receive transfers into DIR until Ctrl-C.",
                     kDetails, RunReceive};
 }
+
+}  // namespace console
