@@ -17,6 +17,11 @@
 
 namespace {
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+
 struct Seed {
   const char* name;
   std::string stream;

@@ -19,6 +19,10 @@
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 
+using transfer::kMessageValueLimit;
+using transfer::kOpeningValueLimit;
+using transfer::ScriptedSource;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::size_t plans = data[0] & 3;

@@ -39,6 +39,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using app::InstallStatusSink;
+using app::StatusSink;
+
 class FuzzStatus final : public StatusSink {
  public:
   void Status(const std::wstring&) override {}
@@ -154,10 +157,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HP_FUZZ_CHECK(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0);
   std::thread writer =
       WriteAndClose(ends[0], std::string(reinterpret_cast<const char*>(data), size));
-  ReceiveConnection(ends[1], nullptr);
+  transfer::ReceiveConnection(ends[1], nullptr);
   if (writer.joinable()) writer.join();
 
-  AppState& s = app();
+  app::AppState& s = app::State();
   HP_FUZZ_CHECK(!s.receiving.load());
   HP_FUZZ_CHECK(s.receiveSocket.Get() == platform::kNoSocket);
   // Closed at every way out: the number is free again (nothing else opens files meanwhile).
