@@ -26,7 +26,8 @@ void SaveLastFileSetting(const std::wstring& directory);
 // "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
 bool ReadAdServerSetting(std::wstring& text);
 
-// Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
+// Directory into field 123 (the default store folder when there is no Directory value; an empty
+// one stays empty), IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();
 
 }  // namespace app

@@ -53,6 +53,7 @@ bool MessageReader::ReadHeaderText() {
 
 const OpeningHeader& MessageReader::ReadOpeningHeader() {
   const bool lastLineOpen = ReadHeaderText();
+  headerCut_ = lastLineOpen;
   ParseHeaderLines(header_, lastLineOpen, [this](std::string_view key, std::string_view value) {
     if (key.size() > kKeyLimit) return;
     value = CutTo(value, kOpeningValueLimit);
@@ -72,6 +73,7 @@ const MessageHeader& MessageReader::ReadMessageHeader() {
   bool nameCut = false;
   bool directoryCut = false;
   const bool lastLineOpen = ReadHeaderText();
+  headerCut_ = lastLineOpen;
   ParseHeaderLines(header_, lastLineOpen, [&](std::string_view key, std::string_view value) {
     if (key.size() > kKeyLimit) return;
     const bool cut = value.size() > kMessageValueLimit;

@@ -3,6 +3,7 @@
 
 #include "transfer/outcome.h"
 #include "transfer/port.h"
+#include "transfer/timeouts.h"
 
 namespace transfer {
 
@@ -13,7 +14,10 @@ namespace transfer {
 // the status line and ends at once, leaving the lists alone.
 // What the send came to: complete, partial (why), failed (refused because a send is running,
 // nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
-TransferOutcome SendTransfer(std::uint16_t port = kTransferPort);
+// Complete means that the receiver closed the connection in order after the last byte, which it
+// does only when it stored everything; a send that fails or is stopped ends with a reset.
+TransferOutcome SendTransfer(std::uint16_t port = kTransferPort,
+                             const TransferTimeouts& timeouts = {});
 // SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
 int SendingThread(std::uint16_t port = kTransferPort);
 // -1 when the send failed, else 0 (finished, cut short, stopped or cancelled in the analysis).

@@ -1,8 +1,13 @@
+#include <cerrno>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "app/settings.h"
 #include "main_window_fixture.h"
+#include "platform/paths.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
 using app::GetMainField;
@@ -163,6 +168,75 @@ TEST_F(MainWindowTest, ReturnInTheRecipientFieldIsSendFile) {
   std::wstring stored;
   EXPECT_TRUE(ReadSetting(L"IP", 100, stored));
   EXPECT_EQ(stored, L"127.0.0.1");
+}
+
+// A send that ends in an error box leaves its outcome on the status line, not "Connecting...",
+// and the bar of the transfer before it does not stay: a send starts its bar at 0.
+TEST_F(MainWindowTest, ASendThatEndsInAnErrorShowsItsOutcomeOverAnEmptyBar) {
+  hptest::TempDir files;
+  const std::string file = (files.path() / "parcel.txt").string();
+  std::ofstream(file) << "parcel";
+  const std::wstring refused = L"Connect error " + std::to_wstring(ECONNREFUSED);
+  const struct {
+    const char* name;
+    bool chosen;
+    std::wstring status;
+    std::wstring box;
+  } rows[] = {
+      {"nothing chosen", false, L"You must choose files.", L"You must choose files."},
+      {"nobody listens", true, refused, refused + L"\n"},
+  };
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  options_.sendPort = hptest::UnusedPort();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    app::State().selection.clear();
+    if (row.chosen) app::State().selection.push_back(platform::NativeToDevicePath(file));
+    // What the transfer before this one left.
+    SetStatus(L"Transfer complete.");
+    SetProgress(100);
+    const std::size_t before = view_.Boxes().size();
+    ASSERT_TRUE(Command(ids::kIdcSend));
+    ASSERT_TRUE(WaitFor([&] {
+      loop_.RunPending();
+      return view_.Boxes().size() > before && !app::State().sending.load();
+    }));
+    EXPECT_EQ(view_.Boxes().back().text, row.box);
+    EXPECT_EQ(Text(ids::kIdcStatus), row.status);
+    EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 0);
+    ExpectIdle(dialog_, true);
+  }
+}
+
+// Stop while the send connects: the connect's error box comes over "Canceled.", which stays.
+TEST_F(MainWindowTest, StopWhileASendConnectsKeepsCanceled) {
+  hptest::TempDir files;
+  const std::string file = (files.path() / "parcel.txt").string();
+  std::ofstream(file) << "parcel";
+  app::State().selection.push_back(platform::NativeToDevicePath(file));
+  // A listener whose queue is full drops further handshakes: the connect waits.
+  hptest::Listener listener(0);
+  ASSERT_TRUE(listener.ok());
+  const int filler = hptest::ConnectTo(listener.port());
+  ASSERT_GE(filler, 0);
+  options_.sendPort = listener.port();
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  ASSERT_TRUE(Command(ids::kIdcSend));
+  bool stopped = false;
+  const bool ended = WaitFor([&] {
+    loop_.RunPending();
+    if (!stopped && hptest::ConnectPendingTo(listener.port())) {
+      Command(ids::kIdcStop);
+      stopped = true;
+    }
+    return stopped && !view_.Boxes().empty() && !app::State().sending.load();
+  });
+  if (!ended) app::State().transferSocket.Interrupt();
+  close(filler);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(view_.Boxes().back().text.rfind(L"Connect error ", 0), 0u);
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  ExpectIdle(dialog_, true);
 }
 
 TEST_F(MainWindowTest, BackKeyAndInputPanelNotificationsDoNothing) {

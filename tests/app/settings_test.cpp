@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/settings.h"
+#include "platform/user_dirs.h"
 #include "settings_fixture.h"
 #include "tests/wait.h"
 
@@ -44,12 +45,46 @@ std::string ReadWhole(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(SettingsTest, FirstRunLoadsNothingAndCreatesNoFile) {
+// The store folder that field 123 shows while nobody chose one.
+std::wstring DefaultStoreFolder() {
+  const std::string folder = platform::DefaultStoreDirectory();
+  return std::wstring(folder.begin(), folder.end());
+}
+
+TEST_F(SettingsTest, FirstRunLoadsNothingButTheDefaultStoreFolderAndCreatesNoFile) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
-  EXPECT_EQ(Text(ids::kIdcStorePath), L"");
+  EXPECT_EQ(Text(ids::kIdcStorePath), DefaultStoreFolder());
   EXPECT_EQ(app::State().browseDirectory, L"\\");
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+  // Neither is the folder made before a file arrives, nor is it stored as the user's choice.
+  EXPECT_FALSE(std::filesystem::exists(platform::DefaultStoreDirectory()));
+}
+
+// The default store folder stands in for a missing Directory value only: a folder the user
+// chose shows as it is, and a value emptied by hand stays empty, so that the receiver still
+// says "You must set store path first.".
+TEST_F(SettingsTest, TheDefaultStoreFolderShowsOnlyWithoutADirectoryValue) {
+  const struct {
+    const char* name;
+    std::optional<std::string> directory;  // none: no such value
+    bool otherValue;
+    std::wstring shown;
+  } rows[] = {
+      {"no settings file", std::nullopt, false, DefaultStoreFolder()},
+      {"a file without Directory", std::nullopt, true, DefaultStoreFolder()},
+      {"a chosen folder", "/srv/store", true, L"/srv/store"},
+      {"an emptied value", "", true, L""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(SettingsDir());
+    if (row.otherValue) Plant(SettingsDir(), "IP", "10.0.0.3");
+    if (row.directory) Plant(SettingsDir(), "Directory", *row.directory);
+    OpenMainWindow();
+    EXPECT_EQ(Text(ids::kIdcStorePath), row.shown);
+    MainWindowTest::TearDown();
+  }
 }
 
 TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes) {
@@ -170,7 +205,7 @@ TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
     if (row.ipChars) Plant(SettingsDir(), "IP", ip);
     if (row.lastFileChars) Plant(SettingsDir(), "LastFile", lastFile);
     OpenMainWindow();
-    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : L"");
+    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : DefaultStoreFolder());
     EXPECT_EQ(Text(ids::kIdcRecipientIp), row.ip ? Wide(ip) : L"");
     EXPECT_EQ(app::State().browseDirectory,
               row.lastFile ? L"\\" + std::wstring(ls, L'l') + L"\\" : L"\\");

@@ -57,6 +57,8 @@ constexpr const char* kWiredB = "10.213.1.2";
 const std::vector<hptest::VethLink> kOneLink = {{"TNETWLN1", kAddressA, "TNETWLN1", kAddressB}};
 const std::vector<hptest::VethLink> kTwoLinks = {{"TNETWLN1", kAddressA, "TNETWLN1", kAddressB},
                                                  {"hpwired1", kWiredA, "hpwired1", kWiredB}};
+// A link with no wireless adapter on either end, as on most desktops.
+const std::vector<hptest::VethLink> kWiredLink = {{"hpwired1", kWiredA, "hpwired1", kWiredB}};
 
 in_addr Address(const char* text) {
   in_addr result{};
@@ -313,6 +315,25 @@ TEST_F(TwoCopiesTest, CopiesFindEachOtherAndATransferGoesThrough) {
   EXPECT_EQ(peers, (std::vector<std::string>{kAddressA}));
   // The request replaced A's recipient field with the discovering host's address.
   EXPECT_EQ(a_->Field(ids::kIdcRecipientIp), kAddressB);
+  EXPECT_EQ(a_->Exit(ids::kCmdExit), 0);
+}
+
+// On computers without a wireless adapter each copy shows its wired address, and discovery
+// hands it to the other copy.
+TEST_F(TwoCopiesTest, CopiesOnAWiredLinkShowAndAnnounceTheirWiredAddresses) {
+  Make(kWiredLink);
+  if (IsSkipped() || HasFatalFailure()) return;
+  a_ = std::make_unique<CopyProcess>(hosts_->a(), dir_.path() / "a", dir_.path() / "a-store");
+  ASSERT_TRUE(a_->started());
+  ASSERT_TRUE(a_->FieldBecomes(ids::kIdcOwnIp, kWiredA));
+  b_ = std::make_unique<CopyProcess>(hosts_->b(), dir_.path() / "b", dir_.path() / "b-store");
+  ASSERT_TRUE(b_->started());
+  ASSERT_TRUE(b_->FieldBecomes(ids::kIdcOwnIp, kWiredB));
+  ASSERT_TRUE(a_->FieldBecomes(ids::kIdcRecipientIp, kWiredB));
+  ASSERT_TRUE(b_->FieldBecomes(ids::kIdcRecipientIp, kWiredA));
+  EXPECT_EQ(a_->Ask("boxes"), "");
+  EXPECT_EQ(b_->Ask("boxes"), "");
+  EXPECT_EQ(b_->Exit(ids::kCmdExit), 0);
   EXPECT_EQ(a_->Exit(ids::kCmdExit), 0);
 }
 

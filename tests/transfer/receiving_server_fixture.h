@@ -44,6 +44,18 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+// The size of the file `name` in `folder` while it arrives, under its hidden temporary name;
+// -1 while there is none.
+inline std::intmax_t ArrivingSize(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().rfind("." + name + ".hp-", 0) != 0) continue;
+    const auto size = std::filesystem::file_size(entry.path(), error);
+    return error ? -1 : static_cast<std::intmax_t>(size);
+  }
+  return -1;
+}
+
 // Bytes that differ from position to position, so that a misplaced block shows.
 inline std::string Pattern(size_t size, unsigned seed = 7) {
   std::string bytes(size, '\0');

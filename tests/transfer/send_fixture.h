@@ -146,11 +146,12 @@ class TestPeer {
 // `*outcome` when that is given.
 inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
                             const std::function<bool()>& during = {},
-                            transfer::TransferOutcome* outcome = nullptr) {
+                            transfer::TransferOutcome* outcome = nullptr,
+                            const transfer::TransferTimeouts& timeouts = {}) {
   std::atomic<bool> done{false};
   int result = 99;
   std::thread worker([&] {
-    const transfer::TransferOutcome o = transfer::SendTransfer(port);
+    const transfer::TransferOutcome o = transfer::SendTransfer(port, timeouts);
     if (outcome) *outcome = o;
     result = transfer::SendingThreadResult(o);
     done = true;
@@ -236,8 +237,9 @@ class SendTest : public MainWindowTest {
   void Folder(const std::string& relative) const { src_.Folder(relative); }
   void Select(const std::vector<std::string>& relatives) const { src_.Select(relatives); }
   // The thread routine's result; the outcome is then in outcome_.
-  int RunSend(std::uint16_t port, const std::function<bool()>& during = {}) {
-    return RunSendingThread(loop_, port, during, &outcome_);
+  int RunSend(std::uint16_t port, const std::function<bool()>& during = {},
+              const transfer::TransferTimeouts& timeouts = {}) {
+    return RunSendingThread(loop_, port, during, &outcome_, timeouts);
   }
   bool Idle() const {
     return win::IsDlgItemEnabled(dialog_, ids::kIdcSend) &&

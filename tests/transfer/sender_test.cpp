@@ -145,7 +145,9 @@ TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
   EXPECT_EQ(RunSend(peer.port()), -1);
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kNothingToSend}));
   EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
-  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  // The error stays on the status line after its box.
+  EXPECT_EQ(statusView_.Steps(),
+            (std::vector<std::wstring>{L"Preparing...", L"You must choose files."}));
   EXPECT_FALSE(peer.connected());
   EXPECT_TRUE(Idle());
 }
@@ -184,7 +186,10 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     const auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), before + 1) << row.name;
     EXPECT_EQ(boxes.back(), row.box) << row.name;
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Connecting...") << row.name;
+    // The box's first line replaces "Connecting..." on the status line.
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
+              row.box.substr(0, row.box.size() - 1))
+        << row.name;
     EXPECT_TRUE(Idle()) << row.name;
     EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
   }
@@ -300,7 +305,7 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
-TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
+TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItHad) {
   struct Row {
     const char* name;
     bool shrink;
@@ -329,13 +334,21 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
         << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     const auto& files = peer.stream().files;
-    ASSERT_EQ(files.size(), 2u) << row.name;
-    EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
-    ASSERT_EQ(files[0].content.size(), original.size()) << row.name;
-    const std::string expected =
-        row.shrink ? original.substr(0, 20480) + std::string(4 * 20480, '\0') : original;
-    EXPECT_TRUE(files[0].content == expected) << row.name;
-    EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    if (row.shrink) {
+      // No filling: the connection is reset where the file gave out, so the receiver sees the
+      // body cut short, and nothing after it is sent.
+      ASSERT_EQ(files.size(), 1u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_LT(files[0].content.size(), original.size()) << row.name;
+      EXPECT_EQ(files[0].content, original.substr(0, files[0].content.size())) << row.name;
+      EXPECT_TRUE(peer.stream().failed) << row.name;
+    } else {
+      // Cut at the announced size; the stream stays in step and goes on.
+      ASSERT_EQ(files.size(), 2u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_TRUE(files[0].content == original) << row.name;
+      EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    }
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
         << row.name;
   }
