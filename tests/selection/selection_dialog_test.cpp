@@ -132,7 +132,7 @@ TEST_F(SelectionDialogTest, AddRunsTheFileBrowserOverTheDialogAndShowsWhatItAdde
     browser = b;
     EXPECT_EQ(win::Owner(b), d);
     for (int i = 0; i < win::ListBoxCount(b, ids::kIdcBrowserList); ++i)
-      if (win::ListBoxText(b, ids::kIdcBrowserList, i) == L"\\Photos")
+      if (win::ListBoxText(b, ids::kIdcBrowserList, i) == L"Photos/")
         win::ListBoxSetSelected(b, ids::kIdcBrowserList, i, true);
     win::SendMessage(b, win::Msg::Command, win::MakeWParam(ids::kCmdOk, 0), 0);
   });
@@ -173,9 +173,10 @@ TEST_F(SelectionDialogTest, EveryClosingCommandEndsWithZeroAndKeepsTheSelection)
   EXPECT_FALSE(d->Ended());
 }
 
-TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListAndTwoEqualButtons) {
+TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListTheTotalAndTwoEqualButtons) {
   win::Hwnd d = Open();
   const int h = win::GetDlgItemRect(d, ids::kIdcAdd).Height();
+  const int line = win::GetDlgItemRect(d, ids::kIdcSelectionTotal).Height();
   EXPECT_FALSE(win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(481, 600)));
   const auto box = [&](int id) {
     const win::Rect r = win::GetDlgItemRect(d, id);
@@ -184,7 +185,8 @@ TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListAndTwoEqualButtons) {
   const int w = (481 - 6) / 2;
   EXPECT_EQ(box(ids::kIdcDelete), (std::vector<int>{2, 600 - h - 2, w, h}));
   EXPECT_EQ(box(ids::kIdcAdd), (std::vector<int>{w + 4, 600 - h - 2, w, h}));
-  EXPECT_EQ(box(kView), (std::vector<int>{2, 2, 477, 600 - h - 6}));
+  EXPECT_EQ(box(ids::kIdcSelectionTotal), (std::vector<int>{4, 600 - h - 4 - line, 473, line}));
+  EXPECT_EQ(box(kView), (std::vector<int>{2, 2, 477, 600 - h - line - 8}));
 }
 
 }  // namespace
