@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/paths.h"
 
 #include "dialog_fixture.h"
@@ -219,6 +221,57 @@ TEST_F(FileBrowserTest, OtherCommandsAreNotHandled) {
   EXPECT_FALSE(Command(d, 9999));
   EXPECT_FALSE(win::SendMessage(d, win::Msg::HotKey, 0, 0));
   EXPECT_FALSE(d->Ended());
+}
+
+TEST_F(FileBrowserTest, HiddenNamesAreLeftOutAndFoldersComeFirstWithTheirIcon) {
+  MakeFolder("My Documents/.cache");
+  MakeFile("My Documents/.profile", 1);
+  MakeFolder("My Documents/archive");
+  MakeFile("My Documents/Zebra.txt", 1);
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"archive/", L"Photos/", L"budget.ods",
+                                                  L"notes.txt", L"Zebra.txt"}));
+  for (int i = 0; i < win::ListBoxCount(d, kList); ++i) {
+    const bool folder = win::ListBoxText(d, kList, i).back() == L'/';
+    EXPECT_EQ(win::ListBoxIcon(d, kList, i), folder ? win::ItemIcon::kFolder : win::ItemIcon::kFile)
+        << "item " << i;
+  }
+  // A folder holding only hidden names still opens there; it shows nothing.
+  MakeFile("Quiet/.hidden", 1);
+  win::Hwnd quiet = Open(WideDevice("Quiet") + L"\\");
+  EXPECT_EQ(app().browseDirectory, WideDevice("Quiet") + L"\\");
+  EXPECT_EQ(win::ListBoxCount(quiet, kList), 0);
+}
+
+TEST_F(FileBrowserTest, ShowsTheFolderItIsInAndSaysWhatItIs) {
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  EXPECT_EQ(win::GetWindowText(d), L"Add files");
+  const auto shown = [&](const std::string& relative) {
+    return platform::DeviceToDisplayPath(WideDevice(relative) + L"\\");
+  };
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents"));
+  EXPECT_EQ(shown("My Documents").back(), L'/');
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  Command(d, kList, win::LBN_DBLCLK);
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents/Photos"));
+  Command(d, ids::kIdcUp);
+  Command(d, ids::kIdcUp);
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown(""));
+}
+
+TEST_F(FileBrowserTest, AFirstRunStartsAtHome) {
+  const char* old = std::getenv("HOME");
+  const std::string saved = old ? old : "";
+  setenv("HOME", platform::DeviceToNativePath(Device("My Documents")).c_str(), 1);
+  const std::wstring home = HomeBrowseDirectory();
+  if (old) {
+    setenv("HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  EXPECT_EQ(home, WideDevice("My Documents") + L"\\");
+  win::Hwnd d = Open(home);
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"Photos/", L"budget.ods", L"notes.txt"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -26,8 +27,8 @@ Qt::WindowFlags FlagsFor(const win::Hwnd& dialog) {
 }
 
 // The window frame's share of the screen before the window manager has framed the window: a
-// title bar and thin borders.
-constexpr QMargins kFrameGuess(4, 32, 4, 4);
+// title bar and thin borders, in device pixels (window managers draw frames unscaled).
+constexpr QMargins kFrameGuess(2, 28, 2, 2);
 // However small the user makes a window, this much of it stays (with the soft keys below).
 constexpr QSize kSmallestWindow(240, 160);
 
@@ -216,7 +217,11 @@ QSize DialogWindow::LayoutMinimum() const {
 QRect DialogWindow::Room() const {
   const QScreen* where = owner_ && owner_->screen() ? owner_->screen() : screen();
   const QRect available = where ? where->availableGeometry() : QRect(0, 0, 800, 600);
-  return available.marginsRemoved(kFrameGuess);
+  const qreal ratio = where ? std::max<qreal>(1, where->devicePixelRatio()) : 1;
+  auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+  return available.marginsRemoved(QMargins(logical(kFrameGuess.left()), logical(kFrameGuess.top()),
+                                           logical(kFrameGuess.right()),
+                                           logical(kFrameGuess.bottom())));
 }
 
 void DialogWindow::Place() {
