@@ -7,6 +7,7 @@
 #include "window/dialog.h"
 #include "window/window.h"
 
+namespace app {
 namespace {
 
 enum class Grow {
@@ -50,5 +51,7 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   win::MoveDlgItem(dialog, ids::kIdcStop, win::Rect{stop.left, stop.top, stop.left + half,
                                                     stop.bottom});
   win::MoveDlgItem(dialog, ids::kIdcSend, win::Rect{right - half, send.top, right, send.bottom});
-  PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, size.height});
+  banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, size.height});
 }
+
+}  // namespace app

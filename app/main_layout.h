@@ -6,4 +6,8 @@
 // bar. The rows keep their heights; a taller window gives the banner more room.
 #include "window/types.h"
 
+namespace app {
+
 void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size);
+
+}  // namespace app

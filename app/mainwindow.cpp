@@ -22,6 +22,19 @@
 #include "transfer/sender.h"
 #include "window/window.h"
 
+namespace app {
+
+using banner::BannerThread;
+using banner::OpenBannerLink;
+using discovery::GetLocalAddress;
+using discovery::SendDiscovery;
+using selection::SelectionDialogProc;
+using storepicker::SelectDirProc;
+using transfer::SendingThread;
+using transfer::ServerStart;
+using transfer::ServerThread;
+using transfer::kTransferPort;
+
 namespace {
 
 std::wstring Format(const wchar_t* format, int a, int b) {
@@ -31,7 +44,7 @@ std::wstring Format(const wchar_t* format, int a, int b) {
 }
 
 void UpdateSummary(const win::Hwnd& dialog) {
-  const AppState& s = app();
+  const AppState& s = app::State();
   win::SetDlgItemText(dialog, ids::kIdcSummary,
                       s.selectedFiles == 0 && s.selectedFolders == 0
                           ? L"Please, select files ->"
@@ -40,7 +53,7 @@ void UpdateSummary(const win::Hwnd& dialog) {
 }
 
 void Stop() {
-  AppState& s = app();
+  AppState& s = app::State();
   s.cancelRequested.store(true);
   s.receiveSocket.Interrupt();
   s.transferSocket.Interrupt();
@@ -58,11 +71,11 @@ void Send(const win::Hwnd& dialog) {
 // Exit and the close box end the program; while a transfer runs they ask first, and a yes stops
 // it as Stop does, so that the peer sees a stopped transfer rather than a vanished one.
 void Quit(const win::Hwnd& dialog) {
-  const AppState& s = app();
+  const AppState& s = app::State();
   if (s.sending.load() || s.receiving.load()) {
-    const int answer =
-        win::MessageBox(app().instance.load(), dialog, L"A transfer is running. Stop it and quit?",
-                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
+    const int answer = win::MessageBox(app::State().instance.load(), dialog,
+                                       L"A transfer is running. Stop it and quit?",
+                                       L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
     if (answer != win::IDYES) return;
     Stop();
   }
@@ -71,7 +84,7 @@ void Quit(const win::Hwnd& dialog) {
 }
 
 void RunChild(int templateId, win::DialogProc proc) {
-  win::DialogBox(app().instance.load(), templateId, app().mainWindow.load(), proc, 0);
+  win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
 bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
@@ -112,13 +125,13 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       Stop();
       return true;
     case ids::kCmdAbout:
-      win::MessageBox(app().instance.load(), dialog, AboutText(), L"About",
+      win::MessageBox(app::State().instance.load(), dialog, AboutText(), L"About",
                       win::MB_OK | win::MB_ICONINFORMATION);
       return true;
     case ids::kIdcBannerTitle:
     case ids::kIdcBannerText:
     case ids::kIdcBannerPicture:
-      if (app().banner.load()) OpenBannerLink();
+      if (app::State().banner.load()) OpenBannerLink();
       return true;
     default:
       return false;
@@ -159,7 +172,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
 
 bool InitMainWindow(const win::Hwnd& dialog) {
   if (!win::CreateMenuBar(dialog, ids::kMainMenuBar)) return false;
-  app().menuBar.store(win::GetMenuBarPopup(dialog, ids::kCmdMenu));
+  app::State().menuBar.store(win::GetMenuBarPopup(dialog, ids::kCmdMenu));
   // Full-screen set-up and the Back-key takeover are the view's: every dialog fills its window
   // and Escape always arrives as a hot key.
   win::SetWindowText(dialog, L"Halcyonparcels");
@@ -168,7 +181,7 @@ bool InitMainWindow(const win::Hwnd& dialog) {
 
 bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                     win::LParam lParam) {
-  app().mainWindow.store(dialog);
+  app::State().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog, lParam);
@@ -197,3 +210,5 @@ std::wstring AboutText() {
          L"Moves files and folders between two computers on one network.\n"
          L"Made by the Halcyonparcels developers.";
 }
+
+}  // namespace app

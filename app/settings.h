@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace app {
+
 // The one settings key; every value of the program lives under it.
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Quillmere\\Halcyonparcels";
 
@@ -27,5 +29,8 @@ bool ReadWindowGeometrySetting(std::wstring& text);
 // "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
 bool ReadAdServerSetting(std::wstring& text);
 
-// Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
+// Directory into field 123 (the default store folder when there is no Directory value; an empty
+// one stays empty), IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();
+
+}  // namespace app

@@ -16,6 +16,11 @@
 #include "selection/file_browser.h"
 #include "window/window.h"
 
+namespace app {
+
+using discovery::StartDiscovery;
+using discovery::StopDiscovery;
+
 namespace {
 
 constexpr std::int32_t kInstanceIdLow = 1;
@@ -43,7 +48,7 @@ std::int32_t DrawInstanceId() {
 int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}); }
 
 int RunProgram(win::Module* module, const StartupOptions& options) {
-  AppState& s = app();
+  AppState& s = app::State();
   Trace("--- Start ---");
   resources::Install();
   s.instanceId.store(DrawInstanceId());
@@ -59,7 +64,7 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
 
   s.instance.store(module);
   // The file browser opens in the home folder until a LastFile setting says otherwise.
-  s.browseDirectory = HomeBrowseDirectory();
+  s.browseDirectory = selection::HomeBrowseDirectory();
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {
@@ -94,3 +99,5 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   Trace("--- Exit ---\n\n");
   return static_cast<int>(endCode);
 }
+
+}  // namespace app

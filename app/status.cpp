@@ -4,6 +4,8 @@
 #include "resources/ids.h"
 #include "window/window.h"
 
+namespace app {
+
 namespace {
 
 // The program's own sink: the controls of dialog 101 through the window layer, which hands each
@@ -17,7 +19,7 @@ class MainWindowSink final : public StatusSink {
     win::SetProgressPos(MainWindowItself(), ids::kIdcProgress, percent);
   }
   void IdleState(bool idle) override {
-    const win::Hmenu menu = app().menuBar.load();
+    const win::Hmenu menu = app::State().menuBar.load();
     win::EnableMenuItem(menu, ids::kCmdSendFile, idle);
     win::EnableMenuItem(menu, ids::kCmdStop, !idle);
     const win::Hwnd main = MainWindowItself();
@@ -26,7 +28,7 @@ class MainWindowSink final : public StatusSink {
   }
   void Error(const std::wstring& text) override {
     IdleState(true);
-    win::MessageBox(app().instance.load(), app().mainWindow.load(), text, L"Error!",
+    win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text, L"Error!",
                     win::MB_OK | win::MB_ICONERROR | win::MB_TOPMOST);
   }
   std::wstring Field(int id, std::size_t maxChars) override {
@@ -40,13 +42,13 @@ class MainWindowSink final : public StatusSink {
 StatusSink& Sink() {
   // Holds nothing of its own, so one for the whole run serves every thread.
   static MainWindowSink mainWindow;
-  StatusSink* installed = app().statusSink.load();
+  StatusSink* installed = app::State().statusSink.load();
   return installed ? *installed : mainWindow;
 }
 
 }  // namespace
 
-void InstallStatusSink(StatusSink* sink) { app().statusSink.store(sink); }
+void InstallStatusSink(StatusSink* sink) { app::State().statusSink.store(sink); }
 
 void SetStatus(const std::wstring& text) { Sink().Status(text); }
 void SetProgress(int percent) { Sink().Progress(percent); }
@@ -55,4 +57,6 @@ void ShowError(const std::wstring& text) { Sink().Error(text); }
 std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
 void SetMainField(int id, const std::wstring& text) { Sink().SetField(id, text); }
 
-win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }
+win::Hwnd MainWindowItself() { return win::TopOwner(app::State().mainWindow.load()); }
+
+}  // namespace app

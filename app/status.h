@@ -1,13 +1,15 @@
 #pragma once
 // What worker threads use to report to the user and to reach the main window's fields: the
 // status line (110), the progress bar (113), the idle or busy state, the error box, and the
-// fields by id. Each call goes to the sink installed in app().statusSink, by default the main
-// window; a test installs a stand-in that records the calls and needs no dialog at all. Every
+// fields by id. Each call goes to the sink installed in app::State().statusSink, by default the
+// main window; a test installs a stand-in that records the calls and needs no dialog at all. Every
 // operation may be called from any thread.
 #include <cstddef>
 #include <string>
 
 #include "window/types.h"
+
+namespace app {
 
 class StatusSink {
  public:
@@ -41,3 +43,5 @@ void SetMainField(int id, const std::wstring& text);
 // The main window itself, also while a dialog it owns is in front: the owner for dialogs that a
 // worker runs over it (the analysis dialog) and the window the banner lays itself out in.
 win::Hwnd MainWindowItself();
+
+}  // namespace app

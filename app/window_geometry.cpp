@@ -8,6 +8,7 @@
 #include "transfer/text.h"
 #include "window/window.h"
 
+namespace app {
 namespace {
 
 // An optional "-" and one to six digits: far more than any desktop's pixels, and well inside the
@@ -39,7 +40,7 @@ bool ParseWindowGeometry(const std::wstring& text, win::WindowPlacement& placeme
     const std::string_view piece =
         std::string_view(narrow).substr(start, comma == std::string::npos ? comma : comma - start);
     if (!IsSmallInteger(piece)) return false;
-    numbers.push_back(ParseDecimal32(piece));
+    numbers.push_back(transfer::ParseDecimal32(piece));
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -62,3 +63,5 @@ void SaveWindowGeometry(const win::Hwnd& dialog) {
   const win::WindowPlacement placement = win::GetWindowPlacement(dialog);
   if (placement.known) SaveWindowGeometrySetting(WindowGeometryText(placement));
 }
+
+}  // namespace app

@@ -5,6 +5,8 @@
 
 #include "window/dialog.h"
 
+namespace app {
+
 std::wstring WindowGeometryText(const win::WindowPlacement& placement);
 // False, leaving `placement` unknown, for a text that is not five such numbers with a size of
 // at least one pixel each way.
@@ -14,3 +16,5 @@ bool ParseWindowGeometry(const std::wstring& text, win::WindowPlacement& placeme
 void RestoreWindowGeometry(const win::Hwnd& dialog);
 // Stores where the window is now, when the view has said so.
 void SaveWindowGeometry(const win::Hwnd& dialog);
+
+}  // namespace app

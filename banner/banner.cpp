@@ -19,6 +19,12 @@
 #include "window/dialog.h"
 #include "window/window.h"
 
+namespace banner {
+
+using app::MainWindowItself;
+using transfer::FindText;
+using transfer::Substring;
+
 namespace {
 
 constexpr std::size_t kPieceBytes = 1024;
@@ -190,7 +196,7 @@ void Advertisiment::show() {
   } else {
     win::ShowDlgItem(parent, ids::kIdcBannerPicture, false);
   }
-  PlaceBannerBlock(parent, app().windowRect);
+  PlaceBannerBlock(parent, app::State().windowRect);
 }
 
 void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window) {
@@ -238,7 +244,7 @@ int BannerThread() {
   Advertisiment* banner = new (std::nothrow) Advertisiment(MainWindowItself());
   if (!banner) return 0;
   // Published complete; it is never freed, so a tap may always reach it.
-  app().banner.store(banner);
+  app::State().banner.store(banner);
   banner->fetch();
   banner->show();
   // The block was placed for the window as it was when the request began; the main window lays
@@ -258,7 +264,7 @@ void Advertisiment::openLink() {
     return;
   }
   win::Module* module = parent ? parent->module() : nullptr;
-  if (!module) module = app().instance.load();
+  if (!module) module = app::State().instance.load();
   if (!module || !module->openUrl) return;
   std::wstring wide;
   platform::MultiByteToWide(link, wide);
@@ -266,5 +272,7 @@ void Advertisiment::openLink() {
 }
 
 void OpenBannerLink() {
-  if (Advertisiment* banner = app().banner.load()) banner->openLink();
+  if (Advertisiment* banner = app::State().banner.load()) banner->openLink();
 }
+
+}  // namespace banner

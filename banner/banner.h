@@ -1,6 +1,8 @@
 #pragma once
 #include "window/types.h"
 
+namespace banner {
+
 // Fetches the one advertisement of this run and lays it out below the progress bar.
 int BannerThread();
 // Places the banner's shown statics as one block below the progress bar: centred in the space
@@ -10,3 +12,5 @@ int BannerThread();
 void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window);
 // A tap on the banner: opens the advertisement's link once the banner is loaded, else nothing.
 void OpenBannerLink();
+
+}  // namespace banner

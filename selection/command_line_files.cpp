@@ -7,6 +7,8 @@
 #include "platform/trace.h"
 #include "selection/selection_list.h"
 
+namespace selection {
+
 std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths) {
   std::vector<std::string> leftOut;
   for (const std::string& given : paths) {
@@ -29,3 +31,5 @@ std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& 
   }
   return leftOut;
 }
+
+}  // namespace selection

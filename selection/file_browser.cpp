@@ -12,6 +12,11 @@
 #include "selection/selection_list.h"
 #include "window/window.h"
 
+namespace selection {
+
+using app::CreateDialogMenuBar;
+using app::SaveLastFileSetting;
+
 namespace {
 
 constexpr int kListFontPixels = 22;
@@ -36,14 +41,14 @@ void Refill(const win::Hwnd& dialog) {
 
 // The folder's name goes after the directory's final "\", and a "\" ends it again.
 void OpenFolder(const std::wstring& item) {
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   if (dir.empty() || dir.back() != L'\\') dir += L'\\';
   dir += NameOf(item);
   dir += L'\\';
 }
 
 void Confirm(const win::Hwnd& dialog) {
-  const std::wstring& dir = app().browseDirectory;
+  const std::wstring& dir = app::State().browseDirectory;
   SaveLastFileSetting(platform::DeviceToDisplayPath(dir));
   // Ascending indexes: the items go in the list's own order.
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
@@ -58,7 +63,7 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
   win::SetWindowText(dialog, L"Add files");
   win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
   // at the root instead.
   if (dir.empty() || dir.back() != L'\\') BrowseUp();
@@ -114,7 +119,7 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 }  // namespace
 
 void FillBrowserList(const win::Hwnd& dialog) {
-  const std::wstring& dir = app().browseDirectory;
+  const std::wstring& dir = app::State().browseDirectory;
   platform::ForEachDirEntry(dir, [&](const platform::DirEntry& entry) {
     if (IsHidden(entry.name)) return true;
     if (entry.directory) {
@@ -137,7 +142,7 @@ std::wstring HomeBrowseDirectory() {
 }
 
 void BrowseUp() {
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   int i = static_cast<int>(dir.size()) - 1;
   if (i >= 0 && dir[i] == L'\\') --i;
   if (i < 0) return;
@@ -172,3 +177,5 @@ bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPar
       return false;
   }
 }
+
+}  // namespace selection

@@ -3,10 +3,12 @@
 // multiple-selection list, folders first and marked with a folder icon and a trailing "/",
 // hidden names (a leading ".") left out, the directory's path above the list. Double-tapping a
 // folder opens it, "Up" goes to the parent, and Ok adds every selected item of the directory on
-// screen to the selection. Its directory is app().browseDirectory, which outlives the dialog.
+// screen to the selection. Its directory is app::State().browseDirectory, which outlives the dialog.
 #include <string>
 
 #include "window/types.h"
+
+namespace selection {
 
 bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                      win::LParam lParam);
@@ -25,3 +27,5 @@ void BrowseUp();
 
 // True when the directory (a device path ending in "\") has at least one entry.
 bool CanListDirectory(const std::wstring& path);
+
+}  // namespace selection

@@ -17,6 +17,14 @@
 #include "window/listview.h"
 #include "window/window.h"
 
+namespace selection {
+
+using app::CreateDialogMenuBar;
+using transfer::DirectoryPart;
+using transfer::FileNamePart;
+using transfer::FileSize;
+using transfer::IsDirectory;
+
 namespace {
 
 struct Column {
@@ -64,7 +72,7 @@ std::wstring TotalText(std::int64_t bytes, int folders) {
 }
 
 void RunFileBrowser(const win::Hwnd& dialog) {
-  win::DialogBox(app().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
+  win::DialogBox(app::State().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
   FillSelectionView(dialog);
 }
 
@@ -125,7 +133,7 @@ void FillSelectionView(const win::Hwnd& dialog) {
   std::vector<std::wstring> icons;
   std::int64_t total = 0;
   int folders = 0;
-  for (const std::string& entry : app().selection) {
+  for (const std::string& entry : app::State().selection) {
     const std::wstring name = Wide(FileNamePart(entry));
     const std::wstring dir = Wide(DirectoryPart(entry));
     const std::wstring icon = SmallFileIcon(Wide(entry));
@@ -153,7 +161,7 @@ void FillSelectionView(const win::Hwnd& dialog) {
 
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam) {
-  app().mainWindow.store(dialog);
+  app::State().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog);
@@ -170,3 +178,5 @@ bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam 
       return false;
   }
 }
+
+}  // namespace selection

@@ -5,6 +5,8 @@
 #include "platform/dir_listing.h"
 #include "platform/paths.h"
 
+namespace storepicker {
+
 namespace {
 
 // A folder whose name begins with "." is hidden on the desktop, and no place to store files.
@@ -93,3 +95,5 @@ void SetFolderImages(const win::Hwnd& dialog, int tree, win::HTreeItem item, int
                      int selectedImage) {
   win::TreeSetImages(dialog, tree, item, image, selectedImage);
 }
+
+}  // namespace storepicker

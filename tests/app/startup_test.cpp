@@ -21,6 +21,13 @@
 #include "window/recording_view.h"
 #include "window/window.h"
 
+using app::DrawInstanceId;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+using app::RandomInRange;
+using app::RunProgram;
+using app::StartupOptions;
+
 namespace {
 
 TEST(RandomInRangeTest, MapsEachDrawIntoTheRange) {
@@ -110,8 +117,8 @@ TEST_F(RunProgramTest, ExitEndsTheRunWithZeroAfterTheStepsInOrder) {
   EXPECT_EQ(ReadFile(Trace()),
             "--- Start ---\nWSAStartup OK\nStartDiscovery\nStopDiscovery\nWSACleanup\n"
             "--- Exit ---\n\n\n");
-  EXPECT_EQ(app().instance.load(), &module_);
-  EXPECT_GE(app().instanceId.load(), 1);
+  EXPECT_EQ(app::State().instance.load(), &module_);
+  EXPECT_GE(app::State().instanceId.load(), 1);
   EXPECT_TRUE(view_.Boxes().empty());
 }
 
@@ -130,7 +137,7 @@ TEST_F(RunProgramTest, SocketsLibraryFailureShowsOneErrorBoxAndEndsWithZero) {
   EXPECT_EQ(boxes[0].text, L"WSAStart error 10091\n");
   EXPECT_TRUE(boxes[0].flags & win::MB_ICONERROR);
   EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nWSAStartup failed\n");
-  EXPECT_EQ(app().mainWindow.load(), nullptr);  // no main window ever ran
+  EXPECT_EQ(app::State().mainWindow.load(), nullptr);  // no main window ever ran
 }
 
 TEST_F(RunProgramTest, AMainWindowThatCannotRunEndsTheRunWithMinusOne) {
@@ -149,8 +156,8 @@ TEST_F(RunProgramTest, AnotherCopyIsRaisedAndNothingIsSetUp) {
   EXPECT_EQ(RunProgram(&module_, options_), 0);
   EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
   EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nAnother copy runs\n");
-  EXPECT_GE(app().instanceId.load(), 1);  // drawn before the test, as the first step
-  EXPECT_EQ(app().instance.load(), nullptr);
+  EXPECT_GE(app::State().instanceId.load(), 1);  // drawn before the test, as the first step
+  EXPECT_EQ(app::State().instance.load(), nullptr);
   EXPECT_TRUE(view_.Boxes().empty());
 }
 

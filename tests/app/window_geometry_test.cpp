@@ -9,6 +9,9 @@
 
 namespace {
 
+using app::ParseWindowGeometry;
+using app::WindowGeometryText;
+
 TEST(WindowGeometryTest, TextRoundTripsAndOnlyFiveSoundNumbersParse) {
   const win::WindowPlacement placed{true, -40, 75, 640, 480, true};
   win::WindowPlacement read;

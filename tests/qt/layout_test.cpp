@@ -26,6 +26,14 @@
 namespace hptest {
 namespace {
 
+using app::MainDialogProc;
+using app::ReadWindowGeometrySetting;
+using app::WriteSetting;
+using banner::Advertisiment;
+using selection::FileBrowserProc;
+using selection::SelectionDialogProc;
+using storepicker::SelectDirProc;
+
 // A 1280 x 800 screen at scale factor 2, less a window manager's title bar.
 constexpr QSize kSmallScreen(640, 400 - 24);
 
@@ -170,11 +178,11 @@ class DialogSizesTest : public MainViewTest {
     std::ofstream(dir_.path() / "notes.txt") << "hello";
     std::wstring device;
     platform::MultiByteToWide(platform::NativeToDevicePath(dir_.path().string()), device);
-    app().browseDirectory = device + L"\\";
+    app::State().browseDirectory = device + L"\\";
     for (const char* name : {"report.pdf", "notes.txt", "Photos"})
-      app().selection.push_back(platform::NativeToDevicePath((dir_.path() / name).string()));
-    app().selectedFiles = 2;
-    app().selectedFolders = 1;
+      app::State().selection.push_back(platform::NativeToDevicePath((dir_.path() / name).string()));
+    app::State().selectedFiles = 2;
+    app::State().selectedFolders = 1;
   }
   void TearDown() override {
     for (const win::Hwnd& d : opened_) {

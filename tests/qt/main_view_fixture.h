@@ -35,7 +35,7 @@ inline std::vector<Delivered>& DeliveredMessages() {
 inline bool RecordingMainProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                               win::LParam lParam) {
   DeliveredMessages().push_back(Delivered{message, wParam, lParam});
-  return MainDialogProc(dialog, message, wParam, lParam);
+  return app::MainDialogProc(dialog, message, wParam, lParam);
 }
 
 class MainViewTest : public ::testing::Test {
@@ -45,7 +45,7 @@ class MainViewTest : public ::testing::Test {
     DeliveredMessages().clear();
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
     dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, RecordingMainProc,
                                      reinterpret_cast<win::LParam>(&options_));
     ASSERT_TRUE(dialog_);
@@ -81,7 +81,7 @@ class MainViewTest : public ::testing::Test {
     return false;
   }
 
-  MainWindowOptions options_{false, 0, false};
+  app::MainWindowOptions options_{false, 0, false};
   hpqt::QtLoop loop_;
   hpqt::QtView view_;
   win::Module module_;

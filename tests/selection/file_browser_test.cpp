@@ -8,6 +8,10 @@
 
 #include "dialog_fixture.h"
 
+using selection::BrowseUp;
+using selection::FileBrowserProc;
+using selection::HomeBrowseDirectory;
+
 namespace {
 
 using hptest::DialogTest;
@@ -26,7 +30,7 @@ class FileBrowserTest : public DialogTest {
   }
 
   win::Hwnd Open(const std::wstring& directory) {
-    app().browseDirectory = directory;
+    app::State().browseDirectory = directory;
     win::Hwnd d = Make(ids::kFileBrowserDialog, FileBrowserProc, nullptr);
     EXPECT_TRUE(d);
     win::SendMessage(d, win::Msg::InitDialog, 0, 0);
@@ -73,9 +77,9 @@ TEST_F(FileBrowserTest, BrowseUpCutsTheLastComponent) {
       {"empty", L"", L""},
   };
   for (const Row& row : rows) {
-    app().browseDirectory = row.before;
+    app::State().browseDirectory = row.before;
     BrowseUp();
-    EXPECT_EQ(app().browseDirectory, row.after) << row.name;
+    EXPECT_EQ(app::State().browseDirectory, row.after) << row.name;
   }
 }
 
@@ -95,7 +99,7 @@ TEST_F(FileBrowserTest, OpeningRepairsTheStoredDirectory) {
   };
   for (const Row& row : rows) {
     win::Hwnd d = Open(row.stored);
-    EXPECT_EQ(app().browseDirectory, row.opened) << row.name;
+    EXPECT_EQ(app::State().browseDirectory, row.opened) << row.name;
     EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcUp), row.opened != L"\\") << row.name;
     EXPECT_GT(win::ListBoxCount(d, kList), 0) << row.name;
   }
@@ -112,16 +116,16 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
   EXPECT_TRUE(Command(d, kList, win::LBN_SELCHANGE));
   win::ListBoxSetCaret(d, kList, -1);
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"sea.jpg"}));
 
   EXPECT_TRUE(Command(d, ids::kIdcUp));
-  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 }
 
@@ -129,11 +133,11 @@ TEST_F(FileBrowserTest, AnEmptyFolderShowsNothingAndUpLeadsBack) {
   win::Hwnd d = Open(Wide(Device()) + L"\\");
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"Empty/"));
   Command(d, kList, win::LBN_DBLCLK);
-  EXPECT_EQ(app().browseDirectory, WideDevice("Empty") + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice("Empty") + L"\\");
   EXPECT_EQ(win::ListBoxCount(d, kList), 0);
   EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
   Command(d, ids::kIdcUp);
-  EXPECT_EQ(app().browseDirectory, WideDevice() + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice() + L"\\");
   EXPECT_GE(IndexOf(d, L"Empty/"), 0);
 }
 
@@ -152,9 +156,10 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
-  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
-  EXPECT_EQ(app().selectedFolders, 1);
-  EXPECT_EQ(app().selectedFiles, 1);
+  EXPECT_EQ(app::State().selection,
+            (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
+  EXPECT_EQ(app::State().selectedFolders, 1);
+  EXPECT_EQ(app::State().selectedFiles, 1);
   // Stored as the user reads paths.
   EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(Wide(docs)));
 }
@@ -165,8 +170,8 @@ TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_TRUE(Command(d, win::IDOK));
-  EXPECT_TRUE(app().selection.empty());
-  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
+  EXPECT_TRUE(app::State().selection.empty());
+  EXPECT_EQ(app::State().selectedFiles + app::State().selectedFolders, 0);
   EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(docs + L"Photos\\"));
 }
 
@@ -178,9 +183,9 @@ TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
   Command(d, kList, win::LBN_DBLCLK);
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
   Command(d, win::IDOK);
-  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
-  EXPECT_EQ(app().selectedFiles, 1);
-  EXPECT_EQ(app().selectedFolders, 0);
+  EXPECT_EQ(app::State().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
+  EXPECT_EQ(app::State().selectedFiles, 1);
+  EXPECT_EQ(app::State().selectedFolders, 0);
 }
 
 TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
@@ -190,13 +195,13 @@ TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   for (int command : {ids::kCmdCancel, win::IDCANCEL}) {
-    win::Hwnd again = Open(app().browseDirectory);
+    win::Hwnd again = Open(app::State().browseDirectory);
     EXPECT_TRUE(Command(again, command));
     EXPECT_TRUE(again->Ended());
   }
-  EXPECT_TRUE(app().selection.empty());
-  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
-  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_TRUE(app::State().selection.empty());
+  EXPECT_EQ(app::State().selectedFiles + app::State().selectedFolders, 0);
+  EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Setting(L"LastFile"), std::nullopt);
 }
 
@@ -239,7 +244,7 @@ TEST_F(FileBrowserTest, HiddenNamesAreLeftOutAndFoldersComeFirstWithTheirIcon) {
   // A folder holding only hidden names still opens there; it shows nothing.
   MakeFile("Quiet/.hidden", 1);
   win::Hwnd quiet = Open(WideDevice("Quiet") + L"\\");
-  EXPECT_EQ(app().browseDirectory, WideDevice("Quiet") + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice("Quiet") + L"\\");
   EXPECT_EQ(win::ListBoxCount(quiet, kList), 0);
 }
 

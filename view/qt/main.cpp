@@ -14,6 +14,13 @@
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
+using app::DesktopArguments;
+using app::DesktopHelpText;
+using app::DesktopVersionText;
+using app::ParseDesktopArguments;
+using app::RunProgram;
+using selection::SelectCommandLineFiles;
+
 namespace {
 
 std::vector<std::string> Arguments(int argc, char** argv) {
