@@ -40,6 +40,7 @@ void Confirm(const win::Hwnd& dialog) {
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
+  win::SetWindowText(dialog, L"Store folder");
   win::CreateTreeView(dialog, kTree, L"Select directory", win::Rect{6, 6, 6 + 228, 6 + 258},
                       win::kBorder | win::kShowSelAlways | win::kTabStop);
   FillFolder(dialog, kTree, 0);

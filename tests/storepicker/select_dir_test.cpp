@@ -134,6 +134,19 @@ TEST_F(SelectDirTest, PlaceholdersShowAnExpandButtonAndGiveWayToTheFullList) {
   EXPECT_EQ(Images(d, photos), std::make_pair(kClosedFolder, kClosedFolderSelected));
 }
 
+TEST_F(SelectDirTest, HiddenFoldersAreLeftOutAndGiveNoExpandButton) {
+  MakeFolder(".config/app");
+  MakeFolder("Photos/.thumbnails");
+  win::Hwnd d = Open(L"");
+  EXPECT_EQ(win::GetWindowText(d), L"Store folder");
+  const win::HTreeItem temp = Temp(d);
+  ASSERT_NE(temp, 0);
+  EXPECT_TRUE(win::TreeExpand(d, kTree, temp, win::TVE_EXPAND));
+  EXPECT_EQ(Children(d, temp), (std::vector<std::wstring>{L"Music", L"Photos"}));
+  // Photos holds only a hidden folder: as far as the tree goes, it has no subfolders.
+  EXPECT_EQ(Children(d, Child(d, temp, L"Photos")), std::vector<std::wstring>{});
+}
+
 TEST_F(SelectDirTest, CollapseKeepsTheChildrenAndExpandingAgainListsAfresh) {
   win::Hwnd d = Open(L"");
   const win::HTreeItem temp = Temp(d);
