@@ -111,6 +111,16 @@ TEST_F(SelectDirTest, TheStorePathIsUnfoldedAndItsFolderSelected) {
   EXPECT_EQ(Images(d, live), std::make_pair(kClosedFolder, kClosedFolderSelected));
 }
 
+TEST_F(SelectDirTest, AStorePathWithoutItsFinalSlashSelectsItsFolderToo) {
+  // As the default store folder shows in the field, and as a person types a path.
+  std::wstring shown = Shown("Music/Live");
+  shown.pop_back();
+  win::Hwnd d = Open(shown);
+  const win::HTreeItem live = win::TreeGetSelection(d, kTree);
+  ASSERT_NE(live, 0);
+  EXPECT_EQ(ItemPath(d, kTree, live), WideDevice("Music/Live") + L"\\");
+}
+
 TEST_F(SelectDirTest, PlaceholdersShowAnExpandButtonAndGiveWayToTheFullList) {
   MakeFolder("Music/Alpha");
   win::Hwnd d = Open(L"");
