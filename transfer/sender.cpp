@@ -129,7 +129,7 @@ FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
     progress.Add(static_cast<std::int64_t>(have));
   }
   char probe;
-  if (size > 0 && file.Read(&probe, 1) > 0) return FileSent::kGrew;
+  if (file.Read(&probe, 1) > 0) return FileSent::kGrew;
   return FileSent::kWhole;
 }
 
@@ -170,7 +170,10 @@ Written WriteTransfer(int socket, Progress& progress) {
       continue;
     }
     platform::FileReader file;
-    if (size > 0 && !file.Open(entry.path)) {
+    // A file that reports no size may still hold data (the files of /proc and /sys do): it is
+    // opened too, so that the probe past its announced end finds that data and the file counts
+    // as not sent. An empty file that cannot be opened still goes out empty, as it always did.
+    if (!file.Open(entry.path) && size > 0) {
       note(TransferReason::kFilePassedOver);
       continue;
     }

@@ -323,6 +323,19 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
+TEST_F(SenderTest, AFileThatReportsNoSizeButHoldsDataCountsAsNotSent) {
+  // The kernel's own files report size 0 and still read as text.
+  Write("empty", "");
+  Select({"empty"});
+  app::State().selection.push_back("\\proc\\self\\cmdline");
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  // The stream stays in step: it announces what the size said, and nothing is filled in.
+  EXPECT_EQ(peer.stream().trace, "V:3.0|0 F:empty|/|0| - F:cmdline|/|0| -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFileChanged}));
+}
+
 TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItHad) {
   struct Row {
     const char* name;
