@@ -12,7 +12,7 @@
 
 #include "platform/shared_handle.h"
 #include "platform/socket_field.h"
-#include "transfer/send_entry.h"
+#include "transfer/send_list.h"
 #include "window/host.h"
 #include "window/types.h"
 
@@ -52,10 +52,13 @@ struct AppState {
   // What one send transmits: emptied by the sending thread, filled by the analysis thread while
   // the sending thread waits, then read by the sending thread.
   std::int64_t totalBytes = 0;
-  std::vector<transfer::SendEntry> sendList;
+  transfer::SendList sendList;
   std::vector<std::string> directoryList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
+  // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
+  // from the file; what reaches the peer is the same. Set by the tests of that path.
+  std::atomic<bool> plainFileBodies{false};
   // Discovery: entry i of the three lists belongs to one adapter.
   std::vector<sockaddr_in> discoveryLocalAddresses;
   std::vector<sockaddr_in> discoveryGroupAddresses;

@@ -1,6 +1,7 @@
 #include "platform/file_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,9 +18,22 @@ bool FileReader::Open(const std::string& devicePath) {
   // O_NONBLOCK keeps a FIFO or device that nobody writes from hanging the open; it changes
   // nothing for a regular file.
   fd_ = open(DeviceToNativePath(devicePath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) return false;
-  posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  return fd_ >= 0;
+}
+
+bool FileReader::Attributes(FileAttributes& attributes) const {
+  struct stat info {};
+  if (fd_ < 0 || fstat(fd_, &info) != 0) return false;
+  attributes.directory = S_ISDIR(info.st_mode);
+  attributes.regularFile = S_ISREG(info.st_mode);
+  attributes.size = static_cast<int64_t>(info.st_size);
   return true;
+}
+
+void FileReader::AdviseOnePass() {
+  if (fd_ < 0) return;
+  posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+  posix_fadvise(fd_, 0, 0, POSIX_FADV_NOREUSE);
 }
 
 ssize_t FileReader::Read(char* buffer, size_t max) {
@@ -29,6 +43,16 @@ ssize_t FileReader::Read(char* buffer, size_t max) {
     if (got >= 0) return got;
     if (errno != EINTR) return -1;
   }
+}
+
+size_t FileReader::ReadUpTo(char* buffer, size_t max) {
+  size_t have = 0;
+  while (have < max) {
+    const ssize_t got = Read(buffer + have, max - have);
+    if (got <= 0) break;
+    have += static_cast<size_t>(got);
+  }
+  return have;
 }
 
 void FileReader::Close() {

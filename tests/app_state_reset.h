@@ -26,6 +26,7 @@ inline void ResetAppState() {
   s.sendList.clear();
   s.directoryList.clear();
   s.sending = false;
+  s.plainFileBodies = false;
   s.discoveryLocalAddresses.clear();
   s.discoveryGroupAddresses.clear();
   s.selection.clear();

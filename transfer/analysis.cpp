@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/dir_listing.h"
+#include "platform/files.h"
 #include "resources/ids.h"
 #include "transfer/text.h"
 #include "window/window.h"
@@ -16,29 +17,40 @@ using app::MainWindowItself;
 
 namespace {
 
-void AddFile(const std::string& path, const std::string& name, const std::string& directory) {
+// Adds a file's size to the total. An unreadable size counts as -1, so that the announced total
+// tells the receiver it is short.
+void AddToTotal(bool known, const platform::FileAttributes& attributes) {
+  app::State().totalBytes += known && !attributes.directory ? attributes.size : -1;
+}
+
+// Walks the folder that `search` lists (base + relative), see WalkFolder. Subfolders are opened
+// relative to their parent and files measured relative to their folder, so no entry costs a walk
+// along its full path.
+void Walk(platform::DirectorySearch& search, const std::string& base, const std::string& relative) {
   AppState& s = app::State();
-  s.sendList.push_back(SendEntry{path, name, directory});
-  // An unreadable size counts as -1, so that the announced total tells the receiver it is short.
-  s.totalBytes += FileSize(path);
+  s.directoryList.push_back(relative);
+  if (!search.ok()) return;
+  const SendList::Folder folder = s.sendList.AddFolder(base + relative, relative);
+  platform::DirectoryEntry entry;
+  platform::FileAttributes attributes;
+  while (!s.cancelRequested.load() && search.Next(entry)) {
+    if (entry.directory) {
+      platform::DirectorySearch inner(search, entry.name);
+      Walk(inner, base, relative + entry.name + "\\");
+    } else {
+      s.sendList.Add(folder, entry.name);
+      AddToTotal(search.Attributes(entry.name, attributes), attributes);
+    }
+  }
 }
 
 }  // namespace
 
 void WalkFolder(std::string base, std::string relative) {
-  AppState& s = app::State();
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
-  s.directoryList.push_back(relative);
   platform::DirectorySearch search(base + relative);
-  platform::DirectoryEntry entry;
-  while (!s.cancelRequested.load() && search.Next(entry)) {
-    if (entry.directory) {
-      WalkFolder(base, relative + entry.name + "\\");
-    } else {
-      AddFile(base + relative + entry.name, entry.name, relative);
-    }
-  }
+  Walk(search, base, relative);
 }
 
 int AnalysisThread(const win::Hwnd& dialog) {
@@ -52,7 +64,9 @@ int AnalysisThread(const win::Hwnd& dialog) {
     if (IsDirectory(path)) {
       WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
-      AddFile(path, FileNamePart(path), "/");
+      s.sendList.AddChosen(path);
+      platform::FileAttributes attributes;
+      AddToTotal(platform::ReadFileAttributes(path, attributes), attributes);
     }
     win::SetProgressPos(dialog, ids::kIdcAnalysisProgress, static_cast<int>(i));
   }

@@ -200,6 +200,7 @@ inline void ResetSendState() {
   s.totalBytes = 0;
   s.selection.clear();
   s.cancelRequested = false;
+  s.plainFileBodies = false;
 }
 
 // Makes `view` the view of the main window's module, recording its status texts.
