@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "tests/transfer/send_fixture.h"
+#include "transfer/message_writer.h"
 #include "transfer/text.h"
 
 using transfer::ReplaceAll;
@@ -108,6 +110,55 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
   // The selection stays for the next send.
   EXPECT_EQ(app::State().selection.size(), 4u);
+}
+
+TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
+  // Small files wait behind their headers in a queue; larger ones go by sendfile behind their
+  // header, sent ahead with MSG_MORE, or by read and send where sendfile is not to be had. The
+  // bytes on the wire are the same every way.
+  struct Row {
+    const char* name;
+    bool plain;
+  };
+  const Row rows[] = {{"sendfile", false}, {"read and send", true}};
+  const std::map<std::string, std::string> files = {
+      {"Tree/small.txt", "hello"},
+      {"Tree/empty", ""},
+      {"Tree/Deep/one-block", Pattern(20480, 1)},
+      {"Tree/Deep/largest-read-whole", Pattern(64 * 1024, 2)},
+      {"Tree/Deep/smallest-sent-from-the-file", Pattern(64 * 1024 + 1, 3)},
+      {"Tree/Deep/several-calls", Pattern(3 * 256 * 1024 + 5, 4)},
+      {"solo.bin", Pattern(100000, 5)},
+  };
+  for (const Row& row : rows) {
+    hptest::ResetSendState();
+    app::State().plainFileBodies = row.plain;
+    for (const auto& [path, content] : files) Write(path, content);
+    Folder("Tree/Void");
+    Select({"Tree", "solo.bin"});
+    TestPeer peer(TestPeer::Mode::kRaw);
+    EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
+    ASSERT_TRUE(peer.Finish()) << row.name;
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}))
+        << row.name;
+    // The pieces in the order of the lists the analysis made.
+    const app::AppState& s = app::State();
+    std::string expected = transfer::OpeningHeaderText(s.totalBytes);
+    for (const std::string& d : s.directoryList) expected += transfer::DirectoryMessageText(d);
+    ASSERT_EQ(s.sendList.size(), files.size()) << row.name;
+    for (const SendEntry& e : s.sendList) {
+      const std::string relative = e.directory == "/"
+                                       ? e.name
+                                       : ReplaceAll("\\", "/", e.directory) + e.name;
+      const std::string& content = files.at(relative);
+      expected += transfer::FileHeaderText(static_cast<std::int64_t>(content.size()), e.name,
+                                           e.directory) +
+                  content;
+    }
+    EXPECT_EQ(peer.rawText().size(), expected.size()) << row.name;
+    EXPECT_TRUE(peer.rawText() == expected) << row.name;
+  }
+  app::State().plainFileBodies = false;
 }
 
 TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
