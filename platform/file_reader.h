@@ -10,6 +10,25 @@
 
 namespace platform {
 
+// A folder held open, so that the files in it can be opened by name without a walk along the
+// whole path for each one.
+class FolderHandle {
+ public:
+  FolderHandle() = default;
+  ~FolderHandle();
+  FolderHandle(const FolderHandle&) = delete;
+  FolderHandle& operator=(const FolderHandle&) = delete;
+
+  // Opens the folder that `deviceDirectory` names; false when it cannot (it is then closed).
+  bool Open(const std::string& deviceDirectory);
+  bool ok() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  void Close();
+
+ private:
+  int fd_ = -1;
+};
+
 class FileReader {
  public:
   FileReader() = default;
@@ -20,6 +39,9 @@ class FileReader {
   // Opens the file; false when it cannot be opened (it is then closed). A folder opens too:
   // Attributes tells it apart.
   bool Open(const std::string& devicePath);
+  // Opens the file `name` of `folder`, as Open does with the folder's path and the name. False
+  // also when the folder is not open or the name holds a separator: open such a path whole.
+  bool OpenIn(const FolderHandle& folder, const std::string& name);
   // What the open file is (fstat: no second walk along its path); false when it is not open or
   // the system cannot say.
   bool Attributes(FileAttributes& attributes) const;

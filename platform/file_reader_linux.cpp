@@ -10,7 +10,30 @@
 
 namespace platform {
 
+FolderHandle::~FolderHandle() { Close(); }
+
+bool FolderHandle::Open(const std::string& deviceDirectory) {
+  Close();
+  if (deviceDirectory.empty() || deviceDirectory.find('\0') != std::string::npos) return false;
+  fd_ = open(DeviceToNativePath(deviceDirectory).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  return fd_ >= 0;
+}
+
+void FolderHandle::Close() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
 FileReader::~FileReader() { Close(); }
+
+bool FileReader::OpenIn(const FolderHandle& folder, const std::string& name) {
+  Close();
+  static const std::string kSeparators("\\/\0", 3);
+  if (!folder.ok() || name.empty() || name.find_first_of(kSeparators) != std::string::npos)
+    return false;
+  fd_ = openat(folder.fd(), name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  return fd_ >= 0;
+}
 
 bool FileReader::Open(const std::string& devicePath) {
   Close();

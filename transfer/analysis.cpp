@@ -61,12 +61,14 @@ int AnalysisThread(const win::Hwnd& dialog) {
                         static_cast<int>(std::min<std::size_t>(n, 0xFFFF)));
   for (std::size_t i = 0; i < n && !s.cancelRequested.load(); ++i) {
     const std::string& path = s.selection[i];
-    if (IsDirectory(path)) {
+    // One look at the path tells a folder from a file and gives the file's size.
+    platform::FileAttributes attributes;
+    const bool known = platform::ReadFileAttributes(path, attributes);
+    if (known && attributes.directory) {
       WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
       s.sendList.AddChosen(path);
-      platform::FileAttributes attributes;
-      AddToTotal(platform::ReadFileAttributes(path, attributes), attributes);
+      AddToTotal(known, attributes);
     }
     win::SetProgressPos(dialog, ids::kIdcAnalysisProgress, static_cast<int>(i));
   }

@@ -39,7 +39,9 @@ class SendList {
 
   SendEntry operator[](std::size_t i) const;
   std::string_view name(std::size_t i) const { return {files_[i].name, files_[i].length}; }
-  // The folder's read path (ending in "\") and the directory its files go under.
+  // The folder that file i was found in (or chosen from), its read path (ending in "\") and the
+  // directory its files go under.
+  Folder folder(std::size_t i) const { return files_[i].folder; }
   const std::string& prefix(std::size_t i) const { return folders_[files_[i].folder].prefix; }
   const std::string& directory(std::size_t i) const {
     return folders_[files_[i].folder].directory;

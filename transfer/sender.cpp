@@ -129,6 +129,27 @@ std::int64_t OpenFileSize(const platform::FileReader& file) {
   return attributes.size;
 }
 
+// Opens the files of the send list relative to their folder, which stays open while the files
+// come from it, so a file costs no walk along its whole path; by the whole path where that
+// cannot be done.
+class ListFileOpener {
+ public:
+  bool Open(platform::FileReader& file, const SendList& list, std::size_t i) {
+    if (!opened_ || list.folder(i) != folder_) {
+      opened_ = true;
+      folder_ = list.folder(i);
+      handle_.Open(list.prefix(i));
+    }
+    const std::string name(list.name(i));
+    return file.OpenIn(handle_, name) || file.Open(list.prefix(i) + name);
+  }
+
+ private:
+  bool opened_ = false;
+  SendList::Folder folder_ = 0;
+  platform::FolderHandle handle_;
+};
+
 // How one file went out.
 enum class FileSent {
   kWhole,
@@ -204,13 +225,16 @@ Written WriteTransfer(int socket, Progress& progress) {
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
-  for (const SendEntry& entry : s.sendList) {
+  ListFileOpener opener;
+  for (std::size_t i = 0; i < s.sendList.size(); ++i) {
+    const SendEntry entry = s.sendList[i];
     if (s.cancelRequested.load()) return {TransferReason::kConnectionLost, false};
     // The size is taken again now, from the open file: what the header announces is what this
     // file has at this moment. A file that vanished, became unreadable or is a folder now is
     // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
     platform::FileReader file;
-    const std::int64_t size = file.Open(entry.path) ? OpenFileSize(file) : FileSize(entry.path);
+    const std::int64_t size =
+        opener.Open(file, s.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
     if (size < 0 || (size > 0 && file.fd() < 0)) {
       note(TransferReason::kFilePassedOver);
       continue;
