@@ -27,6 +27,7 @@ constexpr std::size_t kDirectoryLimit = kPathBytes;
 constexpr std::size_t kIpLimit = 100;
 constexpr std::size_t kLastFileLimit = kPathBytes;
 constexpr std::size_t kAdServerLimit = 520;
+constexpr std::size_t kGeometryBytes = 64;
 
 void PutUnit(std::vector<std::uint8_t>& bytes, std::size_t unit, std::uint16_t value) {
   bytes[2 * unit] = static_cast<std::uint8_t>(value & 0xFF);
@@ -126,6 +127,14 @@ void SaveDirectorySetting(const std::wstring& path) {
 
 void SaveLastFileSetting(const std::wstring& directory) {
   WriteSetting(L"LastFile", directory, kPathBytes);
+}
+
+void SaveWindowGeometrySetting(const std::wstring& text) {
+  WriteSetting(L"WindowGeometry", text, kGeometryBytes);
+}
+
+bool ReadWindowGeometrySetting(std::wstring& text) {
+  return ReadSetting(L"WindowGeometry", kGeometryBytes, text);
 }
 
 bool ReadAdServerSetting(std::wstring& text) {

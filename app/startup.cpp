@@ -13,6 +13,7 @@
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
+#include "selection/file_browser.h"
 #include "window/window.h"
 
 namespace app {
@@ -62,6 +63,8 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   }
 
   s.instance.store(module);
+  // The file browser opens in the home folder until a LastFile setting says otherwise.
+  s.browseDirectory = selection::HomeBrowseDirectory();
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {

@@ -54,6 +54,9 @@ struct AppState {
   std::int64_t totalBytes = 0;
   transfer::SendList sendList;
   std::vector<std::string> directoryList;
+  // What the analysis left out of the send and why, filled and read in turn like the two lists
+  // above; every entry makes the send end as not complete.
+  std::vector<transfer::SkippedEntry> skippedList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
   // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
@@ -66,6 +69,9 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Whether the wireless adapter test prints its diagnostic lines on standard output; cleared,
+  // they go to the trace. The console keeps them out of its output unless asked (-v).
+  std::atomic<bool> printAdapterDiagnostics{true};
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
 };

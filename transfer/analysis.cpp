@@ -1,12 +1,15 @@
 #include "transfer/analysis.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/dir_listing.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "resources/ids.h"
+#include "transfer/message.h"
 #include "transfer/text.h"
 #include "window/window.h"
 
@@ -17,38 +20,128 @@ using app::MainWindowItself;
 
 namespace {
 
-// Adds a file's size to the total. An unreadable size counts as -1, so that the announced total
-// tells the receiver it is short.
-void AddToTotal(bool known, const platform::FileAttributes& attributes) {
-  app::State().totalBytes += known && !attributes.directory ? attributes.size : -1;
+std::size_t Utf8Length(const std::string& text) {
+  std::string utf8 = text;
+  AnsiToUtf8(utf8);
+  return utf8.size();
 }
 
-// Walks the folder that `search` lists (base + relative), see WalkFolder. Subfolders are opened
-// relative to their parent and files measured relative to their folder, so no entry costs a walk
-// along its full path.
+void Skip(std::string nativePath, SkipReason reason) {
+  app::State().skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
+}
+
+// Adds a file's size to the total, unless the total would then pass the largest 64-bit number
+// (three sparse files of 2^62 bytes do that): the total on the wire is always the exact sum.
+bool AddToTotal(std::int64_t size) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(app::State().totalBytes, size, &sum)) return false;
+  app::State().totalBytes = sum;
+  return true;
+}
+
+// Takes a file into the total from one look at it (`known`: the look succeeded), or says why it
+// cannot be sent. A path that cannot be read is sent as the entry it is: its -1 in the total says
+// it is short.
+std::optional<SkipReason> Measure(bool known, const platform::FileAttributes& attributes) {
+  if (known && !attributes.directory && !attributes.regularFile)
+    return SkipReason::kNotRegularFile;
+  if (!AddToTotal(known && !attributes.directory ? attributes.size : -1))
+    return SkipReason::kTotalTooLarge;
+  return std::nullopt;
+}
+
+// Why a folder cannot be sent: everything below it carries its path as its "Directory", so a
+// folder whose path the protocol cannot carry is left out with all it holds.
+std::optional<SkipReason> FolderRefusal(const std::string& relative) {
+  if (relative.find_first_of("\n\r") != std::string::npos) return SkipReason::kLineBreakInName;
+  if (Utf8Length(relative) > kMessageValueLimit) return SkipReason::kPathTooLong;
+  return std::nullopt;
+}
+
+// Walks the folder that `search` lists (base + relative, which FolderRefusal lets through), see
+// WalkFolder. Subfolders are opened relative to their parent and files measured relative to
+// their folder, so no entry costs a walk along its full path.
 void Walk(platform::DirectorySearch& search, const std::string& base, const std::string& relative) {
   AppState& s = app::State();
+  // Sent as an empty folder, a folder that could not be read would look complete at both ends.
+  if (!search.ok()) {
+    Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
+    return;
+  }
   s.directoryList.push_back(relative);
-  if (!search.ok()) return;
   const SendList::Folder folder = s.sendList.AddFolder(base + relative, relative);
   platform::DirectoryEntry entry;
   platform::FileAttributes attributes;
   while (!s.cancelRequested.load() && search.Next(entry)) {
-    if (entry.directory) {
-      platform::DirectorySearch inner(search, entry.name);
-      Walk(inner, base, relative + entry.name + "\\");
+    // A "\" in a name read from the file system would split it into levels once it is part of
+    // a device path, so the name is looked at before it becomes one.
+    if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
+      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
+    } else if (entry.directory) {
+      const std::string inner = relative + entry.name + "\\";
+      if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
+        Skip(platform::DeviceToNativePath(base + inner), *refused);
+        continue;
+      }
+      platform::DirectorySearch below(search, entry.name);
+      Walk(below, base, inner);
+    } else if (const std::optional<SkipReason> refused =
+                   Measure(search.Attributes(entry.name, attributes), attributes)) {
+      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
     } else {
       s.sendList.Add(folder, entry.name);
-      AddToTotal(search.Attributes(entry.name, attributes), attributes);
     }
   }
 }
 
+// A file chosen by itself, from one look at its path.
+void AddChosen(const std::string& path, bool known, const platform::FileAttributes& attributes) {
+  std::optional<SkipReason> refused = NameRefusal(FileNamePart(path));
+  if (!refused) refused = Measure(known, attributes);
+  if (refused) {
+    Skip(platform::DeviceToNativePath(path), *refused);
+    return;
+  }
+  app::State().sendList.AddChosen(path);
+}
+
 }  // namespace
+
+std::optional<SkipReason> NameRefusal(const std::string& name) {
+  if (name.find_first_of("\n\r") != std::string::npos) return SkipReason::kLineBreakInName;
+  if (name.find('\\') != std::string::npos) return SkipReason::kBackslashInName;
+  if (Utf8Length(name) > kMessageValueLimit) return SkipReason::kNameTooLong;
+  return std::nullopt;
+}
+
+const char* SkipReasonText(SkipReason reason) {
+  switch (reason) {
+    case SkipReason::kLineBreakInName:
+      return "its name holds a line feed or carriage return, which the transfer protocol cannot "
+             "carry";
+    case SkipReason::kBackslashInName:
+      return "its name holds \"\\\", which the transfer protocol reads as a folder separator";
+    case SkipReason::kNameTooLong:
+      return "its name is longer than the 260 bytes the transfer protocol carries";
+    case SkipReason::kPathTooLong:
+      return "its folder path is longer than the 260 bytes the transfer protocol carries";
+    case SkipReason::kNotRegularFile:
+      return "not a regular file (a FIFO, device or socket)";
+    case SkipReason::kUnlistable:
+      return "the folder cannot be listed";
+    case SkipReason::kTotalTooLarge:
+      return "the total size of the send would pass 2^63 - 1 bytes";
+  }
+  return "";
+}
 
 void WalkFolder(std::string base, std::string relative) {
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
+  if (const std::optional<SkipReason> refused = FolderRefusal(relative)) {
+    Skip(platform::DeviceToNativePath(base + relative), *refused);
+    return;
+  }
   platform::DirectorySearch search(base + relative);
   Walk(search, base, relative);
 }
@@ -67,8 +160,7 @@ int AnalysisThread(const win::Hwnd& dialog) {
     if (known && attributes.directory) {
       WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
-      s.sendList.AddChosen(path);
-      AddToTotal(known, attributes);
+      AddChosen(path, known, attributes);
     }
     win::SetProgressPos(dialog, ids::kIdcAnalysisProgress, static_cast<int>(i));
   }

@@ -36,6 +36,7 @@ using app::AppState;
 using app::GetMainField;
 using app::SetIdleState;
 using app::SetMainField;
+using app::SetFailureStatus;
 using app::SetProgress;
 using app::SetStatus;
 using app::ShowError;
@@ -178,7 +179,7 @@ TransferOutcome Reception::Run() {
     SetStatus(L"Receiving complete.");
     return {TransferEnd::kComplete, TransferReason::kNone};
   }
-  SetStatus(L"Some files may not received.");
+  SetFailureStatus(L"Some files may not received.");
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }

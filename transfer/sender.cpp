@@ -19,6 +19,7 @@
 #include "platform/file_reader.h"
 #include "platform/file_to_socket.h"
 #include "platform/power.h"
+#include "platform/trace.h"
 #include "resources/ids.h"
 #include "transfer/analysis.h"
 #include "transfer/message_writer.h"
@@ -31,6 +32,7 @@ namespace transfer {
 using app::AppState;
 using app::GetMainField;
 using app::SetIdleState;
+using app::SetFailureStatus;
 using app::SetProgress;
 using app::SetStatus;
 using app::ShowError;
@@ -95,7 +97,8 @@ class Outgoing {
 struct Progress {
   std::int64_t total = 0;
   std::int64_t sent = 0;
-  int shown = 0;  // the send starts with the bar at 0
+  int shown = 0;           // the send starts with the bar at 0
+  std::int32_t files = 0;  // file messages whose every byte went out
   SpeedMeter speed{platform::GetTickCount()};
 
   // Bytes `from` to `to` of a file of `size` bytes have gone out.
@@ -180,9 +183,8 @@ FileSent SendSmallFile(Outgoing& out, const std::string& header, std::int64_t si
 // stream stays in step: bytes beyond the size are left out. A file that gives out early cannot
 // be made whole; it is not filled up with anything (the receiver would store and count the
 // filling), the caller resets the connection instead.
-FileSent SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
+FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
                   platform::FileReader& file, Progress& progress) {
-  const std::string header = FileHeaderText(size, entry.name, entry.directory);
   if (size <= kSmallFileBytes) return SendSmallFile(out, header, size, file, progress);
   if (!out.Header(header)) return FileSent::kFailed;
   file.AdviseOnePass();
@@ -215,13 +217,17 @@ Written WriteTransfer(int socket, Progress& progress) {
   Outgoing out(socket, s.plainFileBodies.load() ? platform::BodyCopy::kPlain
                                                  : platform::BodyCopy::kZeroCopy);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
+  // A message text is empty when a value could not go into a header; nothing of it is written.
+  bool refused = false;
   for (const std::string& directory : s.directoryList) {
     if (!held) break;
-    held = out.Header(DirectoryMessageText(directory));
+    const std::string text = DirectoryMessageText(directory);
+    refused = refused || text.empty();
+    held = out.Header(text);
   }
   progress.speed = SpeedMeter(platform::GetTickCount());
   if (!held) return {TransferReason::kConnectionLost, false};
-  TransferReason reason = TransferReason::kNone;
+  TransferReason reason = refused ? TransferReason::kEntrySkipped : TransferReason::kNone;
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
@@ -232,6 +238,9 @@ Written WriteTransfer(int socket, Progress& progress) {
     // The size is taken again now, from the open file: what the header announces is what this
     // file has at this moment. A file that vanished, became unreadable or is a folder now is
     // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
+    // A file that reports no size may still hold data (the files of /proc and /sys do): it is
+    // read too, so that the probe past its announced end finds that data and the file counts as
+    // not sent.
     platform::FileReader file;
     const std::int64_t size =
         opener.Open(file, s.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
@@ -239,8 +248,14 @@ Written WriteTransfer(int socket, Progress& progress) {
       note(TransferReason::kFilePassedOver);
       continue;
     }
-    switch (SendFile(out, entry, size, file, progress)) {
+    const std::string header = FileHeaderText(size, entry.name, entry.directory);
+    if (header.empty()) {
+      note(TransferReason::kEntrySkipped);
+      continue;
+    }
+    switch (SendFile(out, header, size, file, progress)) {
       case FileSent::kWhole:
+        ++progress.files;
         break;
       case FileSent::kGrew:
         note(TransferReason::kFileChanged);
@@ -301,12 +316,13 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts) {
+TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
+                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
   AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
-    SetStatus(L"A send is already running.");
+    SetFailureStatus(L"A send is already running.");
     return {TransferEnd::kFailed, TransferReason::kAlreadySending};
   }
   const SendingFlagRelease release;
@@ -317,9 +333,13 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
   s.cancelRequested.store(false);
   s.directoryList.clear();
   s.sendList.clear();
+  s.skippedList = leftOut;
   s.totalBytes = 0;
+  if (tally) *tally = SendTally{};
   RunAnalysisDialog();
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
+  for (const SkippedEntry& skipped : s.skippedList)
+    Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
 
   SetIdleState(false);
   // The bar of the last transfer is no part of this one, whatever becomes of it.
@@ -350,13 +370,19 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
     SetStatus(L"Sending");
     Progress progress;
     progress.total = s.totalBytes;
+    const std::uint32_t started = platform::GetTickCount();
     Written written = WriteTransfer(socket, progress);
     TransferReason reason = written.reason;
     if (written.inStep) {
       endedInOrder = ReceiverClosedInOrder(socket, s.transferSocket, timeouts.confirm);
       if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
     }
+    if (tally)
+      *tally = SendTally{progress.files, progress.sent,
+                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
     if (!s.cancelRequested.load()) {
+      if (reason == TransferReason::kNone && !s.skippedList.empty())
+        reason = TransferReason::kEntrySkipped;
       if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
         reason = TransferReason::kShortOfTotal;
       if (reason == TransferReason::kNone) {
@@ -364,7 +390,7 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
         SetStatus(L"Transfer complete.");
         outcome = {TransferEnd::kComplete, TransferReason::kNone};
       } else {
-        SetStatus(L"Some files may not sent.");
+        SetFailureStatus(L"Some files may not sent.");
         outcome = {TransferEnd::kPartial, reason};
       }
     }
