@@ -43,9 +43,7 @@ class SendList {
   // directory its files go under.
   Folder folder(std::size_t i) const { return files_[i].folder; }
   const std::string& prefix(std::size_t i) const { return folders_[files_[i].folder].prefix; }
-  const std::string& directory(std::size_t i) const {
-    return folders_[files_[i].folder].directory;
-  }
+  const std::string& directory(std::size_t i) const { return folders_[files_[i].folder].directory; }
 
   class const_iterator {
    public:

@@ -58,7 +58,8 @@ class Outgoing {
 
   // Queues a header text; false when the connection has failed.
   bool Header(const std::string& text) {
-    if (text.size() > buffer_.size()) return Flush(true) && body_.Send(text.data(), text.size(), true);
+    if (text.size() > buffer_.size())
+      return Flush(true) && body_.Send(text.data(), text.size(), true);
     char* room = Room(text.size());
     if (!room) return false;
     std::memcpy(room, text.data(), text.size());

@@ -119,8 +119,8 @@ TEST_F(FileToSocketTest, HeadersSentAheadAndTheBodyArriveInOrderByteForByte) {
       ASSERT_TRUE(out.Send(header.data(), header.size(), true)) << row.name;
       std::int64_t moved = 0;
       while (moved < static_cast<std::int64_t>(row.size)) {
-        const BodyMoved step =
-            out.Move(file, std::min<std::int64_t>(65536, static_cast<std::int64_t>(row.size) - moved));
+        const BodyMoved step = out.Move(
+            file, std::min<std::int64_t>(65536, static_cast<std::int64_t>(row.size) - moved));
         ASSERT_FALSE(step.socketFailed) << row.name;
         ASSERT_FALSE(step.fileEnded) << row.name;
         moved += step.bytes;
