@@ -170,7 +170,12 @@ FileSent SendSmallFile(Outgoing& out, const std::string& header, std::int64_t si
   char* room = out.Room(header.size() + want + 1);
   if (!room) return FileSent::kFailed;
   std::memcpy(room, header.data(), header.size());
-  const std::size_t have = file.ReadUpTo(room + header.size(), want + 1);
+  // One read of size + 1 bytes takes the content and the end-of-file probe at once: a regular
+  // file that gives fewer bytes than asked is at its end. Only a shorter read looks again.
+  char* data = room + header.size();
+  const ssize_t first = file.Read(data, want + 1);
+  std::size_t have = first > 0 ? static_cast<std::size_t>(first) : 0;
+  if (first > 0 && have < want) have += file.ReadUpTo(data + have, want + 1 - have);
   out.Commit(header.size() + std::min(have, want));
   if (have < want) {
     out.Flush(false);
