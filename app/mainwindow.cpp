@@ -4,7 +4,9 @@
 #include <cwchar>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/main_options.h"
 #include "app/settings.h"
@@ -13,7 +15,10 @@
 #include "banner/banner.h"
 #include "discovery/discovery.h"
 #include "discovery/local_address.h"
+#include "platform/codepage.h"
+#include "platform/trace.h"
 #include "resources/ids.h"
+#include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
 #include "transfer/receiver.h"
@@ -71,6 +76,35 @@ void RunChild(int templateId, win::DialogProc proc) {
   win::DialogBox(app().instance.load(), templateId, app().mainWindow.load(), proc, 0);
 }
 
+// Files from outside the program join the selection as the file browser's Add puts them there.
+void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePaths) {
+  AppState& s = app();
+  if (s.selectionDialogRunning) {
+    s.handedFiles.insert(s.handedFiles.end(), nativePaths.begin(), nativePaths.end());
+    return;
+  }
+  for (const std::string& problem : SelectCommandLineFiles(nativePaths)) Trace(problem);
+  UpdateSummary(dialog);
+}
+
+void RunSelectionDialog(const win::Hwnd& dialog) {
+  AppState& s = app();
+  s.selectionDialogRunning = true;
+  RunChild(ids::kSelectionDialog, SelectionDialogProc);
+  s.selectionDialogRunning = false;
+  std::vector<std::string> handed;
+  handed.swap(s.handedFiles);
+  if (!handed.empty()) TakeFiles(dialog, handed);
+}
+
+// The store folder in the desktop's file manager.
+void OpenStoreFolder(const win::Hwnd& dialog) {
+  const std::wstring folder = win::GetDlgItemText(dialog, ids::kIdcStorePath, ids::kStorePathChars);
+  const win::Module* module = app().instance.load();
+  if (folder.empty() || !module || !module->openFolder) return;
+  module->openFolder(platform::WideToMultiByte(folder));
+}
+
 bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
   switch (command) {
     case ids::kCmdExit:
@@ -85,7 +119,10 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       return true;
     case ids::kCmdSelectFile:
     case ids::kIdcSelect:
-      RunChild(ids::kSelectionDialog, SelectionDialogProc);
+      RunSelectionDialog(dialog);
+      return true;
+    case ids::kCmdOpenStoreFolder:
+      OpenStoreFolder(dialog);
       return true;
     case ids::kCmdSendFile:
     case ids::kIdcSend:
@@ -130,6 +167,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     win::EndDialog(dialog, -1);
     return true;
   }
+  win::DragAcceptFiles(dialog, true);
   if (options.startBanner) std::thread([] { BannerThread(); }).detach();
   if (options.startServer) {
     // The "notify" below makes peers connect back at once: wait (briefly) until the server
@@ -180,6 +218,9 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
       return true;
     case win::Msg::Command:
       return OnCommand(dialog, win::LoWord(wParam), win::HiWord(wParam));
+    case win::Msg::DropFiles:
+      TakeFiles(dialog, *reinterpret_cast<const std::vector<std::string>*>(lParam));
+      return true;
     default:
       return false;
   }

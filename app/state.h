@@ -57,6 +57,11 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Files handed to the main window (dropped, or from a second start) while the selection dialog
+  // runs: that dialog shows the selection it was opened with, so they wait until it closes. UI
+  // thread.
+  bool selectionDialogRunning = false;
+  std::vector<std::string> handedFiles;
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
 };

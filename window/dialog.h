@@ -131,6 +131,9 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   void SetWaitCursor(bool on);
   int FocusId() const { return focus_.load(); }
   void SetFocusId(int id);
+  // Whether files may be dropped on the dialog's window.
+  bool AcceptsFiles() const { return acceptFiles_.load(); }
+  void SetAcceptFiles(bool accept);
 
   bool Ended() const { return ended_.load(); }
   std::intptr_t Result() const { return result_.load(); }
@@ -157,6 +160,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   std::optional<MenuBarState> menuBar_;
   std::atomic<bool> waitCursor_{false};
   std::atomic<int> focus_{0};
+  std::atomic<bool> acceptFiles_{false};
   std::atomic<bool> ending_{false};  // taken by the one End() that counts
   std::atomic<bool> ended_{false};
   std::atomic<std::intptr_t> result_{0};

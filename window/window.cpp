@@ -194,6 +194,18 @@ void SetWaitCursor(const Hwnd& dialog, bool on) {
   if (dialog) dialog->SetWaitCursor(on);
 }
 
+void DragAcceptFiles(const Hwnd& dialog, bool accept) {
+  if (dialog) dialog->SetAcceptFiles(accept);
+}
+
+void DropFiles(const Hwnd& dialog, std::vector<std::string> nativePaths) {
+  if (!dialog || !dialog->module() || !dialog->module()->loop || nativePaths.empty()) return;
+  dialog->module()->loop->Post([dialog, paths = std::move(nativePaths)] {
+    if (!dialog->Ended() && dialog->AcceptsFiles())
+      SendMessage(dialog, Msg::DropFiles, 0, reinterpret_cast<LParam>(&paths));
+  });
+}
+
 bool CreateMenuBar(const Hwnd& dialog, int menuBarId) {
   const MenuBarTemplate* t = FindMenuBar(menuBarId);
   if (!dialog || !t) return false;

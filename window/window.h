@@ -3,6 +3,7 @@
 // handle and control id. All of them are safe from any thread; those that run a dialog or a
 // message box hand the work to the UI thread and wait for it when called from elsewhere.
 #include <string>
+#include <vector>
 
 #include "window/dialog.h"
 
@@ -57,6 +58,11 @@ void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect);
 // A view's report of the client size; posts Size to the procedure when it changed.
 void ResizeClient(const Hwnd& dialog, int width, int height);
 void SetWaitCursor(const Hwnd& dialog, bool on);
+// Files dropped on the dialog's window, or handed to it from outside, arrive as DropFiles.
+void DragAcceptFiles(const Hwnd& dialog, bool accept);
+// Delivers DropFiles with the paths later on the UI thread; nothing for a dialog that does not
+// accept files, or for no paths.
+void DropFiles(const Hwnd& dialog, std::vector<std::string> nativePaths);
 
 // The menu bar of two soft buttons from a menu-bar resource; false when there is none.
 bool CreateMenuBar(const Hwnd& dialog, int menuBarId);

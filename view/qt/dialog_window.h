@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "view/qt/control_mirror.h"
 #include "view/qt/soft_key_bar.h"
@@ -44,6 +46,9 @@ class DialogWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Local files and folders dropped on a dialog that accepts files become DropFiles.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class ClientArea;

@@ -10,7 +10,6 @@
 
 #include "app/desktop_arguments.h"
 #include "app/startup.h"
-#include "selection/command_line_files.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
@@ -42,8 +41,6 @@ int main(int argc, char** argv) {
                  arguments.error.c_str());
     return 2;
   }
-  for (const std::string& problem : SelectCommandLineFiles(arguments.files))
-    std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
   hpqt::QtLoop loop;
   hpqt::QtView view;
   win::Module module;
@@ -56,7 +53,14 @@ int main(int argc, char** argv) {
     QMetaObject::invokeMethod(
         qApp, [link] { QDesktopServices::openUrl(link); }, Qt::QueuedConnection);
   };
-  const int code = RunProgram(&module);
+  module.openFolder = [](const std::string& nativePath) {
+    const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(nativePath));
+    QMetaObject::invokeMethod(
+        qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+  };
+  StartupOptions options;
+  options.files = arguments.files;
+  const int code = RunProgram(&module, options);
   // Worker threads are never joined (the receiving server, transfers, the banner) and may still
   // reach the loop, the view and the shared state: end the process here, before any of those
   // is destroyed under them.
