@@ -24,5 +24,9 @@ void SaveLastFileSetting(const std::wstring& directory);
 // "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
 bool ReadAdServerSetting(std::wstring& text);
 
+// "AskBeforeReceiving": whether an incoming transfer waits for the user's yes; off unless the
+// value is "true", "yes", "on" or "1" (any letter case).
+bool ReadAskBeforeReceivingSetting();
+
 // Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();

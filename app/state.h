@@ -16,6 +16,7 @@
 #include "window/types.h"
 
 class Advertisiment;
+class OutcomeListener;
 class StatusSink;
 
 struct AppState {
@@ -64,6 +65,8 @@ struct AppState {
   std::vector<std::string> handedFiles;
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
+  // Who hears how transfers end; none by default (app/status.h).
+  std::atomic<OutcomeListener*> outcomeListener{nullptr};
 };
 
 AppState& app();

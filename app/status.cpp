@@ -35,6 +35,10 @@ class MainWindowSink final : public StatusSink {
   void SetField(int id, const std::wstring& text) override {
     win::SetDlgItemText(MainWindowItself(), id, text);
   }
+  bool Question(const std::wstring& text) override {
+    return win::MessageBox(app().instance.load(), MainWindowItself(), text, L"Halcyonparcels",
+                           win::MB_YESNO | win::MB_ICONQUESTION | win::MB_TOPMOST) == win::IDYES;
+  }
 };
 
 StatusSink& Sink() {
@@ -52,6 +56,14 @@ void SetStatus(const std::wstring& text) { Sink().Status(text); }
 void SetProgress(int percent) { Sink().Progress(percent); }
 void SetIdleState(bool idle) { Sink().IdleState(idle); }
 void ShowError(const std::wstring& text) { Sink().Error(text); }
+bool AskUser(const std::wstring& text) { return Sink().Question(text); }
+
+void InstallOutcomeListener(OutcomeListener* listener) { app().outcomeListener.store(listener); }
+
+void ReportTransferEnd(TransferSide side, const TransferOutcome& outcome) {
+  if (OutcomeListener* listener = app().outcomeListener.load())
+    listener->TransferEnded(side, outcome);
+}
 std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
 void SetMainField(int id, const std::wstring& text) { Sink().SetField(id, text); }
 

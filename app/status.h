@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "transfer/outcome.h"
 #include "window/types.h"
 
 class StatusSink {
@@ -19,7 +20,29 @@ class StatusSink {
   virtual void Error(const std::wstring& text) = 0;
   virtual std::wstring Field(int id, std::size_t maxChars) = 0;
   virtual void SetField(int id, const std::wstring& text) = 0;
+  // A yes-or-no question; returns true for yes once the user has answered. A sink that cannot
+  // ask anybody answers no.
+  virtual bool Question(const std::wstring& text) {
+    (void)text;
+    return false;
+  }
 };
+
+// Which end of a transfer this copy was.
+enum class TransferSide { kSend, kReceive };
+
+// Hears how each send and each received connection ended, on the thread that ran it (the
+// desktop view tells the user when the window is not in front).
+class OutcomeListener {
+ public:
+  virtual ~OutcomeListener() = default;
+  virtual void TransferEnded(TransferSide side, const TransferOutcome& outcome) = 0;
+};
+
+// `listener` hears every end from now on; nullptr: nobody. It must outlive every thread that may
+// still report.
+void InstallOutcomeListener(OutcomeListener* listener);
+void ReportTransferEnd(TransferSide side, const TransferOutcome& outcome);
 
 // Routes the operations below to `sink` from now on; nullptr routes them to the main window
 // again. The sink must outlive every thread that may still report.
@@ -31,6 +54,8 @@ void SetProgress(int percent);
 void SetIdleState(bool idle);
 // Idle state, then a topmost error box "Error!" owned by `mainWindow`; returns when dismissed.
 void ShowError(const std::wstring& text);
+// A question box with Yes and No owned by the main window; true for Yes.
+bool AskUser(const std::wstring& text);
 
 // The main window's fields: at most `maxChars` characters of one, or a new text for one. While
 // the selection dialog runs, `mainWindow` names that dialog, which has none of those fields, so

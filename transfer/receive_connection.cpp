@@ -1,13 +1,18 @@
 // One incoming connection of the receiving server: the busy test, the store directory, the
 // version check, then the messages of a transfer or an address announcement until the peer
 // closes the connection or Stop cuts it off.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/clock.h"
@@ -16,6 +21,7 @@
 #include "platform/power.h"
 #include "platform/store_files.h"
 #include "resources/ids.h"
+#include "selection/format_size.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
@@ -60,10 +66,29 @@ std::string ReadStoreRoot() {
   return root;
 }
 
+// The peer's dotted address, as the question names it; empty when it cannot be had.
+std::wstring PeerAddress(int socket) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  char text[INET_ADDRSTRLEN] = {};
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+      peer.sin_family != AF_INET || !::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text))
+    return {};
+  return std::wstring(text, text + std::strlen(text));  // dotted text is ASCII
+}
+
+// Ends the connection with a reset rather than an orderly close: the sender learns at once that
+// nothing of it was taken.
+void Reset(int socket) {
+  const linger abort{1, 0};
+  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+}
+
 class Reception {
  public:
   Reception(int socket, std::string storeRoot, ReceiverSeams* seams)
-      : source_(socket, app().receiveSocket),
+      : socket_(socket),
+        source_(socket, app().receiveSocket),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         seams_(seams),
@@ -80,7 +105,13 @@ class Reception {
   void Note(TransferReason reason) {
     if (reason_ == TransferReason::kNone) reason_ = reason;
   }
+  std::wstring ConsentQuestion(std::int64_t total) const {
+    const std::wstring peer = PeerAddress(socket_);
+    return (peer.empty() ? L"A computer" : peer) + L" wants to send you " + FormatSize(total) +
+           L". Accept?";
+  }
 
+  const int socket_;
   HeldConnection source_;
   MessageReader reader_;
   const std::string storeRoot_;
@@ -101,6 +132,10 @@ TransferOutcome Reception::Run() {
     SetStatus(L"");
     ShowError(L"Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
+  }
+  if (ReadAskBeforeReceivingSetting() && !AskUser(ConsentQuestion(opening.total))) {
+    SetStatus(L"Transfer not accepted.");
+    return {TransferEnd::kFailed, TransferReason::kDeclined};
   }
   total_ = opening.total;
   report_ = true;
@@ -233,7 +268,9 @@ int ConnectionThread(int socket) {
   return 0;
 }
 
-TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
+namespace {
+
+TransferOutcome Receive(int socket, ReceiverSeams* seams) {
   AppState& s = app();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is closed unread. It asks for no keep-awake request
@@ -256,8 +293,17 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
   SetStatus(L"Receiving");
   SetProgress(0);
   const TransferOutcome outcome = Reception(socket, std::move(storeRoot), seams).Run();
+  if (outcome.reason == TransferReason::kDeclined) Reset(socket);
   SetIdleState(true);
   s.receiving.store(false);
   s.receiveSocket.Close(socket);
+  return outcome;
+}
+
+}  // namespace
+
+TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
+  const TransferOutcome outcome = Receive(socket, seams);
+  ReportTransferEnd(TransferSide::kReceive, outcome);
   return outcome;
 }

@@ -164,7 +164,9 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port) {
+namespace {
+
+TransferOutcome Send(std::uint16_t port) {
   AppState& s = app();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
@@ -220,6 +222,14 @@ TransferOutcome SendTransfer(std::uint16_t port) {
   }
   s.transferSocket.Close(socket);
   SetIdleState(true);
+  return outcome;
+}
+
+}  // namespace
+
+TransferOutcome SendTransfer(std::uint16_t port) {
+  const TransferOutcome outcome = Send(port);
+  ReportTransferEnd(TransferSide::kSend, outcome);
   return outcome;
 }
 

@@ -1,6 +1,8 @@
 // The desktop program: Qt's event loop is the UI thread, and a window mirrors each dialog.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 #include <clocale>
 #include <cstdio>
@@ -10,6 +12,11 @@
 
 #include "app/desktop_arguments.h"
 #include "app/startup.h"
+#include "app/status.h"
+#include "platform/codepage.h"
+#include "resources/ids.h"
+#include "view/qt/desktop_notifications.h"
+#include "view/qt/outcome_notices.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
@@ -54,10 +61,19 @@ int main(int argc, char** argv) {
         qApp, [link] { QDesktopServices::openUrl(link); }, Qt::QueuedConnection);
   };
   module.openFolder = [](const std::string& nativePath) {
-    const QUrl folder = QUrl::fromLocalFile(QString::fromStdString(nativePath));
+    const QUrl folder = QUrl::fromLocalFile(QFile::decodeName(nativePath.c_str()));
     QMetaObject::invokeMethod(
         qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
   };
+  // How a transfer ended, told by the desktop when the window is not in front.
+  hpqt::DesktopNotifications notifications(QDBusConnection::sessionBus(), module.openFolder);
+  hpqt::OutcomeNotices notices(
+      &notifications,
+      {[] { return QApplication::activeWindow() != nullptr; },
+       [] {
+         return platform::WideToMultiByte(GetMainField(ids::kIdcStorePath, ids::kStorePathChars));
+       }});
+  InstallOutcomeListener(&notices);
   StartupOptions options;
   options.files = arguments.files;
   const int code = RunProgram(&module, options);
