@@ -168,6 +168,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     return true;
   }
   win::DragAcceptFiles(dialog, true);
+  win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
   if (options.startBanner) std::thread([] { BannerThread(); }).detach();
   if (options.startServer) {
     // The "notify" below makes peers connect back at once: wait (briefly) until the server

@@ -67,6 +67,8 @@ struct AppState {
   std::atomic<StatusSink*> statusSink{nullptr};
   // Who hears how transfers end; none by default (app/status.h).
   std::atomic<OutcomeListener*> outcomeListener{nullptr};
+  // Reverse lookups of heard peers still waiting on a name server (discovery/heard_peers.h).
+  std::atomic<int> peerLookups{0};
 };
 
 AppState& app();

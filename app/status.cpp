@@ -35,6 +35,13 @@ class MainWindowSink final : public StatusSink {
   void SetField(int id, const std::wstring& text) override {
     win::SetDlgItemText(MainWindowItself(), id, text);
   }
+  bool OfferChoice(int id, const std::wstring& value, const std::wstring& label,
+                   std::size_t keep) override {
+    return win::OfferEditChoice(MainWindowItself(), id, value, label, keep);
+  }
+  void RelabelChoice(int id, const std::wstring& value, const std::wstring& label) override {
+    win::RelabelEditChoice(MainWindowItself(), id, value, label);
+  }
   bool Question(const std::wstring& text) override {
     return win::MessageBox(app().instance.load(), MainWindowItself(), text, L"Halcyonparcels",
                            win::MB_YESNO | win::MB_ICONQUESTION | win::MB_TOPMOST) == win::IDYES;
@@ -66,5 +73,12 @@ void ReportTransferEnd(TransferSide side, const TransferOutcome& outcome) {
 }
 std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
 void SetMainField(int id, const std::wstring& text) { Sink().SetField(id, text); }
+bool OfferMainFieldChoice(int id, const std::wstring& value, const std::wstring& label,
+                          std::size_t keep) {
+  return Sink().OfferChoice(id, value, label, keep);
+}
+void RelabelMainFieldChoice(int id, const std::wstring& value, const std::wstring& label) {
+  Sink().RelabelChoice(id, value, label);
+}
 
 win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }

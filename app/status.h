@@ -26,6 +26,16 @@ class StatusSink {
     (void)text;
     return false;
   }
+  // A field's drop-down: `value` first among its choices (true when it was not there before),
+  // and a new label for a choice already there. A sink without a drop-down keeps nothing.
+  virtual bool OfferChoice(int id, const std::wstring& value, const std::wstring& label,
+                           std::size_t keep) {
+    (void)id, (void)value, (void)label, (void)keep;
+    return false;
+  }
+  virtual void RelabelChoice(int id, const std::wstring& value, const std::wstring& label) {
+    (void)id, (void)value, (void)label;
+  }
 };
 
 // Which end of a transfer this copy was.
@@ -62,6 +72,10 @@ bool AskUser(const std::wstring& text);
 // these read and write the main window itself, as MainWindowItself() finds it.
 std::wstring GetMainField(int id, std::size_t maxChars);
 void SetMainField(int id, const std::wstring& text);
+// The drop-down of a main-window field (see StatusSink::OfferChoice).
+bool OfferMainFieldChoice(int id, const std::wstring& value, const std::wstring& label,
+                          std::size_t keep);
+void RelabelMainFieldChoice(int id, const std::wstring& value, const std::wstring& label);
 
 // The main window itself, also while a dialog it owns is in front: the owner for dialogs that a
 // worker runs over it (the analysis dialog) and the window the banner lays itself out in.

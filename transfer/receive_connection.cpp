@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "discovery/heard_peers.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -175,25 +176,22 @@ void Reception::OnIp(const MessageHeader& m) {
   if (m.size >= kMinAddressBody) {
     const bool take = (m.flags & kFlagReplaceAddress) != 0 ||
                       GetMainField(ids::kIdcRecipientIp, 1).empty();
-    if (take) {
-      // The whole body is read, whatever Size says, so the next header starts where it should;
-      // only the beginning that the field can hold is kept.
-      char kept[kAddressKeep];
-      const std::size_t keep =
-          static_cast<std::size_t>(std::min<std::int64_t>(m.size, kAddressKeep));
-      const std::size_t got = reader_.ReadBodyFully(kept, keep);
-      const std::int64_t rest = m.size - static_cast<std::int64_t>(keep);
-      const bool whole = got == keep && (rest == 0 || reader_.SkipBody(rest) == rest);
-      std::wstring address;
-      // A body cut short by the end of the connection is no address.
-      if (whole &&
-          platform::MultiByteToWide(std::string_view(kept, keep).substr(
-                                        0, std::string_view(kept, keep).find('\0')),
-                                    address)) {
-        SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
-      }
-    } else {
-      reader_.SkipBody(m.size);
+    // The whole body is read, whatever Size says, so the next header starts where it should;
+    // only the beginning that the field can hold is kept. It is read also when the field keeps
+    // its text: the announced address joins the peers heard either way.
+    char kept[kAddressKeep];
+    const std::size_t keep =
+        static_cast<std::size_t>(std::min<std::int64_t>(m.size, kAddressKeep));
+    const std::size_t got = reader_.ReadBodyFully(kept, keep);
+    const std::int64_t rest = m.size - static_cast<std::int64_t>(keep);
+    const bool whole = got == keep && (rest == 0 || reader_.SkipBody(rest) == rest);
+    const std::string_view body =
+        std::string_view(kept, keep).substr(0, std::string_view(kept, keep).find('\0'));
+    std::wstring address;
+    // A body cut short by the end of the connection is no address.
+    if (whole && platform::MultiByteToWide(body, address)) {
+      if (take) SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
+      NoteHeardPeer(std::string(body));
     }
   }
   SetStatus(L"Recepient IP received");

@@ -21,6 +21,13 @@ struct ListBoxItem {
   bool selected = false;
 };
 
+// One choice that an edit field with a drop-down offers: the text it puts into the field, and
+// what the list shows for it.
+struct EditChoice {
+  std::wstring value;
+  std::wstring label;
+};
+
 struct ListViewColumn {
   std::wstring heading;
   int width = 0;  // pixels
@@ -49,6 +56,9 @@ struct Control {
   Rect rect;  // pixels, in the dialog's client area
   bool bold = false;
   int fontPixels = 0;  // 0: the dialog's font
+  // edit field: the most characters it takes (0: no limit), and its choices, first on top
+  std::size_t textLimit = 0;
+  std::vector<EditChoice> choices;
   // progress bar
   int rangeLow = 0, rangeHigh = 100, position = 0;
   // picture: a bitmap resource or an image file

@@ -27,6 +27,7 @@ enum Style : unsigned {
   kReport = 1u << 11,
   kShowSelAlways = 1u << 12,
   kNoBorder = 1u << 13,
+  kDropDown = 1u << 14,  // an edit field that also offers its choices in a drop-down list
 };
 
 struct ControlTemplate {

@@ -136,6 +136,44 @@ void SetFocus(const Hwnd& dialog, int id) {
 
 int GetFocusId(const Hwnd& dialog) { return dialog ? dialog->FocusId() : 0; }
 
+void LimitEditText(const Hwnd& dialog, int id, std::size_t chars) {
+  ChangeItem(dialog, id, [&](Control& c) { c.textLimit = chars; });
+}
+
+bool OfferEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                     const std::wstring& label, std::size_t keep) {
+  bool added = false;
+  ChangeItem(dialog, id, [&](Control& c) {
+    auto it = std::find_if(c.choices.begin(), c.choices.end(),
+                           [&](const EditChoice& e) { return e.value == value; });
+    // A choice heard again moves to the top and keeps the label it has.
+    EditChoice choice{value, label};
+    if (it != c.choices.end()) {
+      choice = *it;
+      c.choices.erase(it);
+    } else {
+      added = true;
+    }
+    c.choices.insert(c.choices.begin(), std::move(choice));
+    if (c.choices.size() > keep) c.choices.resize(keep);
+  });
+  return added;
+}
+
+void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                       const std::wstring& label) {
+  ChangeItem(dialog, id, [&](Control& c) {
+    for (EditChoice& e : c.choices)
+      if (e.value == value) e.label = label;
+  });
+}
+
+std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id) {
+  std::vector<EditChoice> choices;
+  if (dialog) dialog->Read(id, [&](const Control& c) { choices = c.choices; });
+  return choices;
+}
+
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high) {
   ChangeItem(dialog, id, [&](Control& c) {
     c.rangeLow = low;

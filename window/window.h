@@ -44,6 +44,18 @@ void SetFocus(const Hwnd& dialog, int id = 0);
 // The control that has the keyboard focus; 0 for the dialog itself.
 int GetFocusId(const Hwnd& dialog);
 
+// Edit fields: the most characters typing puts in (EM_LIMITTEXT; 0: none), and the choices of a
+// field with a drop-down. OfferEditChoice puts `value` first among the choices, labelled, in
+// place of an earlier choice of the same value, and keeps at most `keep` of them.
+void LimitEditText(const Hwnd& dialog, int id, std::size_t chars);
+// It returns true when the value was not among the choices before; RelabelEditChoice changes the
+// label of a choice in place.
+bool OfferEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                     const std::wstring& label, std::size_t keep);
+void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                       const std::wstring& label);
+std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id);
+
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high);
 void SetProgressPos(const Hwnd& dialog, int id, int position);
 int GetProgressPos(const Hwnd& dialog, int id);
