@@ -203,7 +203,9 @@ bool InitMainWindow(const win::Hwnd& dialog) {
 
 bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                     win::LParam lParam) {
-  app().mainWindow.store(dialog);
+  // Files handed over while the selection dialog runs must not make status output and the
+  // receiver's field reads address the main window before that dialog has ended.
+  if (message != win::Msg::DropFiles) app().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog, lParam);
