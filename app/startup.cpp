@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/discovery.h"
+#include "discovery/heard_peers.h"
 #include "platform/single_instance.h"
 #include "platform/socket_library.h"
 #include "platform/trace.h"
@@ -61,6 +62,7 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
     std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
 
   s.instance.store(module);
+  s.peerNameLookup.store(&ReverseLookup);
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {

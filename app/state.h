@@ -67,7 +67,10 @@ struct AppState {
   std::atomic<StatusSink*> statusSink{nullptr};
   // Who hears how transfers end; none by default (app/status.h).
   std::atomic<OutcomeListener*> outcomeListener{nullptr};
-  // Reverse lookups of heard peers still waiting on a name server (discovery/heard_peers.h).
+  // How heard peers get their host names (discovery/heard_peers.h): none until start-up sets the
+  // reverse lookup, so that nothing asks a name server unless the program runs. The lookups
+  // still waiting on one.
+  std::atomic<std::string (*)(const std::string& address)> peerNameLookup{nullptr};
   std::atomic<int> peerLookups{0};
 };
 

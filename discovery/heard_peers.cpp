@@ -44,13 +44,15 @@ void NoteHeardPeer(const std::string& address) {
   if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1) return;
   const std::wstring value = Wide(address);
   if (!OfferMainFieldChoice(ids::kIdcRecipientIp, value, value, kHeardPeersKept)) return;
+  const auto lookup = app().peerNameLookup.load();
+  if (!lookup) return;
   std::atomic<int>& lookups = app().peerLookups;
   if (lookups.fetch_add(1) >= kLookupsAtOnce) {
     lookups.fetch_sub(1);
     return;
   }
-  std::thread([address, value] {
-    const std::string host = ReverseLookup(address);
+  std::thread([address, value, lookup] {
+    const std::string host = lookup(address);
     if (!host.empty())
       RelabelMainFieldChoice(ids::kIdcRecipientIp, value, HeardPeerLabel(address, host));
     app().peerLookups.fetch_sub(1);

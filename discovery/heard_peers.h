@@ -9,7 +9,8 @@
 inline constexpr std::size_t kHeardPeersKept = 32;
 
 // `address`: dotted IPv4 text; anything else is passed over. Returns at once: the lookup of a
-// newly heard address runs on a thread of its own, since a name server may take seconds.
+// newly heard address (app().peerNameLookup, when set) runs on a thread of its own, since a
+// name server may take seconds.
 void NoteHeardPeer(const std::string& address);
 
 // The entry's label: "ADDRESS (HOST)", or the address alone when no name was found.

@@ -32,6 +32,7 @@ inline void ResetAppState() {
   s.discoverySockets.clear();
   s.statusSink.store(nullptr);
   s.outcomeListener.store(nullptr);
+  s.peerNameLookup.store(nullptr);
   // Lookups still running belong to threads that outlived their test; they count themselves out.
   s.selectionDialogRunning = false;
   s.handedFiles.clear();
