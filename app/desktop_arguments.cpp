@@ -2,6 +2,8 @@
 
 #include "app/version.h"
 
+namespace app {
+
 DesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments,
                                        bool otherOptionsAreErrors) {
   DesktopArguments parsed;
@@ -46,3 +48,5 @@ std::string DesktopHelpText() {
          "\n"
          "halcyonparcels-cli is the console form of the program.\n";
 }
+
+}  // namespace app

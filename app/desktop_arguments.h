@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace app {
+
 struct DesktopArguments {
   enum class Action { kRun, kHelp, kVersion, kUsageError };
   Action action = Action::kRun;
@@ -25,3 +27,5 @@ DesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments
 std::string DesktopVersionText();
 // The usage and the options, for --help.
 std::string DesktopHelpText();
+
+}  // namespace app

@@ -2,9 +2,13 @@
 
 #include "window/window.h"
 
+namespace app {
+
 bool CreateDialogMenuBar(const win::Hwnd& dialog, int menuBarId) {
   if (win::CreateMenuBar(dialog, menuBarId)) return true;
   win::MessageBox(dialog->module(), dialog, L"Menubar failed", L"Error!", win::MB_OK);
   win::EndDialog(dialog, -1);
   return false;
 }
+
+}  // namespace app

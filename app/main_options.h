@@ -3,13 +3,17 @@
 
 #include "transfer/port.h"
 
+namespace app {
+
 // What the main window starts at initialisation. The program passes none (creation parameter
 // 0) and gets these defaults; tests pass their own, so that a test's server listens on a port of
 // its own and no banner request leaves the machine.
 struct MainWindowOptions {
   bool startServer = true;
-  std::uint16_t serverPort = kTransferPort;
+  std::uint16_t serverPort = transfer::kTransferPort;
   bool startBanner = true;
   // The port that Send connects to on the peer.
-  std::uint16_t sendPort = kTransferPort;
+  std::uint16_t sendPort = transfer::kTransferPort;
 };
+
+}  // namespace app

@@ -25,6 +25,20 @@
 #include "transfer/sender.h"
 #include "window/window.h"
 
+namespace app {
+
+using banner::BannerThread;
+using banner::OpenBannerLink;
+using discovery::GetLocalAddress;
+using discovery::SendDiscovery;
+using selection::SelectCommandLineFiles;
+using selection::SelectionDialogProc;
+using storepicker::SelectDirProc;
+using transfer::SendingThread;
+using transfer::ServerStart;
+using transfer::ServerThread;
+using transfer::kTransferPort;
+
 namespace {
 
 std::wstring Format(const wchar_t* format, int a, int b) {
@@ -34,7 +48,7 @@ std::wstring Format(const wchar_t* format, int a, int b) {
 }
 
 void UpdateSummary(const win::Hwnd& dialog) {
-  const AppState& s = app();
+  const AppState& s = app::State();
   win::SetDlgItemText(dialog, ids::kIdcSummary,
                       s.selectedFiles == 0 && s.selectedFolders == 0
                           ? L"Please, select files ->"
@@ -43,7 +57,7 @@ void UpdateSummary(const win::Hwnd& dialog) {
 }
 
 void Stop() {
-  AppState& s = app();
+  AppState& s = app::State();
   s.cancelRequested.store(true);
   s.receiveSocket.Interrupt();
   s.transferSocket.Interrupt();
@@ -61,11 +75,11 @@ void Send(const win::Hwnd& dialog) {
 // Exit and the close box end the program; while a transfer runs they ask first, and a yes stops
 // it as Stop does, so that the peer sees a stopped transfer rather than a vanished one.
 void Quit(const win::Hwnd& dialog) {
-  const AppState& s = app();
+  const AppState& s = app::State();
   if (s.sending.load() || s.receiving.load()) {
-    const int answer =
-        win::MessageBox(app().instance.load(), dialog, L"A transfer is running. Stop it and quit?",
-                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
+    const int answer = win::MessageBox(app::State().instance.load(), dialog,
+                                       L"A transfer is running. Stop it and quit?",
+                                       L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
     if (answer != win::IDYES) return;
     Stop();
   }
@@ -73,12 +87,12 @@ void Quit(const win::Hwnd& dialog) {
 }
 
 void RunChild(int templateId, win::DialogProc proc) {
-  win::DialogBox(app().instance.load(), templateId, app().mainWindow.load(), proc, 0);
+  win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
 // Files from outside the program join the selection as the file browser's Add puts them there.
 void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePaths) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (s.selectionDialogRunning) {
     s.handedFiles.insert(s.handedFiles.end(), nativePaths.begin(), nativePaths.end());
     return;
@@ -88,7 +102,7 @@ void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePa
 }
 
 void RunSelectionDialog(const win::Hwnd& dialog) {
-  AppState& s = app();
+  AppState& s = app::State();
   s.selectionDialogRunning = true;
   RunChild(ids::kSelectionDialog, SelectionDialogProc);
   s.selectionDialogRunning = false;
@@ -100,7 +114,7 @@ void RunSelectionDialog(const win::Hwnd& dialog) {
 // The store folder in the desktop's file manager.
 void OpenStoreFolder(const win::Hwnd& dialog) {
   const std::wstring folder = win::GetDlgItemText(dialog, ids::kIdcStorePath, ids::kStorePathChars);
-  const win::Module* module = app().instance.load();
+  const win::Module* module = app::State().instance.load();
   if (folder.empty() || !module || !module->openFolder) return;
   module->openFolder(platform::WideToMultiByte(folder));
 }
@@ -146,13 +160,13 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       Stop();
       return true;
     case ids::kCmdAbout:
-      win::MessageBox(app().instance.load(), dialog, AboutText(), L"About",
+      win::MessageBox(app::State().instance.load(), dialog, AboutText(), L"About",
                       win::MB_OK | win::MB_ICONINFORMATION);
       return true;
     case ids::kIdcBannerTitle:
     case ids::kIdcBannerText:
     case ids::kIdcBannerPicture:
-      if (app().banner.load()) OpenBannerLink();
+      if (app::State().banner.load()) OpenBannerLink();
       return true;
     default:
       return false;
@@ -194,7 +208,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
 
 bool InitMainWindow(const win::Hwnd& dialog) {
   if (!win::CreateMenuBar(dialog, ids::kMainMenuBar)) return false;
-  app().menuBar.store(win::GetMenuBarPopup(dialog, ids::kCmdMenu));
+  app::State().menuBar.store(win::GetMenuBarPopup(dialog, ids::kCmdMenu));
   // Full-screen set-up and the Back-key takeover are the view's: every dialog fills its window
   // and Escape always arrives as a hot key.
   win::SetWindowText(dialog, L"Halcyonparcels");
@@ -205,7 +219,7 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
                     win::LParam lParam) {
   // Files handed over while the selection dialog runs must not make status output and the
   // receiver's field reads address the main window before that dialog has ended.
-  if (message != win::Msg::DropFiles) app().mainWindow.store(dialog);
+  if (message != win::Msg::DropFiles) app::State().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog, lParam);
@@ -234,3 +248,5 @@ std::wstring AboutText() {
          L"Moves files and folders between two computers on one network.\n"
          L"Made by the Halcyonparcels developers.";
 }
+
+}  // namespace app

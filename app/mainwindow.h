@@ -5,9 +5,13 @@
 
 #include "window/types.h"
 
+namespace app {
+
 bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                     win::LParam lParam);
 bool InitMainWindow(const win::Hwnd& dialog);
 
 // "Halcyonparcels v3.0" and the credits.
 std::wstring AboutText();
+
+}  // namespace app

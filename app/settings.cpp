@@ -12,7 +12,10 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
+
+namespace app {
 
 namespace {
 
@@ -142,15 +145,25 @@ bool ReadAskBeforeReceivingSetting() {
 
 void LoadSettings() {
   std::vector<platform::SettingsValue> values;
-  if (!OpenKey(values)) return;
+  const bool opened = OpenKey(values);
   std::wstring text;
-  if (TakeValue(values, L"Directory", kDirectoryLimit, text))
+  if (opened && TakeValue(values, L"Directory", kDirectoryLimit, text)) {
     SetMainField(ids::kIdcStorePath, text);
+  } else {
+    // Nobody chose a store folder yet: received files go to the default one, which the receiver
+    // makes when the first of them arrives. Only the user's own choice is stored.
+    std::wstring folder;
+    if (platform::MultiByteToWide(platform::DefaultStoreDirectory(), folder))
+      SetMainField(ids::kIdcStorePath, folder);
+  }
+  if (!opened) return;
   if (TakeValue(values, L"IP", kIpLimit, text)) SetMainField(ids::kIdcRecipientIp, text);
   if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty()) {
     // Kept as the user reads paths; a value still in device form is stored so once.
-    app().browseDirectory = platform::DisplayToDevicePath(text);
+    app::State().browseDirectory = platform::DisplayToDevicePath(text);
     if (text.find(L'\\') != std::wstring::npos)
       SaveLastFileSetting(platform::DeviceToDisplayPath(text));
   }
 }
+
+}  // namespace app

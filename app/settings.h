@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace app {
+
 // The one settings key; every value of the program lives under it.
 inline constexpr const wchar_t* kSettingsKeyPath = L"Software\\Quillmere\\Halcyonparcels";
 
@@ -28,5 +30,8 @@ bool ReadAdServerSetting(std::wstring& text);
 // value is "true", "yes", "on" or "1" (any letter case).
 bool ReadAskBeforeReceivingSetting();
 
-// Directory into field 123, IP into field 122, LastFile into browseDirectory when not empty.
+// Directory into field 123 (the default store folder when there is no Directory value; an empty
+// one stays empty), IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();
+
+}  // namespace app

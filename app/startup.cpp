@@ -18,6 +18,14 @@
 #include "selection/command_line_files.h"
 #include "window/window.h"
 
+namespace app {
+
+using discovery::ReverseLookup;
+using discovery::StartDiscovery;
+using selection::AbsoluteNativePaths;
+using selection::SelectCommandLineFiles;
+using discovery::StopDiscovery;
+
 namespace {
 
 constexpr std::int32_t kInstanceIdLow = 1;
@@ -45,7 +53,7 @@ std::int32_t DrawInstanceId() {
 int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}); }
 
 int RunProgram(win::Module* module, const StartupOptions& options) {
-  AppState& s = app();
+  AppState& s = app::State();
   Trace("--- Start ---");
   resources::Install();
   s.instanceId.store(DrawInstanceId());
@@ -104,3 +112,5 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   Trace("--- Exit ---\n\n");
   return static_cast<int>(endCode);
 }
+
+}  // namespace app

@@ -9,6 +9,8 @@
 #include "app/main_options.h"
 #include "window/host.h"
 
+namespace app {
+
 // lo + (r mod (hi - lo + 1)) for the generator's next value r: an integer in [lo, hi]; lo when
 // hi < lo.
 std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
@@ -41,3 +43,5 @@ struct StartupOptions {
 // runs or the sockets library failed to start. The module's loop and view must outlive it.
 int RunProgram(win::Module* module);
 int RunProgram(win::Module* module, const StartupOptions& options);
+
+}  // namespace app

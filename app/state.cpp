@@ -1,6 +1,10 @@
 #include "app/state.h"
 
-AppState& app() {
+namespace app {
+
+AppState& State() {
   static AppState state;
   return state;
 }
+
+}  // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The one process-wide record that every subsystem shares. Flags and single handles are atomics
 // because threads publish them to each other; the lists are used in turn (see the comments),
-// never by two threads at once. It lives in static storage for the whole run: reach it with app().
+// never by two threads at once. It lives in static storage for the whole run: reach it with
+// app::State().
 #include <netinet/in.h>
 
 #include <atomic>
@@ -15,7 +16,12 @@
 #include "window/host.h"
 #include "window/types.h"
 
+namespace banner {
 class Advertisiment;
+}  // namespace banner
+
+namespace app {
+
 class OutcomeListener;
 class StatusSink;
 
@@ -32,7 +38,7 @@ struct AppState {
   // The main window's pop-up "Menu", holding "Send file" (108) and "Stop" (130).
   platform::SharedHandle<win::Menu> menuBar;
   // The banner once the banner thread has built it; never destroyed.
-  std::atomic<Advertisiment*> banner{nullptr};
+  std::atomic<banner::Advertisiment*> banner{nullptr};
   // Source of every dialog, message box and resource: the program's module.
   std::atomic<win::Module*> instance{nullptr};
   // The socket of the incoming transfer being received; Stop may cut it off.
@@ -47,7 +53,7 @@ struct AppState {
   // What one send transmits: emptied by the sending thread, filled by the analysis thread while
   // the sending thread waits, then read by the sending thread.
   std::int64_t totalBytes = 0;
-  std::vector<SendEntry> sendList;
+  std::vector<transfer::SendEntry> sendList;
   std::vector<std::string> directoryList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
@@ -74,4 +80,6 @@ struct AppState {
   std::atomic<int> peerLookups{0};
 };
 
-AppState& app();
+AppState& State();
+
+}  // namespace app

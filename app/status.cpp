@@ -4,6 +4,8 @@
 #include "resources/ids.h"
 #include "window/window.h"
 
+namespace app {
+
 namespace {
 
 // The program's own sink: the controls of dialog 101 through the window layer, which hands each
@@ -17,7 +19,7 @@ class MainWindowSink final : public StatusSink {
     win::SetProgressPos(MainWindowItself(), ids::kIdcProgress, percent);
   }
   void IdleState(bool idle) override {
-    const win::Hmenu menu = app().menuBar.load();
+    const win::Hmenu menu = app::State().menuBar.load();
     win::EnableMenuItem(menu, ids::kCmdSendFile, idle);
     win::EnableMenuItem(menu, ids::kCmdStop, !idle);
     const win::Hwnd main = MainWindowItself();
@@ -26,7 +28,7 @@ class MainWindowSink final : public StatusSink {
   }
   void Error(const std::wstring& text) override {
     IdleState(true);
-    win::MessageBox(app().instance.load(), app().mainWindow.load(), text, L"Error!",
+    win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text, L"Error!",
                     win::MB_OK | win::MB_ICONERROR | win::MB_TOPMOST);
   }
   std::wstring Field(int id, std::size_t maxChars) override {
@@ -43,7 +45,7 @@ class MainWindowSink final : public StatusSink {
     win::RelabelEditChoice(MainWindowItself(), id, value, label);
   }
   bool Question(const std::wstring& text) override {
-    return win::MessageBox(app().instance.load(), MainWindowItself(), text, L"Halcyonparcels",
+    return win::MessageBox(app::State().instance.load(), MainWindowItself(), text, L"Halcyonparcels",
                            win::MB_YESNO | win::MB_ICONQUESTION | win::MB_TOPMOST) == win::IDYES;
   }
 };
@@ -51,13 +53,13 @@ class MainWindowSink final : public StatusSink {
 StatusSink& Sink() {
   // Holds nothing of its own, so one for the whole run serves every thread.
   static MainWindowSink mainWindow;
-  StatusSink* installed = app().statusSink.load();
+  StatusSink* installed = app::State().statusSink.load();
   return installed ? *installed : mainWindow;
 }
 
 }  // namespace
 
-void InstallStatusSink(StatusSink* sink) { app().statusSink.store(sink); }
+void InstallStatusSink(StatusSink* sink) { app::State().statusSink.store(sink); }
 
 void SetStatus(const std::wstring& text) { Sink().Status(text); }
 void SetProgress(int percent) { Sink().Progress(percent); }
@@ -65,10 +67,10 @@ void SetIdleState(bool idle) { Sink().IdleState(idle); }
 void ShowError(const std::wstring& text) { Sink().Error(text); }
 bool AskUser(const std::wstring& text) { return Sink().Question(text); }
 
-void InstallOutcomeListener(OutcomeListener* listener) { app().outcomeListener.store(listener); }
+void InstallOutcomeListener(OutcomeListener* listener) { app::State().outcomeListener.store(listener); }
 
-void ReportTransferEnd(TransferSide side, const TransferOutcome& outcome) {
-  if (OutcomeListener* listener = app().outcomeListener.load())
+void ReportTransferEnd(TransferSide side, const transfer::TransferOutcome& outcome) {
+  if (OutcomeListener* listener = app::State().outcomeListener.load())
     listener->TransferEnded(side, outcome);
 }
 std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
@@ -81,4 +83,6 @@ void RelabelMainFieldChoice(int id, const std::wstring& value, const std::wstrin
   Sink().RelabelChoice(id, value, label);
 }
 
-win::Hwnd MainWindowItself() { return win::TopOwner(app().mainWindow.load()); }
+win::Hwnd MainWindowItself() { return win::TopOwner(app::State().mainWindow.load()); }
+
+}  // namespace app

@@ -1,14 +1,16 @@
 #pragma once
 // What worker threads use to report to the user and to reach the main window's fields: the
 // status line (110), the progress bar (113), the idle or busy state, the error box, and the
-// fields by id. Each call goes to the sink installed in app().statusSink, by default the main
-// window; a test installs a stand-in that records the calls and needs no dialog at all. Every
+// fields by id. Each call goes to the sink installed in app::State().statusSink, by default the
+// main window; a test installs a stand-in that records the calls and needs no dialog at all. Every
 // operation may be called from any thread.
 #include <cstddef>
 #include <string>
 
 #include "transfer/outcome.h"
 #include "window/types.h"
+
+namespace app {
 
 class StatusSink {
  public:
@@ -46,13 +48,13 @@ enum class TransferSide { kSend, kReceive };
 class OutcomeListener {
  public:
   virtual ~OutcomeListener() = default;
-  virtual void TransferEnded(TransferSide side, const TransferOutcome& outcome) = 0;
+  virtual void TransferEnded(TransferSide side, const transfer::TransferOutcome& outcome) = 0;
 };
 
 // `listener` hears every end from now on; nullptr: nobody. It must outlive every thread that may
 // still report.
 void InstallOutcomeListener(OutcomeListener* listener);
-void ReportTransferEnd(TransferSide side, const TransferOutcome& outcome);
+void ReportTransferEnd(TransferSide side, const transfer::TransferOutcome& outcome);
 
 // Routes the operations below to `sink` from now on; nullptr routes them to the main window
 // again. The sink must outlive every thread that may still report.
@@ -80,3 +82,5 @@ void RelabelMainFieldChoice(int id, const std::wstring& value, const std::wstrin
 // The main window itself, also while a dialog it owns is in front: the owner for dialogs that a
 // worker runs over it (the analysis dialog) and the window the banner lays itself out in.
 win::Hwnd MainWindowItself();
+
+}  // namespace app

@@ -16,6 +16,15 @@
 #include "transfer/text.h"
 #include "window/window.h"
 
+namespace banner {
+
+using app::AppState;
+using app::ReadAdServerSetting;
+using transfer::FindText;
+using transfer::ParseDecimal32;
+using transfer::ReplaceAll;
+using transfer::Substring;
+
 std::string ErrorCode(int code) {
   char text[32];
   std::snprintf(text, sizeof text, " (%d)", code);
@@ -210,7 +219,7 @@ std::string Advertisiment::extractElement(const std::string& reply, const std::s
 
 Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindow) {
   Trace("Start Advertisiment::Advertisiment", true);
-  AppState& s = app();
+  AppState& s = app::State();
   // The desktop window has no screen position of its own here: its client area is the screen
   // that the banner is laid out on.
   if (s.windowRect.top == 0) s.windowRect = win::GetClientRect(parent);
@@ -274,3 +283,5 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindo
   pictureUrlPng = extractElement(reply, "pictureUrlPng");
   Trace("Finish Advertisiment::Advertisiment", true);
 }
+
+}  // namespace banner

@@ -13,6 +13,8 @@
 #include "platform/http_socket.h"
 #include "window/types.h"
 
+namespace banner {
+
 class Advertisiment {
  public:
   // Runs the whole request and reply on the calling thread and returns in every case; the
@@ -91,3 +93,5 @@ std::string ReadCookieFile(const std::string& path);
 // its first ";" (so with the blank after the colon), or empty when there is no ";" after the
 // ":". Empty as well when that text holds a control character.
 std::string CookieFromHeaderLine(const std::string& line);
+
+}  // namespace banner

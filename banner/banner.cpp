@@ -19,6 +19,12 @@
 #include "window/dialog.h"
 #include "window/window.h"
 
+namespace banner {
+
+using app::MainWindowItself;
+using transfer::FindText;
+using transfer::Substring;
+
 namespace {
 
 constexpr std::size_t kPieceBytes = 1024;
@@ -181,7 +187,7 @@ void Advertisiment::show() {
       hasPicture && platform::ReadImageSize(picturePath, pictureWidth, pictureHeight);
   if (picture) block += pictureHeight;
 
-  const win::Rect window = app().windowRect;
+  const win::Rect window = app::State().windowRect;
   const win::Rect progress = win::GetDlgItemRect(parent, ids::kIdcProgress);
   int y = progress.bottom - window.top;
   const int freeSpace = window.bottom - progress.bottom;
@@ -220,7 +226,7 @@ int BannerThread() {
   Advertisiment* banner = new (std::nothrow) Advertisiment(MainWindowItself());
   if (!banner) return 0;
   // Published complete; it is never freed, so a tap may always reach it.
-  app().banner.store(banner);
+  app::State().banner.store(banner);
   banner->fetch();
   banner->show();
   return 0;
@@ -233,7 +239,7 @@ void Advertisiment::openLink() {
     return;
   }
   win::Module* module = parent ? parent->module() : nullptr;
-  if (!module) module = app().instance.load();
+  if (!module) module = app::State().instance.load();
   if (!module || !module->openUrl) return;
   std::wstring wide;
   platform::MultiByteToWide(link, wide);
@@ -241,5 +247,7 @@ void Advertisiment::openLink() {
 }
 
 void OpenBannerLink() {
-  if (Advertisiment* banner = app().banner.load()) banner->openLink();
+  if (Advertisiment* banner = app::State().banner.load()) banner->openLink();
 }
+
+}  // namespace banner

@@ -1,149 +1,599 @@
 #!/usr/bin/env bash
-# Times a transfer over loopback into a tmpfs store, side by side in one run with a peer that
-# moves the same data over TCP (tar -c | socat to socat | tar -x) and with cp -r as the local
-# floor, for (a) one file of 1 GiB and (b) 10,000 files of 4 KiB in 100 folders.
+# Transfer benchmark: halcyonparcels side by side, in one run, with tar | socat, an rsync daemon
+# and cp -r (the local floor), over a veth pair between two network namespaces and over
+# loopback, sources and stores in tmpfs.
 #
-#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]      (default: build/halcyonparcels-cli)
+#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]     (default: build/halcyonparcels-cli)
 #
-# Environment: RUNS (default 3) timed runs per case, the median is printed; CASES ("large small"
-# by default). Run by hand, not by CI. Needs /usr/bin/time, socat, tar. As root the script runs
-# itself in a network namespace of its own (port 2904 and the loopback are private then) and
-# mounts a tmpfs of its own; otherwise it uses the loopback it has and /dev/shm.
+# Environment:
+#   RUNS=5           timed runs per tool and case; the median of each figure is printed
+#   RUNS_LARGE, RUNS_HUGE, RUNS_PHOTOS, RUNS_SMALL, RUNS_MANY   per case, default RUNS
+#   RUNS_SENDLIST=1  runs of the send-list memory case
+#   CASES="large huge photos small many sendlist"
+#   LINKS="veth loopback" as root, "loopback" otherwise (veth needs root)
+#   TOOLS="halcyonparcels tar-socat rsync cp"
+#   MARGIN_MB=4096   memory left free beyond what a case's source and store take
+#
+# Cases: large (one file of 1 GiB), huge (one of 4 GiB, only when memory and tmpfs room allow),
+# photos (2,000 files of 1-8 MB), small (10,000 x 4 KiB in 100 folders), many (100,000 x
+# 0-1 KiB at depth 10), sendlist (peak memory of the sending end at 1, 100,000 and 1,000,000
+# empty files; halcyonparcels only, on the first link).
+#
+# Every run starts fresh processes on both ends under /usr/bin/time -v and an empty store, and
+# its result is checked (file and folder count, total bytes, a SHA-256 of the one file in large
+# and huge) before its time counts; a tool whose result is wrong is reported as failed.
+# Run by hand, not by CI. Needs the Debian packages time, socat, rsync, iproute2, tar, perl.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 cli=$(realpath "${1:-$here/../build/halcyonparcels-cli}")
-runs=${RUNS:-3}
-cases=${CASES:-large small}
-peer_port=2905
+runs=${RUNS:-5}
+cases=${CASES:-large huge photos small many sendlist}
+tools=${TOOLS:-halcyonparcels tar-socat rsync cp}
+margin_mb=${MARGIN_MB:-4096}
+if [[ $(id -u) -eq 0 ]]; then links=${LINKS:-veth loopback}; else links=${LINKS:-loopback}; fi
 
-for tool in /usr/bin/time socat tar; do
+hp_port=2904    # fixed by the protocol
+socat_port=2905
+rsync_port=2906
+send_addr=10.29.4.1
+recv_addr=10.29.4.2
+
+for tool in /usr/bin/time socat rsync tar perl sha256sum; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 [[ -x $cli ]] || { echo "no program at $cli (build it first)" >&2; exit 1; }
-
-if [[ $(id -u) -eq 0 && -z ${HP_BENCH_INSIDE:-} ]] && command -v unshare >/dev/null; then
-  exec env HP_BENCH_INSIDE=1 unshare --net --mount -- "$0" "$cli"
-fi
-if [[ -n ${HP_BENCH_INSIDE:-} ]]; then
-  ip link set lo up
+if [[ $links == *veth* && $(id -u) -ne 0 ]]; then
+  echo "the veth link needs root (LINKS=loopback runs without)" >&2; exit 1
 fi
 
-work=$(mktemp -d /dev/shm/hp-bench.XXXXXX)
+# As root the whole run lives in a mount namespace of its own: its tmpfs goes away with it
+# whatever way the script ends.
+if [[ $(id -u) -eq 0 && -z ${HP_BENCH_INSIDE:-} ]]; then
+  exec env HP_BENCH_INSIDE=1 unshare --mount --propagation private -- "$0" "$cli"
+fi
+
+# ---------------------------------------------------------------- work area and namespaces
+
 mounted=
-if [[ $(id -u) -eq 0 ]] && mount -t tmpfs -o size=8g hp-bench "$work" 2>/dev/null; then
+if [[ $(id -u) -eq 0 ]]; then
+  work=$(mktemp -d /tmp/hp-bench.XXXXXX)
+  mount -t tmpfs -o size=90%,nr_inodes=0 hp-bench "$work"
   mounted=1
+else
+  work=$(mktemp -d /dev/shm/hp-bench.XXXXXX)
 fi
-receiver_pid=
+mkdir -p "$work/results"
+
+send_holder= recv_holder=   # the sleeping processes that keep the two namespaces alive
+background=()               # every end still running, for the cleanup
 cleanup() {
-  [[ -n $receiver_pid ]] && kill "$receiver_pid" 2>/dev/null || true
-  [[ -n $mounted ]] && umount "$work" 2>/dev/null || true
-  rm -rf "$work"
+  local pid
+  for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in $send_holder $recv_holder; do kill "$pid" 2>/dev/null || true; done
+  if [[ -n $mounted ]]; then
+    umount "$work" 2>/dev/null || true; rmdir "$work" 2>/dev/null || true
+  else
+    rm -rf "$work"
+  fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A network namespace held by a sleeping process; prints the holder's pid.
+new_namespace() {
+  unshare --net -- sleep infinity &
+  local pid=$! own
+  own=$(readlink /proc/self/ns/net)
+  until [[ -e /proc/$pid/ns/net && $(readlink "/proc/$pid/ns/net") != "$own" ]]; do
+    sleep 0.01
+  done
+  echo "$pid"
+}
+
+# Two namespaces joined by a veth pair; freed with their holders, the pair with them.
+make_namespaces() {
+  new_namespace > "$work/holder"; send_holder=$(< "$work/holder")
+  new_namespace > "$work/holder"; recv_holder=$(< "$work/holder")
+  local s=(nsenter --net="/proc/$send_holder/ns/net" --)
+  local r=(nsenter --net="/proc/$recv_holder/ns/net" --)
+  "${s[@]}" ip link add hpb-send type veth peer name hpb-recv netns "$recv_holder"
+  "${s[@]}" ip addr add "$send_addr/24" dev hpb-send
+  "${r[@]}" ip addr add "$recv_addr/24" dev hpb-recv
+  "${s[@]}" ip link set lo up; "${s[@]}" ip link set hpb-send up
+  "${r[@]}" ip link set lo up; "${r[@]}" ip link set hpb-recv up
+}
+
+# in_send / in_recv prefix a command to run it at that end; addr is where the receiver listens.
+use_link() {
+  case $1 in
+    veth)
+      in_send=(nsenter --net="/proc/$send_holder/ns/net" --)
+      in_recv=(nsenter --net="/proc/$recv_holder/ns/net" --)
+      addr=$recv_addr ;;
+    loopback)
+      # As root both ends share the receiving namespace, whose loopback and ports are private.
+      if [[ -n $recv_holder ]]; then
+        in_recv=(nsenter --net="/proc/$recv_holder/ns/net" --)
+      else
+        in_recv=()
+      fi
+      in_send=("${in_recv[@]}")
+      addr=127.0.0.1 ;;
+  esac
+}
+
+# ---------------------------------------------------------------- helpers
 
 now_ns() { date +%s%N; }
-peak_kb() { awk -F': ' '/Maximum resident set size/ {print $2}' "$1"; }
 
-make_data() {
-  local name=$1 dir=$work/src-$1
-  mkdir -p "$dir"
-  case $name in
-    large) head -c $((1 << 30)) /dev/urandom > "$dir/one-gib.bin" ;;
-    small)
-      head -c $((10000 * 4096)) /dev/urandom > "$work/blob"
-      for f in $(seq 0 99); do mkdir -p "$dir/folder$f"; done
-      # 100 files per folder, each a different 4 KiB slice of the blob.
-      for i in $(seq 0 9999); do
-        dd if="$work/blob" of="$dir/folder$((i / 100))/file$i" bs=4096 skip="$i" count=1 \
-          status=none
-      done
-      rm "$work/blob"
-      ;;
-  esac
+# "peak_kB cpu_seconds" from a /usr/bin/time -v report.
+time_figures() {
+  awk -F': ' '/Maximum resident set size/ {kb = $2}
+              /User time/ {cpu += $2} /System time/ {cpu += $2}
+              END {printf "%d %.2f\n", kb, cpu}' "$1"
 }
 
-# Each run prints "wall_seconds sender_peak_kB receiver_peak_kB"; the store is emptied first.
-
-run_halcyonparcels() {
-  local src=$1 store=$work/store log=$work/receive.log
-  rm -rf "$store"; mkdir -p "$store"
-  : > "$log"
-  /usr/bin/time -v -o "$work/receive.time" "$cli" receive --store "$store" > "$log" 2>&1 &
-  local time_pid=$!
-  until grep -q '^Server running$' "$log"; do sleep 0.01; done
-  receiver_pid=$(pgrep -P "$time_pid")
-  local start end
-  start=$(now_ns)
-  /usr/bin/time -v -o "$work/send.time" "$cli" send --to 127.0.0.1 "$src"/* > "$work/send.log" 2>&1 ||
-    { cat "$work/send.log" >&2; exit 1; }
-  # The transfer is done when the receiving end has written its last byte.
-  timeout 600 grep -q -m1 '^Receiving complete\.$' <(tail -n +1 -f "$log")
-  end=$(now_ns)
-  kill -INT "$receiver_pid"; wait "$time_pid" || true; receiver_pid=
-  grep -q '^Transfer complete\.$' "$work/send.log" || { cat "$work/send.log" >&2; exit 1; }
-  echo "$(( (end - start) / 1000000 )) $(peak_kb "$work/send.time") $(peak_kb "$work/receive.time")"
+# "files folders bytes" below a directory.
+tree_stats() {
+  find "$1" -mindepth 1 \( -type f -printf 'f %s\n' \) -o \( -type d -printf 'd 0\n' \) |
+    awk '$1 == "f" {f++; b += $2} $1 == "d" {d++} END {printf "%d %d %.0f\n", f, d, b}'
 }
 
-# True while something listens on 127.0.0.1:$1 (the kernel's table; no probe connection).
+mem_available_mb() { awk '/MemAvailable/ {print int($2 / 1024)}' /proc/meminfo; }
+tmpfs_room_mb() { df -BM --output=avail "$work" | tail -1 | tr -dc 0-9; }
+
+# True while something listens on TCP port $2 in the namespace of end $1.
 listening() {
-  grep -qi "0100007F:$(printf '%04X' "$1") 00000000:0000 0A" /proc/net/tcp
+  local hex; hex=$(printf '%04X' "$2")
+  local -n prefix=in_$1
+  "${prefix[@]}" cat /proc/net/tcp | grep -Eq "^ *[0-9]+: [0-9A-F]{8}:$hex 00000000:0000 0A"
+}
+wait_listening() {
+  local i
+  for i in $(seq 1000); do listening "$1" "$2" && return 0; sleep 0.01; done
+  echo "nothing listens on port $2" >&2; return 1
 }
 
-run_tar_socat() {
-  local src=$1 store=$work/store
-  rm -rf "$store"; mkdir -p "$store"
-  /usr/bin/time -v -o "$work/peer-receive.time" \
-    sh -c "socat -u TCP-LISTEN:$peer_port,bind=127.0.0.1,reuseaddr - | tar -x -C '$store'" &
-  local receive_pid=$!
-  until listening "$peer_port"; do sleep 0.01; done
-  local start end
-  start=$(now_ns)
-  /usr/bin/time -v -o "$work/peer-send.time" \
-    sh -c "tar -c -C '$src' . | socat -u - TCP:127.0.0.1:$peer_port"
-  wait "$receive_pid"
-  end=$(now_ns)
-  echo "$(( (end - start) / 1000000 )) $(peak_kb "$work/peer-send.time") $(peak_kb "$work/peer-receive.time")"
-}
-
-run_cp() {
-  local src=$1 store=$work/store
-  rm -rf "$store"; mkdir -p "$store"
-  local start end
-  start=$(now_ns)
-  /usr/bin/time -v -o "$work/cp.time" cp -r "$src"/. "$store"/
-  end=$(now_ns)
-  echo "$(( (end - start) / 1000000 )) $(peak_kb "$work/cp.time") -"
-}
-
-# Median of the runs by wall time: prints that run's three figures.
-median_of() {
-  local fn=$1 src=$2 i
-  for i in $(seq "$runs"); do "$fn" "$src"; done | sort -n | awk '{a[NR]=$0} END {print a[int((NR+1)/2)]}'
-}
-
-where="/dev/shm"
-[[ -n $mounted ]] && where="a tmpfs of its own"
-[[ -n ${HP_BENCH_INSIDE:-} ]] && where="$where, in a network namespace of its own"
-echo "Halcyonparcels transfer benchmark: $(uname -sr), $(nproc) CPUs, store on $where"
-echo "median of $runs runs; wall time from the sending end's start to the last byte stored"
-printf '%-22s %-16s %9s %8s %14s %14s\n' case tool wall_s ratio send_peak_kB recv_peak_kB
-for name in $cases; do
-  make_data "$name"
-  src=$work/src-$name
-  case $name in
-    large) label="1 GiB, one file" ;;
-    small) label="10,000 x 4 KiB" ;;
-  esac
-  read -r hp_ms hp_send hp_recv < <(median_of run_halcyonparcels "$src")
-  diff -r "$src" "$work/store" > /dev/null || { echo "store differs from the source" >&2; exit 1; }
-  read -r peer_ms peer_send peer_recv < <(median_of run_tar_socat "$src")
-  read -r cp_ms cp_peak _ < <(median_of run_cp "$src")
-  for row in "halcyonparcels $hp_ms $hp_send $hp_recv" "tar|socat $peer_ms $peer_send $peer_recv" \
-             "cp -r $cp_ms $cp_peak -"; do
-    read -r tool ms send recv <<< "${row/cp -r/cp-r}"
-    printf '%-22s %-16s %9.3f %8.2f %14s %14s\n' "$label" "${tool/cp-r/cp -r}" \
-      "$(echo "$ms / 1000" | bc -l)" "$(echo "$ms / $peer_ms" | bc -l)" "$send" "$recv"
+# The first child of a process (the program that /usr/bin/time runs).
+child_of() {
+  local pid i
+  for i in $(seq 500); do
+    pid=$(pgrep -P "$1" | head -1) && [[ -n $pid ]] && { echo "$pid"; return 0; }
+    sleep 0.01
   done
-  rm -rf "$src" "$work/store"
+  return 1
+}
+
+fresh_store() { rm -rf "$work/store"; mkdir -p "$work/store"; }
+
+# A run that fails ends the ends it started (each one's program too, which /usr/bin/time or sh
+# runs as a child) and says why.
+fail() {
+  local pid
+  for pid in "${background[@]}"; do pkill -P "$pid" 2>/dev/null || true; kill "$pid" 2>/dev/null || true; done
+  background=()
+  echo "$*" >&2
+  return 1
+}
+
+# ---------------------------------------------------------------- tools
+# Each run_<tool> SRC moves SRC/data into $work/store/data and prints one line:
+#   wall_ms send_peak_kB send_cpu_s recv_peak_kB recv_cpu_s
+# or fails (non-zero) with its reason on standard error.
+
+# The clock stops when the receiving end prints its completion status for the transfer (the
+# sending end can return before the receiver has stored everything) and the sending end has
+# exited, whichever is later.
+run_halcyonparcels() {
+  local src=$1 fifo=$work/receive.fifo line= out
+  fresh_store
+  rm -f "$fifo"; mkfifo "$fifo"
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" "$cli" receive --store "$work/store" \
+    > "$fifo" 2> "$work/recv.err" &
+  local time_pid=$!; background+=("$time_pid")
+  exec {out}< "$fifo"
+  until [[ $line == "Server running" ]]; do
+    IFS= read -r -t 30 line <&"$out" || { fail "receiver did not start"; return 1; }
+  done
+  local receiver; receiver=$(child_of "$time_pid") || { fail "no receiver process"; return 1; }
+  local start; start=$(now_ns)
+  "${in_send[@]}" /usr/bin/time -v -o "$work/send.time" "$cli" send --to "$addr" "$src/data" \
+    > "$work/send.log" 2>&1 &
+  local send_pid=$!; background+=("$send_pid")
+  # A sending end that has ended leaves the receiver 20 s to report (what is still in flight
+  # then takes well under a second).
+  local waited=0 read_status
+  until [[ $line == "Receiving complete." || $line == "Some files may not received." ]]; do
+    read_status=0; IFS= read -r -t 1 line <&"$out" || read_status=$?
+    (( read_status == 0 )) && continue
+    (( read_status > 128 )) || { fail "receiver ended without a result"; return 1; }
+    if ! kill -0 "$send_pid" 2>/dev/null && (( ++waited > 20 )); then
+      fail "receiver reported nothing within 20 s of the sender's end"; return 1
+    fi
+  done
+  local received; received=$(now_ns)
+  local status=0; wait "$send_pid" || status=$?
+  local sent; sent=$(now_ns)
+  kill -INT "$receiver"; wait "$time_pid" || true
+  exec {out}<&-
+  background=()
+  if [[ $line != "Receiving complete." ]]; then echo "receiver: $line" >&2; return 1; fi
+  if [[ $status -ne 0 ]] || ! grep -q '^Transfer complete\.$' "$work/send.log"; then
+    echo "sender: $(tail -1 "$work/send.log")" >&2; return 1
+  fi
+  local end=$(( received > sent ? received : sent ))
+  echo "$(( (end - start) / 1000000 )) $(time_figures "$work/send.time")" \
+       "$(time_figures "$work/recv.time")"
+}
+
+# socat copies in its default 8 KiB pieces; --hard-dereference makes tar send every file whole
+# (the photos source may be hard links, see make_photos). The clock stops when the receiving
+# pipeline has ended; for each end /usr/bin/time reports the largest process and the CPU of all.
+run_tar_socat() {
+  local src=$1
+  fresh_store
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" sh -c \
+    "socat -u TCP-LISTEN:$socat_port,bind=$addr,reuseaddr - | tar -x -C '$work/store'" &
+  local receive_pid=$!; background+=("$receive_pid")
+  wait_listening recv "$socat_port" || { fail "socat does not listen"; return 1; }
+  local start; start=$(now_ns)
+  "${in_send[@]}" /usr/bin/time -v -o "$work/send.time" sh -c \
+    "tar -c --hard-dereference -C '$src' data | socat -u - TCP:$addr:$socat_port" ||
+    { fail "tar|socat sending end failed"; return 1; }
+  wait "$receive_pid" || { fail "tar|socat receiving end failed"; return 1; }
+  local end; end=$(now_ns)
+  background=()
+  echo "$(( (end - start) / 1000000 )) $(time_figures "$work/send.time")" \
+       "$(time_figures "$work/recv.time")"
+}
+
+# A daemon of its own per run in the receiving namespace, so its report covers this transfer:
+# it waits for the children it forks per connection, whose memory and CPU /usr/bin/time then
+# counts. The client returns once the daemon's end has confirmed the whole transfer.
+run_rsync() {
+  local src=$1 conf=$work/rsyncd.conf
+  fresh_store
+  {
+    echo "use chroot = no"
+    [[ $(id -u) -eq 0 ]] && printf 'uid = 0\ngid = 0\n'
+    printf '[store]\n  path = %s\n  read only = no\n' "$work/store"
+  } > "$conf"
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" rsync --daemon --no-detach \
+    --config="$conf" --address="$addr" --port="$rsync_port" --log-file=/dev/null &
+  local time_pid=$!; background+=("$time_pid")
+  wait_listening recv "$rsync_port" || { fail "the rsync daemon does not listen"; return 1; }
+  local daemon; daemon=$(child_of "$time_pid") || { fail "no rsync daemon process"; return 1; }
+  local start; start=$(now_ns)
+  "${in_send[@]}" /usr/bin/time -v -o "$work/send.time" rsync -a "$src/data" \
+    "rsync://$addr:$rsync_port/store/" || { fail "rsync client failed"; return 1; }
+  local end; end=$(now_ns)
+  while pgrep -P "$daemon" > /dev/null; do sleep 0.01; done
+  kill -TERM "$daemon"; wait "$time_pid" || true
+  background=()
+  echo "$(( (end - start) / 1000000 )) $(time_figures "$work/send.time")" \
+       "$(time_figures "$work/recv.time")"
+}
+
+# The local floor: one process, reported as the receiving end.
+run_cp() {
+  local src=$1
+  fresh_store
+  local start; start=$(now_ns)
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" cp -r "$src/data" "$work/store/" ||
+    { fail "cp failed"; return 1; }
+  local end; end=$(now_ns)
+  echo "$(( (end - start) / 1000000 )) - - $(time_figures "$work/recv.time")"
+}
+
+# The store must hold what the source holds; prints the reason when it does not.
+verify() {
+  local src=$1 name=$2 want got
+  want=$(< "$src/stats")
+  [[ -d $work/store/data ]] || { echo "the store has no data folder"; return 1; }
+  got=$(tree_stats "$work/store/data")
+  [[ $got == "$want" ]] || { echo "store has $got (files folders bytes), source $want"; return 1; }
+  if [[ -f $src/sum ]]; then
+    got=$(cd "$work/store/data" && sha256sum -- *)
+    [[ $got == "$(< "$src/sum")" ]] || { echo "checksum differs"; return 1; }
+  fi
+}
+
+# ---------------------------------------------------------------- cases
+# make_<case> DIR writes the source into DIR/data; bytes_<case> is its size, for the memory check.
+
+bytes_large() { echo $((1 << 30)); }
+make_large() { head -c $((1 << 30)) /dev/urandom > "$1/data/one-gib.bin"; }
+
+bytes_huge() { echo $((4 << 30)); }
+make_huge() { head -c $((4 << 30)) /dev/urandom > "$1/data/four-gib.bin"; }
+
+# 2,000 sizes drawn evenly from 1-8 MB with a fixed seed, so every run has the same set.
+photo_sizes() {
+  perl -e 'srand(2904); print int(1e6 + rand(7e6 + 1)), "\n" for 1 .. 2000'
+}
+bytes_photos() { photo_sizes | awk '{b += $1} END {printf "%.0f\n", b}'; }
+# The bodies are slices of one random 64 MiB blob (no tool here compresses or deduplicates).
+# When memory is short for a source and a store of distinct files, the 2,000 names are hard
+# links onto 200 distinct files (photo i onto file i mod 200, whose size it has); every tool
+# still reads and writes each file whole.
+photo_pool=2000
+make_photos() {
+  local dir=$1/data
+  head -c $((64 << 20)) /dev/urandom > "$1/blob"
+  photo_sizes | perl -e '
+    my ($blob, $dir, $pool) = @ARGV;
+    my @sizes = map { chomp; $_ } <STDIN>;
+    open(my $b, "<:raw", $blob) or die; my $data = do { local $/; <$b> }; close $b;
+    srand(29040);
+    for my $i (0 .. $#sizes) {
+      my $name = sprintf("%s/IMG_%04d.jpg", $dir, $i);
+      if ($i >= $pool) { link(sprintf("%s/IMG_%04d.jpg", $dir, $i % $pool), $name) or die; next }
+      open(my $f, ">:raw", $name) or die "$name: $!";
+      print $f substr($data, int(rand(length($data) - $sizes[$i])), $sizes[$i]); close $f;
+    }' "$1/blob" "$dir" "$photo_pool"
+  rm "$1/blob"
+}
+
+bytes_small() { echo $((10000 * 4096)); }
+make_small() {
+  head -c $((10000 * 4096)) /dev/urandom > "$1/blob"
+  perl -e '
+    my ($blob, $dir) = @ARGV;
+    open(my $b, "<:raw", $blob) or die; local $/; my $data = <$b>; close $b;
+    for my $i (0 .. 9999) {
+      my $folder = sprintf("%s/folder%02d", $dir, int($i / 100));
+      mkdir $folder unless -d $folder;
+      open(my $f, ">:raw", "$folder/file$i") or die; print $f substr($data, $i * 4096, 4096);
+      close $f;
+    }' "$1/blob" "$1/data"
+  rm "$1/blob"
+}
+
+# A binary tree of folders ten levels deep (1,024 leaf folders); the files, 0-1 KiB each, sit
+# in the leaves.
+bytes_many() { echo $((100000 * 513)); }
+make_many() {
+  head -c $((1 << 20)) /dev/urandom > "$1/blob"
+  perl -e '
+    my ($blob, $dir) = @ARGV;
+    open(my $b, "<:raw", $blob) or die; local $/; my $data = <$b>; close $b;
+    srand(2904);
+    my @leaves;
+    for my $l (0 .. 1023) {
+      my $path = $dir;
+      for my $level (0 .. 9) { $path .= "/d" . (($l >> $level) & 1); mkdir $path unless -d $path }
+      push @leaves, $path;
+    }
+    for my $i (0 .. 99999) {
+      my $size = int(rand(1025));
+      open(my $f, ">:raw", "$leaves[$i % 1024]/f$i") or die;
+      print $f substr($data, int(rand(length($data) - $size)), $size); close $f;
+    }' "$1/blob" "$1/data"
+  rm "$1/blob"
+}
+
+# N empty files in folders of at most 1,000.
+make_empty_files() {
+  perl -e '
+    my ($dir, $n) = @ARGV;
+    for my $i (0 .. $n - 1) {
+      my $folder = sprintf("%s/f%04d", $dir, int($i / 1000));
+      mkdir $folder if $i % 1000 == 0;
+      open(my $f, ">", "$folder/e$i") or die; close $f;
+    }' "$1/data" "$2"
+}
+
+label_of() {
+  case $1 in
+    large) echo "1 GiB, one file" ;;
+    huge) echo "4 GiB, one file" ;;
+    photos) echo "2,000 photos of 1-8 MB" ;;
+    small) echo "10,000 x 4 KiB in 100 folders" ;;
+    many) echo "100,000 x 0-1 KiB, depth 10" ;;
+  esac
+}
+
+# Whether a source and a store of $1 bytes fit (plus the margin); prints why not.
+room_for() {
+  local need_mb=$(( 2 * $1 / 1048576 + margin_mb )) mem room
+  mem=$(mem_available_mb); room=$(tmpfs_room_mb)
+  if (( mem < need_mb )); then
+    echo "needs ${need_mb} MB of available memory (source, store and margin), has ${mem} MB"
+    return 1
+  fi
+  if (( room < 2 * $1 / 1048576 )); then
+    echo "needs $(( 2 * $1 / 1048576 )) MB of tmpfs room, has ${room} MB"; return 1
+  fi
+}
+
+# ---------------------------------------------------------------- running and reporting
+
+# Median of each column of the run lines in a file ("-" stays "-").
+medians() {
+  awk '{for (c = 1; c <= NF; c++) v[c, NR] = $c; n = NR; cols = NF}
+       END {
+         for (c = 1; c <= cols; c++) {
+           if (v[c, 1] == "-") { printf "- "; continue }
+           for (i = 1; i <= n; i++) a[i] = v[c, i] + 0
+           for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) {
+             t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+           m = (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+           printf "%s ", m
+         }
+         print ""
+       }' "$1"
+}
+
+runs_for() {
+  local var=RUNS_${1^^}
+  echo "${!var:-$runs}"
+}
+
+# Runs the tools in rounds (one run of each per round, so that a change in the machine's load
+# falls on all of them alike), checking every result.
+bench_case() {
+  local link=$1 name=$2 src=$work/src reason n i tool line
+  n=$(runs_for "$name")
+  for tool in $tools; do rm -f "$work/results/$link-$name-$tool" "$work/results/$link-$name-$tool.failed"; done
+  for i in $(seq "$n"); do
+    for tool in $tools; do
+      [[ -f $work/results/$link-$name-$tool.failed ]] && continue
+      if ! line=$("run_${tool//-/_}" "$src" 2> "$work/tool.err"); then
+        echo "failed: $(tail -1 "$work/tool.err")" > "$work/results/$link-$name-$tool.failed"
+        continue
+      fi
+      if ! reason=$(verify "$src" "$name"); then
+        echo "failed: $reason" > "$work/results/$link-$name-$tool.failed"; continue
+      fi
+      echo "$line" >> "$work/results/$link-$name-$tool"
+    done
+    echo "  $name: round $i of $n done" >&2
+  done
+  rm -rf "$work/store"
+  report_case "$link" "$name" "$n"
+}
+
+fmt_mb() { [[ $1 == - ]] && echo - || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+
+report_case() {
+  local link=$1 name=$2 n=$3 files bytes tool base_tar= base_cp= m
+  read -r files _ bytes < "$work/src/stats"
+  for tool in tar-socat cp; do
+    [[ -s $work/results/$link-$name-$tool ]] || continue
+    m=$(medians "$work/results/$link-$name-$tool" | cut -d' ' -f1)
+    [[ $tool == cp ]] && base_cp=$m || base_tar=$m
+  done
+  for tool in $tools; do
+    local file=$work/results/$link-$name-$tool
+    if [[ -f $file.failed ]]; then
+      printf '| %s | %s | | %s | | | | | | | | |\n' "$(label_of "$name")" "$tool" "$(< "$file.failed")"
+      continue
+    fi
+    local wall send_kb send_cpu recv_kb recv_cpu
+    read -r wall send_kb send_cpu recv_kb recv_cpu < <(medians "$file")
+    local shown=$tool
+    [[ $tool == tar-socat ]] && shown='tar\|socat'
+    [[ $tool == cp ]] && shown='cp -r'
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$(label_of "$name")" "$shown" "$n" \
+      "$(awk -v ms="$wall" -v tar="$base_tar" -v cp="$base_cp" -v bytes="$bytes" -v files="$files" \
+         'BEGIN {
+           s = ms / 1000
+           printf "%.3f | %s | %s | %.0f | %.0f", s,
+             tar == "" ? "-" : sprintf("%.2f", ms / tar), cp == "" ? "-" : sprintf("%.2f", ms / cp),
+             bytes / 1e6 / s, files / s
+         }')" "$(fmt_mb "$send_kb")" "$send_cpu" "$(fmt_mb "$recv_kb")" "$recv_cpu"
+  done
+}
+
+table_head() {
+  echo
+  echo "### $1 (medians; wall time until the last byte is stored)"
+  echo
+  echo "| case | tool | runs | wall s | × tar\\|socat | × cp -r | MB/s | files/s | send peak MB | send CPU s | receive peak MB | receive CPU s |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+}
+
+describe_link() {
+  case $1 in
+    veth) echo "veth pair between two network namespaces ($send_addr -> $recv_addr, MTU $("${in_send[@]}" cat /sys/class/net/hpb-send/mtu 2>/dev/null || echo 1500))" ;;
+    loopback) [[ -n $recv_holder ]] && echo "loopback of a network namespace of its own" || echo "the machine's loopback" ;;
+  esac
+}
+
+prepare_source() {
+  local name=$1
+  rm -rf "$work/src"; mkdir -p "$work/src/data"
+  "make_$name" "$work/src"
+  tree_stats "$work/src/data" > "$work/src/stats"
+  local files want
+  read -r files _ < "$work/src/stats"
+  case $name in large | huge) want=1 ;; photos) want=2000 ;; small) want=10000 ;; many) want=100000 ;; esac
+  (( files == want )) || { echo "the $name source has $files files, not $want" >&2; exit 1; }
+  if [[ $name == large || $name == huge ]]; then
+    (cd "$work/src/data" && sha256sum -- *) > "$work/src/sum"
+  fi
+}
+
+# Peak memory of the sending end for a send list of 1 (the baseline), 100,000 and 1,000,000
+# empty files; the bytes per file are those above the baseline.
+bench_sendlist() {
+  local link=$1 n runs_here count base_kb= line
+  runs_here=$(runs_for sendlist)
+  [[ -n ${RUNS_SENDLIST:-} ]] || runs_here=1
+  echo
+  echo "### Send list: halcyonparcels over the $link link, empty files in folders of 1,000 (median of $runs_here)"
+  echo
+  echo "| empty files | wall s | send peak MB | bytes per file above 1 file | receive peak MB |"
+  echo "|---|---|---|---|---|"
+  for count in 1 100000 1000000; do
+    if ! reason=$(room_for $(( count * 1024 ))); then
+      echo "| $count | skipped: $reason | | | |"; continue
+    fi
+    rm -rf "$work/src"; mkdir -p "$work/src/data"
+    make_empty_files "$work/src" "$count"
+    tree_stats "$work/src/data" > "$work/src/stats"
+    local results=$work/results/$link-sendlist-$count failed=
+    rm -f "$results"
+    for n in $(seq "$runs_here"); do
+      if ! line=$(run_halcyonparcels "$work/src" 2> "$work/tool.err"); then
+        failed="failed: $(tail -1 "$work/tool.err")"; break
+      fi
+      if ! reason=$(verify "$work/src" sendlist); then failed="failed: $reason"; break; fi
+      echo "$line" >> "$results"
+    done
+    rm -rf "$work/store"
+    if [[ -n $failed ]]; then echo "| $count | $failed | | | |"; continue; fi
+    local wall send_kb recv_kb
+    read -r wall send_kb _ recv_kb _ < <(medians "$results")
+    [[ $count -eq 1 ]] && base_kb=$send_kb
+    awk -v c="$count" -v ms="$wall" -v sk="$send_kb" -v rk="$recv_kb" -v base="$base_kb" 'BEGIN {
+      printf "| %d | %.3f | %.1f | %s | %.1f |\n", c, ms / 1000, sk / 1024,
+        (c == 1 || base == "") ? "-" : sprintf("%.0f", (sk - base) * 1024 / c), rk / 1024
+    }'
+  done
+  rm -rf "$work/src"
+}
+
+# ---------------------------------------------------------------- main
+
+# As root even a loopback-only run gets the namespaces, for its private loopback.
+[[ $(id -u) -eq 0 ]] && make_namespaces
+echo "Halcyonparcels transfer benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "program: $cli ($(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo '?'))"
+echo "machine: $(uname -sr), $(nproc) CPUs, $(mem_available_mb) MB available, load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "sources and stores: tmpfs at $work; tools: $tools"
+sendlist_done=
+for link in $links; do
+  use_link "$link"
+  echo
+  echo "## $(describe_link "$link")"
+  printed_head=
+  for name in $cases; do
+    if [[ $name == sendlist ]]; then
+      [[ -n $sendlist_done ]] && continue
+      bench_sendlist "$link"; sendlist_done=1; printed_head=; continue
+    fi
+    [[ -n $printed_head ]] || { table_head "$link"; printed_head=1; }
+    bytes=$("bytes_$name")
+    if [[ $name == photos ]]; then
+      photo_pool=2000
+      if ! room_for "$bytes" > /dev/null; then
+        photo_pool=200
+        echo "  photos: memory is short for 2,000 distinct files; hard links onto 200" >&2
+        # The source then holds a tenth of the bytes, the store all: room_for counts twice.
+        bytes=$(( bytes / 10 * 11 / 2 ))
+      fi
+    fi
+    if ! reason=$(room_for "$bytes"); then
+      echo "| $(label_of "$name") | skipped: $reason | | | | | | | | | | |"; continue
+    fi
+    echo "  $name: making the source" >&2
+    prepare_source "$name"
+    bench_case "$link" "$name"
+    rm -rf "$work/src"
+  done
 done
+echo
+echo "load at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,6 +4,8 @@
 
 #include <cwctype>
 
+namespace discovery {
+
 namespace {
 constexpr std::size_t kShortestAddress = 7;
 }  // namespace
@@ -29,3 +31,5 @@ bool SameAdapterName(const std::wstring& a, const std::wstring& b) {
   }
   return true;
 }
+
+}  // namespace discovery

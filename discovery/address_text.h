@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace discovery {
+
 // The dotted decimal text of an IPv4 address (at most 15 characters).
 std::string Dotted(in_addr address);
 inline std::string Dotted(const sockaddr_in& address) { return Dotted(address.sin_addr); }
@@ -17,3 +19,5 @@ bool IsUsableAddress(std::wstring_view address);
 
 // Adapter names are compared without regard to letter case, as the driver layer treats them.
 bool SameAdapterName(const std::wstring& a, const std::wstring& b);
+
+}  // namespace discovery

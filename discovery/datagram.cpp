@@ -4,6 +4,12 @@
 
 #include "transfer/text.h"
 
+namespace discovery {
+
+using transfer::ParseDecimal64;
+using transfer::Substring;
+using transfer::TrimBlanks;
+
 namespace {
 constexpr int kFieldWidth = 15;
 }  // namespace
@@ -28,3 +34,5 @@ DiscoveryCommand ParseDiscoveryDatagram(const std::string& text, std::int32_t ow
   if (command == kCommandRequest) return DiscoveryCommand::kRequest;
   return DiscoveryCommand::kIgnore;
 }
+
+}  // namespace discovery

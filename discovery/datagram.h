@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace discovery {
+
 inline constexpr const char* kDiscoveryGroup = "239.123.126.129";
 inline constexpr std::uint16_t kDiscoveryPort = 2904;
 inline constexpr int kDiscoveryTimeToLive = 16;
@@ -23,3 +25,5 @@ enum class DiscoveryCommand { kIgnore, kNotify, kRequest };
 // product tag, and every command but the two; a datagram cut short leaves its fields short or
 // empty and so is ignored too.
 DiscoveryCommand ParseDiscoveryDatagram(const std::string& text, std::int32_t ownId);
+
+}  // namespace discovery

@@ -13,10 +13,22 @@
 #include "discovery/address_text.h"
 #include "discovery/datagram.h"
 #include "discovery/discovery.h"
+#include "platform/socket_library.h"
 #include "resources/ids.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
+
+namespace discovery {
+
+using transfer::BodyAfter;
+using transfer::IsAcceptedVersion;
+using transfer::MessageBody;
+using transfer::MessageHeader;
+using transfer::MessageReader;
+using transfer::MessageType;
+using transfer::SocketSource;
+using transfer::TypeOf;
 
 namespace {
 
@@ -27,36 +39,6 @@ constexpr std::chrono::milliseconds kConnectionLimit{2000};
 // How long to wait before trying again when no connection could be taken for want of resources:
 // the pending connection stays, so the listener reads as ready and a retry at once would spin.
 constexpr std::chrono::milliseconds kShortageBackOff{100};
-
-enum class AcceptFailure { kPassing, kShortage, kBroken };
-
-AcceptFailure Classify(int error) {
-  switch (error) {
-    case EMFILE:
-    case ENFILE:
-    case ENOBUFS:
-    case ENOMEM:
-      return AcceptFailure::kShortage;
-    // A signal, a connection that went away before it was taken, or a network error of that
-    // connection, which Linux reports through accept.
-    case EINTR:
-    case EAGAIN:
-    case ECONNABORTED:
-    case EPROTO:
-    case ENETDOWN:
-    case ENOPROTOOPT:
-    case EHOSTDOWN:
-    case ENONET:
-    case EHOSTUNREACH:
-    case EOPNOTSUPP:
-    case ENETUNREACH:
-    case ETIMEDOUT:
-    case EPERM:
-      return AcceptFailure::kPassing;
-    default:
-      return AcceptFailure::kBroken;
-  }
-}
 
 int AcceptFrom(int listener, sockaddr_in& from) {
   socklen_t fromLength = sizeof from;
@@ -132,9 +114,9 @@ bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& pee
     sockaddr_in from{};
     const int connection = accept ? accept(listener, from) : AcceptFrom(listener, from);
     if (connection < 0) {
-      const AcceptFailure failure = Classify(errno);
-      if (failure == AcceptFailure::kBroken) break;
-      if (failure == AcceptFailure::kShortage)
+      const platform::AcceptFailure failure = platform::ClassifyAcceptError(errno);
+      if (failure == platform::AcceptFailure::kBroken) break;
+      if (failure == platform::AcceptFailure::kShortage)
         ::poll(nullptr, 0, static_cast<int>(std::min(left, kShortageBackOff).count()));
       continue;
     }
@@ -149,3 +131,5 @@ bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& pee
   ::close(listener);
   return true;
 }
+
+}  // namespace discovery

@@ -18,6 +18,10 @@
 #include "platform/multicast.h"
 #include "resources/ids.h"
 
+namespace discovery {
+
+using app::AppState;
+
 namespace {
 
 // Each message is a whole line, flushed so that it shows at once.
@@ -74,7 +78,7 @@ std::optional<DiscoverySetup::AdapterFailure> JoinOnAdapter(const std::string& t
     ::close(opened.socket);
     return Failed(text, platform::MulticastStep::kSocket, error);
   }
-  AppState& s = app();
+  AppState& s = app::State();
   s.discoverySockets.push_back(opened.socket);
   s.discoveryGroupAddresses.push_back(SocketAddress(group, opened.port));
   s.discoveryLocalAddresses.push_back(SocketAddress(adapter, opened.port));
@@ -92,7 +96,7 @@ void StartDiscovery() { StartDiscovery(DiscoveryConfig{}); }
 
 DiscoverySetup StartDiscovery(const DiscoveryConfig& config) {
   DiscoverySetup setup;
-  AppState& s = app();
+  AppState& s = app::State();
   if (!s.discoverySockets.empty()) {
     setup.alreadyRunning = true;
     return setup;
@@ -128,7 +132,7 @@ DiscoverySetup StartDiscovery(const DiscoveryConfig& config) {
 }
 
 void SendDiscovery(const char* type) {
-  AppState& s = app();
+  AppState& s = app::State();
   const std::string datagram = FormatDiscoveryDatagram(type, s.instanceId.load());
   const std::size_t count = std::min(s.discoverySockets.size(), s.discoveryGroupAddresses.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -141,7 +145,7 @@ void SendDiscovery(const char* type) {
 }
 
 void StopDiscovery() {
-  AppState& s = app();
+  AppState& s = app::State();
   const std::size_t count = std::min({s.discoverySockets.size(), s.discoveryGroupAddresses.size(),
                                       s.discoveryLocalAddresses.size()});
   for (std::size_t i = 0; i < count; ++i) {
@@ -155,3 +159,5 @@ void StopDiscovery() {
   }
   s.discoverySockets.clear();
 }
+
+}  // namespace discovery

@@ -9,6 +9,8 @@
 #include "platform/adapters.h"
 #include "platform/multicast.h"
 
+namespace discovery {
+
 // One multicast socket and listener per usable adapter address; set up at start, torn down at exit.
 void StartDiscovery();
 void StopDiscovery();
@@ -43,3 +45,5 @@ struct DiscoverySetup {
 // StartDiscovery with these settings, returning what it did. It does nothing while an earlier
 // set-up still runs; after a teardown it starts afresh.
 DiscoverySetup StartDiscovery(const DiscoveryConfig& config);
+
+}  // namespace discovery

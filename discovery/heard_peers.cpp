@@ -11,6 +11,11 @@
 #include "app/status.h"
 #include "resources/ids.h"
 
+namespace discovery {
+
+using app::OfferMainFieldChoice;
+using app::RelabelMainFieldChoice;
+
 namespace {
 
 // At most this many lookups wait on name servers at once; an address heard while they are all
@@ -44,9 +49,9 @@ void NoteHeardPeer(const std::string& address) {
   if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1) return;
   const std::wstring value = Wide(address);
   if (!OfferMainFieldChoice(ids::kIdcRecipientIp, value, value, kHeardPeersKept)) return;
-  const auto lookup = app().peerNameLookup.load();
+  const auto lookup = app::State().peerNameLookup.load();
   if (!lookup) return;
-  std::atomic<int>& lookups = app().peerLookups;
+  std::atomic<int>& lookups = app::State().peerLookups;
   if (lookups.fetch_add(1) >= kLookupsAtOnce) {
     lookups.fetch_sub(1);
     return;
@@ -55,6 +60,8 @@ void NoteHeardPeer(const std::string& address) {
     const std::string host = lookup(address);
     if (!host.empty())
       RelabelMainFieldChoice(ids::kIdcRecipientIp, value, HeardPeerLabel(address, host));
-    app().peerLookups.fetch_sub(1);
+    app::State().peerLookups.fetch_sub(1);
   }).detach();
 }
+
+}  // namespace discovery

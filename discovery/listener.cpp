@@ -16,6 +16,12 @@
 #include "resources/ids.h"
 #include "transfer/peer.h"
 
+namespace discovery {
+
+using app::GetMainField;
+using app::SetMainField;
+using transfer::AnnounceAddress;
+
 namespace {
 
 void Answer(DiscoveryCommand command, const std::string& sender, std::uint16_t announcePort) {
@@ -56,7 +62,7 @@ int DiscoveryListener(int socket, const ListenerHooks& hooks) {
     if (platform::IsShutDown(socket)) return End(socket, 0);
     buffer[got] = '\0';
     const DiscoveryCommand command =
-        ParseDiscoveryDatagram(std::string(buffer), app().instanceId.load());
+        ParseDiscoveryDatagram(std::string(buffer), app::State().instanceId.load());
     if (command == DiscoveryCommand::kIgnore || sender.sin_family != AF_INET) continue;
     // The answer goes to where the datagram came from, never to anything the datagram says.
     char address[INET_ADDRSTRLEN] = {};
@@ -64,3 +70,5 @@ int DiscoveryListener(int socket, const ListenerHooks& hooks) {
     Answer(command, address, hooks.announcePort);
   }
 }
+
+}  // namespace discovery

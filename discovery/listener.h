@@ -7,9 +7,11 @@
 
 #include "transfer/port.h"
 
+namespace discovery {
+
 struct ListenerHooks {
   // The port the answering announcement goes to; the program's peers listen on kTransferPort.
-  std::uint16_t announcePort = kTransferPort;
+  std::uint16_t announcePort = transfer::kTransferPort;
   // Called after every receive returns, with what it returned (tests count them).
   std::function<void(ssize_t result)> received;
 };
@@ -20,3 +22,5 @@ struct ListenerHooks {
 // with 0 once the socket has been shut down (discovery teardown), with -1 when a receive fails.
 int DiscoveryListener(int socket);
 int DiscoveryListener(int socket, const ListenerHooks& hooks);
+
+}  // namespace discovery

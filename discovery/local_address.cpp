@@ -8,11 +8,70 @@
 #include "platform/codepage.h"
 #include "resources/ids.h"
 
+namespace discovery {
+
 namespace {
 
 bool OnWirelessList(const std::wstring& name, const std::vector<std::wstring>& wireless) {
   for (const std::wstring& entry : wireless) {
     if (SameAdapterName(name, entry)) return true;
+  }
+  return false;
+}
+
+std::wstring WideName(const platform::AdapterRecord& adapter) {
+  std::wstring name;
+  platform::MultiByteToWide(adapter.name, name);
+  return name;
+}
+
+// The adapter's first address as the own-address field holds it.
+std::wstring AddressText(const platform::AdapterRecord& adapter) {
+  std::wstring text;
+  platform::MultiByteToWide(adapter.address.substr(0, ids::kAddressChars), text);
+  return text;
+}
+
+bool Serves(const platform::AdapterRecord& adapter) {
+  return adapter.up && IsUsableAddress(AddressText(adapter));
+}
+
+// Several wireless adapters: the first one in adapter order that has an address speaks for the
+// computer. One that has none yet leaves its "0.0.0.0" only when no other one has an address.
+bool TakeWireless(const std::vector<platform::AdapterRecord>& adapters,
+                  const std::vector<std::wstring>& wireless, std::wstring& address) {
+  for (const platform::AdapterRecord& adapter : adapters) {
+    if (!OnWirelessList(WideName(adapter), wireless)) continue;
+    const std::wstring text = AddressText(adapter);
+    if (IsUsableAddress(text)) {
+      address = text;
+      return true;
+    }
+    if (address.empty()) address = text;
+  }
+  return false;
+}
+
+bool TakeDefaultRoute(const std::vector<platform::AdapterRecord>& adapters,
+                      const std::string& routeTable, std::wstring& address) {
+  for (const std::string& routeName : platform::DefaultRouteInterfaces(routeTable)) {
+    std::wstring wide;
+    platform::MultiByteToWide(routeName, wide);
+    for (const platform::AdapterRecord& adapter : adapters) {
+      if (!SameAdapterName(WideName(adapter), wide) || !Serves(adapter)) continue;
+      address = AddressText(adapter);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TakeFirstServing(const std::vector<platform::AdapterRecord>& adapters,
+                      std::wstring& address) {
+  for (const platform::AdapterRecord& adapter : adapters) {
+    if (!Serves(adapter)) continue;
+    address = AddressText(adapter);
+    return true;
   }
   return false;
 }
@@ -28,7 +87,6 @@ bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources) 
   CWifiPeek peek(sources.sysfsRoot);
   std::vector<std::wstring> wireless;
   peek.GetAdapterList(wireless);
-  if (wireless.empty()) return false;
 
   std::vector<platform::AdapterRecord> adapters;
   const int error = platform::ListAdaptersWith(sources.listAdapters, adapters);
@@ -37,19 +95,9 @@ bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources) 
     std::fflush(stdout);
     return false;
   }
-  // Several wireless adapters: the first one in adapter order that has an address speaks for the
-  // computer. One that has none yet leaves its "0.0.0.0" only when no other one has an address.
-  for (const platform::AdapterRecord& adapter : adapters) {
-    std::wstring name;
-    platform::MultiByteToWide(adapter.name, name);
-    if (!OnWirelessList(name, wireless)) continue;
-    std::wstring text;
-    platform::MultiByteToWide(adapter.address.substr(0, ids::kAddressChars), text);
-    if (IsUsableAddress(text)) {
-      address = text;
-      return true;
-    }
-    if (address.empty()) address = text;
-  }
-  return false;
+  if (!wireless.empty() && TakeWireless(adapters, wireless, address)) return true;
+  return TakeDefaultRoute(adapters, sources.routeTable, address) ||
+         TakeFirstServing(adapters, address);
 }
+
+}  // namespace discovery

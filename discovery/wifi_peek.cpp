@@ -8,6 +8,8 @@
 #include "discovery/address_text.h"
 #include "platform/net_devices.h"
 
+namespace discovery {
+
 namespace {
 
 // Adapters of the dial-up, infrared, tunnel, USB-function and cellular kinds; never wireless LAN.
@@ -148,3 +150,5 @@ void CWifiPeek::TraceLine(const char* format, ...) {
   std::printf("\n");
   std::fflush(stdout);
 }
+
+}  // namespace discovery

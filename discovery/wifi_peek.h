@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace discovery {
+
 class CWifiPeek {
  public:
   // Reads the system's adapters.
@@ -54,3 +56,5 @@ class CWifiPeek {
   int driverHandle;
   const std::string sysfsRoot;
 };
+
+}  // namespace discovery

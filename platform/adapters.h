@@ -14,6 +14,8 @@ namespace platform {
 struct AdapterRecord {
   std::string name;
   std::string address;
+  // The interface is up (IFF_UP): configured for use, though its link may still be down.
+  bool up = true;
 };
 
 // 0 and the adapters in interface index order, or the error number.

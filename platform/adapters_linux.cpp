@@ -31,6 +31,7 @@ int ListAdapters(std::vector<AdapterRecord>& adapters) {
       found.index = ::if_nametoindex(entry->ifa_name);
       found.record.name = entry->ifa_name;
       found.record.address = "0.0.0.0";
+      found.record.up = (entry->ifa_flags & IFF_UP) != 0;
     }
     if (found.hasAddress || !entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
     char text[INET_ADDRSTRLEN] = {};

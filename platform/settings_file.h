@@ -13,8 +13,11 @@
 // value is a text; callers see it as the registry hands out a string value, UTF-16LE with its
 // NUL, so that byte counts and read limits stay those of the registry. A file in the former
 // format (its first line "Halcyonparcels settings 1", values as hex bytes) is read once and
-// rewritten as a keyfile. A file that is neither loads nothing, and the next write replaces
-// it. Writing replaces the file in one rename, so readers and crashes only ever see a whole file.
+// rewritten as a keyfile. A file that is neither (GKeyFile refuses a whole file for one line
+// it cannot parse), or that cannot be read, loads nothing; the next write first keeps it as
+// "settings.broken" beside the new file ("settings.broken.2" and on when that name is taken),
+// so that no value of it is lost. Writing replaces the file in one rename, so readers and
+// crashes only ever see a whole file.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,7 +52,8 @@ bool ReadSettingsKey(const std::string& directory, const std::string& keyPath,
 // Stores one value under the key, creating the directory, the file and the key as needed and
 // keeping every other key and value. The new file is written beside the old one, flushed to
 // disk and renamed over it, under a lock file so that two writers never lose each other's
-// values. False when the file could not be replaced; the old file is then unchanged.
+// values. An old file that could not be read is kept aside first (see above). False when the
+// file could not be replaced; the old file is then unchanged.
 bool WriteSettingsValue(const std::string& directory, const std::string& keyPath,
                         const SettingsValue& value);
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "platform/ascii.h"
 #include "platform/codepage.h"
@@ -25,6 +26,10 @@ constexpr const char* kFileName = "settings";
 // simply overwritten by the next write.
 constexpr const char* kNewFileName = "settings.new";
 constexpr const char* kLockFileName = "settings.lock";
+// A settings file that cannot be read is kept under this name (then ".2", ".3", ... when it is
+// taken) before a write puts a new one in its place.
+constexpr const char* kBrokenFileName = "settings.broken";
+constexpr int kBrokenFileNames = 99;
 
 bool PlainByte(unsigned char c) {
   return c > 0x20 && c < 0x7F && c != '%' && c != '=' && c != '[' && c != ']' && c != ':';
@@ -70,31 +75,16 @@ void PutValue(SettingsKey& key, SettingsValue value) {
   key.values.push_back(std::move(value));
 }
 
+bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes);
+
 // name="text" as a person writes it: a UTF-16 text with its NUL, as the program would store it.
 bool ParseQuotedText(std::string_view quoted, SettingsValue& value) {
   if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return false;
   const std::string_view text = quoted.substr(1, quoted.size() - 2);
   for (const char c : text)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-  std::wstring wide;
-  if (!Utf8ToWide(text, wide)) return false;
   value.type = "sz";
-  value.bytes.clear();
-  auto unit = [&](std::uint32_t u) {
-    value.bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    value.bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (const wchar_t ch : wide) {
-    const auto c = static_cast<std::uint32_t>(ch);
-    if (c > 0xFFFF) {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      unit(c);
-    }
-  }
-  unit(0);
-  return true;
+  return TextToBytes(text, value.bytes);
 }
 
 // name=type:count:hex, or name="text"
@@ -381,6 +371,39 @@ bool ReplaceFile(const std::string& directory, const std::string& text) {
   return true;
 }
 
+// True when something is at `path`, or when that cannot be told: only a name that is surely
+// free may be written over without a look.
+bool Occupied(const std::string& path) {
+  struct stat info{};
+  return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+// Moves `from` to `to` unless `to` is taken; false with errno EEXIST when it is.
+bool MoveToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: a hard link is never made over a taken name.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+// Puts the settings file that could not be read out of the way of the next write, as
+// settings.broken (or settings.broken.2, ...): a single line that GKeyFile refuses, a cut or
+// an oversized file would otherwise take every other value of the person's with it. The caller
+// holds the lock. False when it stays where it is; nothing may be written over it then.
+bool KeepUnreadableFile(const std::string& directory) {
+  const std::string path = directory + "/" + kFileName;
+  for (int n = 1; n <= kBrokenFileNames; ++n) {
+    std::string aside = directory + "/" + kBrokenFileName;
+    if (n > 1) aside += "." + std::to_string(n);
+    if (MoveToFreeName(path, aside)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 // A file in the former format becomes a keyfile with the same keys and texts, once: a writer
 // that got there first has already done it. When it cannot be replaced it stays as it is and is
 // still read.
@@ -436,8 +459,12 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
 
   std::string text;
   KeyFile file;
-  if (ReadFile(directory + "/" + kFileName, text)) file = LoadKeyFile(text);
-  if (!file) file.reset(g_key_file_new());
+  const std::string path = directory + "/" + kFileName;
+  if (ReadFile(path, text)) file = LoadKeyFile(text);
+  if (!file) {
+    if (Occupied(path) && !KeepUnreadableFile(directory)) return false;
+    file.reset(g_key_file_new());
+  }
   // A name the file already holds in another letter case is the same value, as in the registry.
   const Strv groups(g_key_file_get_groups(file.get(), nullptr));
   const std::string group = Spelling(groups.get(), keyPath);

@@ -1,16 +1,21 @@
 #pragma once
 // Writing below the store directory: the directories and files that a received transfer creates.
 //
-// These take native paths, made with platform::NativeChild (platform/paths.h).
+// The store is sealed: it is opened once, and every level and file below it is reached relative
+// to that descriptor with symbolic links refused at every level, so that nothing a peer sends,
+// and nothing that already lies in the store (a link to a folder or a file elsewhere), leads a
+// write outside it. Paths below the store are relative, levels separated by "/", without empty,
+// "." or ".." levels (transfer/receive_paths.h makes them).
+//
+// A file is written under a hidden temporary name in its folder and put in place only once it is
+// whole, so an interrupted transfer never replaces a good copy: the rename replaces the directory
+// entry of that name (a file, a hard link, a symbolic link), never writes through it.
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace platform {
-
-// Creates one directory; false when it was not created (an existing one included).
-bool MakeDirectory(const std::string& nativePath);
 
 // A file open for writing. Writes are unbuffered, so that a full disk or an I/O error shows at
 // the write that meets it and never only later.
@@ -19,15 +24,43 @@ class OutputFile {
   virtual ~OutputFile() = default;
   // Writes the bytes; returns how many reached the file (fewer after a failure).
   virtual std::size_t Write(const char* data, std::size_t size) = 0;
-  // Closes the file; false when the system reports that data may not have been stored.
-  virtual bool Close() = 0;
+  // Closes the file and puts it where it belongs. With `whole` (every byte arrived and was
+  // written) and a close that reports no loss, it replaces what stood under its name; otherwise
+  // what arrived is kept as NAME.part beside it and NAME is left as it was. True when the file
+  // now stands whole under its name. A file dropped without Close is kept as NAME.part.
+  virtual bool Close(bool whole) = 0;
 };
 
-// Creates the regular file for writing, replacing the contents of an existing one; null when it
-// cannot be created or the name is taken by something other than a regular file.
-std::unique_ptr<OutputFile> CreateOutputFile(const std::string& nativePath);
+class StoreDirectory {
+ public:
+  // Opens the store directory by its native path; null when it is no directory that can be
+  // opened.
+  static std::unique_ptr<StoreDirectory> Open(const std::string& nativeRoot);
+  // Without openat2 (or to test the way without it): each level is opened on its own with
+  // O_NOFOLLOW.
+  static std::unique_ptr<StoreDirectory> OpenWithoutOpenat2(const std::string& nativeRoot);
+  ~StoreDirectory();
+  StoreDirectory(const StoreDirectory&) = delete;
+  StoreDirectory& operator=(const StoreDirectory&) = delete;
+
+  // Creates the directory `relative`, whose parent levels exist; false when it was not created
+  // (an existing one included, and a parent that is a symbolic link).
+  bool MakeDirectory(const std::string& relative);
+  // Starts the file `relative` under a temporary name in its folder; null when it cannot be
+  // created there (no such folder, a folder reached through a symbolic link, no room).
+  std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
+
+ private:
+  StoreDirectory(int fd, bool openat2);
+  // A descriptor of the folder `relative` below the store, symbolic links refused; -1 on failure.
+  int OpenFolder(const std::string& relative) const;
+
+  const int fd_;
+  bool openat2_;
+};
 
 // How a receiver opens its files; tests put a failing file in the way with it.
-using OutputFileOpener = std::function<std::unique_ptr<OutputFile>(const std::string& nativePath)>;
+using OutputFileOpener =
+    std::function<std::unique_ptr<OutputFile>(StoreDirectory& store, const std::string& relative)>;
 
 }  // namespace platform

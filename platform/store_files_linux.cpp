@@ -1,18 +1,67 @@
 #include "platform/store_files.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 
 namespace platform {
 namespace {
 
-class PosixOutputFile : public OutputFile {
+constexpr const char* kPartSuffix = ".part";
+// NAME_MAX: a temporary name for a long NAME keeps only the start of it.
+constexpr std::size_t kNameMax = 255;
+constexpr std::size_t kTemporaryExtra = 16;  // "." + ".hp-" + 8 hex digits + room
+
+// The folder part and the last level of a relative path.
+void Split(const std::string& relative, std::string& folder, std::string& leaf) {
+  const std::size_t slash = relative.rfind('/');
+  if (slash == std::string::npos) {
+    folder.clear();
+    leaf = relative;
+  } else {
+    folder = relative.substr(0, slash);
+    leaf = relative.substr(slash + 1);
+  }
+}
+
+bool UsableLeaf(const std::string& leaf) {
+  return !leaf.empty() && leaf != "." && leaf != ".." && leaf.size() <= kNameMax;
+}
+
+// ".NAME.hp-XXXXXXXX": hidden, in the same folder (so the rename stays within it), and
+// recognisable by its user. A NAME too long for that is cut at a character boundary.
+std::string TemporaryName(const std::string& leaf) {
+  std::string stem = leaf;
+  if (stem.size() > kNameMax - kTemporaryExtra) {
+    std::size_t cut = kNameMax - kTemporaryExtra;
+    while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;
+    stem.resize(cut);
+  }
+  unsigned random = 0;
+  if (getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random) {
+    static std::atomic<unsigned> counter{0};
+    random = static_cast<unsigned>(getpid()) * 2654435761u + counter.fetch_add(1);
+  }
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, ".hp-%08x", random);
+  return "." + stem + suffix;
+}
+
+class StoreFile final : public OutputFile {
  public:
-  explicit PosixOutputFile(int fd) : fd_(fd) {}
-  ~PosixOutputFile() override { Close(); }
+  StoreFile(int folder, int fd, std::string temporary, std::string leaf)
+      : folder_(folder), fd_(fd), temporary_(std::move(temporary)), leaf_(std::move(leaf)) {}
+  ~StoreFile() override {
+    Close(false);
+    ::close(folder_);
+  }
 
   std::size_t Write(const char* data, std::size_t size) override {
     std::size_t done = 0;
@@ -25,35 +74,112 @@ class PosixOutputFile : public OutputFile {
     return done;
   }
 
-  bool Close() override {
-    if (fd_ < 0) return true;
+  bool Close(bool whole) override {
+    if (fd_ < 0) return stored_;
     const int fd = fd_;
     fd_ = -1;
-    return ::close(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    // renameat replaces the entry NAME whatever it is (a link included) and fails on a folder;
+    // the file then stays as NAME.part like any other that could not be put in place.
+    if (whole && closed && ::renameat(folder_, temporary_.c_str(), folder_, leaf_.c_str()) == 0) {
+      stored_ = true;
+      return true;
+    }
+    const std::string part = leaf_ + kPartSuffix;
+    // A NAME too long to take ".part" keeps its hidden temporary name.
+    if (part.size() <= kNameMax) ::renameat(folder_, temporary_.c_str(), folder_, part.c_str());
+    return false;
   }
 
  private:
+  const int folder_;
   int fd_;
+  const std::string temporary_;
+  const std::string leaf_;
+  bool stored_ = false;
 };
+
+long Openat2(int dirfd, const char* path, std::uint64_t flags, std::uint64_t resolve) {
+  open_how how{};
+  how.flags = flags;
+  how.resolve = resolve;
+  return ::syscall(SYS_openat2, dirfd, path, &how, sizeof how);
+}
 
 }  // namespace
 
-bool MakeDirectory(const std::string& nativePath) {
-  return ::mkdir(nativePath.c_str(), 0777) == 0;
+StoreDirectory::StoreDirectory(int fd, bool openat2) : fd_(fd), openat2_(openat2) {}
+
+StoreDirectory::~StoreDirectory() { ::close(fd_); }
+
+std::unique_ptr<StoreDirectory> StoreDirectory::Open(const std::string& nativeRoot) {
+  // The store directory's own path is the user's choice: links in it are followed.
+  const int fd = ::open(nativeRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<StoreDirectory>(new StoreDirectory(fd, true));
 }
 
-std::unique_ptr<OutputFile> CreateOutputFile(const std::string& nativePath) {
-  // Non-blocking only for the open: a FIFO of that name would otherwise wait for a reader.
-  const int fd =
-      ::open(nativePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
+std::unique_ptr<StoreDirectory> StoreDirectory::OpenWithoutOpenat2(const std::string& nativeRoot) {
+  std::unique_ptr<StoreDirectory> store = Open(nativeRoot);
+  if (store) store->openat2_ = false;
+  return store;
+}
+
+int StoreDirectory::OpenFolder(const std::string& relative) const {
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  if (relative.empty()) return ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (openat2_) {
+    const long fd =
+        Openat2(fd_, relative.c_str(), flags, RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS);
+    if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return std::make_unique<PosixOutputFile>(fd);
+  // One level at a time, none of them a symbolic link; ".." never gets here.
+  int at = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  std::size_t start = 0;
+  while (at >= 0 && start < relative.size()) {
+    std::size_t end = relative.find('/', start);
+    if (end == std::string::npos) end = relative.size();
+    const std::string level = relative.substr(start, end - start);
+    start = end + 1;
+    if (level.empty() || level == ".") continue;
+    if (level == "..") {
+      ::close(at);
+      errno = EPERM;
+      return -1;
+    }
+    const int next = ::openat(at, level.c_str(), flags | O_NOFOLLOW);
+    ::close(at);
+    at = next;
+  }
+  return at;
+}
+
+bool StoreDirectory::MakeDirectory(const std::string& relative) {
+  std::string folder, leaf;
+  Split(relative, folder, leaf);
+  if (!UsableLeaf(leaf)) return false;
+  const int parent = OpenFolder(folder);
+  if (parent < 0) return false;
+  const bool made = ::mkdirat(parent, leaf.c_str(), 0777) == 0;
+  ::close(parent);
+  return made;
+}
+
+std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relative) {
+  std::string folder, leaf;
+  Split(relative, folder, leaf);
+  if (!UsableLeaf(leaf)) return nullptr;
+  const int parent = OpenFolder(folder);
+  if (parent < 0) return nullptr;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string temporary = TemporaryName(leaf);
+    const int fd = ::openat(parent, temporary.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return std::make_unique<StoreFile>(parent, fd, std::move(temporary), leaf);
+    if (errno != EEXIST) break;
+  }
+  ::close(parent);
+  return nullptr;
 }
 
 }  // namespace platform

@@ -25,6 +25,9 @@ std::vector<std::string> SystemConfigDirs();
 // xdg-user-dirs keeps: "$HOME/..." or an absolute path, in double quotes), else $HOME/Downloads.
 // The directory is not created here.
 std::string DefaultStoreDirectory();
+// The mode a store folder made for the user gets: it holds what peers send, private until the
+// user shares it.
+inline constexpr unsigned kStoreDirectoryMode = 0700;
 
 // Creates the directory and any missing parents, each new one with `mode`; true when the
 // directory exists afterwards.

@@ -7,6 +7,8 @@
 #include "platform/trace.h"
 #include "selection/selection_list.h"
 
+namespace selection {
+
 std::vector<std::string> AbsoluteNativePaths(const std::vector<std::string>& paths) {
   std::vector<std::string> absolute;
   for (const std::string& given : paths) {
@@ -39,3 +41,5 @@ std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& 
   }
   return leftOut;
 }
+
+}  // namespace selection

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace selection {
+
 // Adds each path (native form; relative to the working directory unless absolute) to the
 // selection as an absolute device path, a folder without a trailing separator. A path that does
 // not exist or is too long for an entry is left out; the returned texts say which and why, one
@@ -15,3 +17,5 @@ std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& 
 // form), for a copy of the program that runs elsewhere; a path that cannot be made absolute
 // stays as given.
 std::vector<std::string> AbsoluteNativePaths(const std::vector<std::string>& paths);
+
+}  // namespace selection

@@ -10,6 +10,11 @@
 #include "selection/selection_list.h"
 #include "window/window.h"
 
+namespace selection {
+
+using app::CreateDialogMenuBar;
+using app::SaveLastFileSetting;
+
 namespace {
 
 constexpr int kListFontPixels = 22;
@@ -21,14 +26,14 @@ void Refill(const win::Hwnd& dialog) {
 
 // A folder item's text begins with "\"; it replaces the final "\" of the directory.
 void OpenFolder(const std::wstring& item) {
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   if (!dir.empty()) dir.pop_back();
   dir += item;
   dir += L'\\';
 }
 
 void Confirm(const win::Hwnd& dialog) {
-  const std::wstring& dir = app().browseDirectory;
+  const std::wstring& dir = app::State().browseDirectory;
   SaveLastFileSetting(platform::DeviceToDisplayPath(dir));
   // Ascending indexes: the items go in the list's own order.
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
@@ -43,7 +48,7 @@ void Confirm(const win::Hwnd& dialog) {
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
   win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
   // at the root instead.
   if (dir.empty() || dir.back() != L'\\') BrowseUp();
@@ -95,7 +100,7 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 }  // namespace
 
 void FillBrowserList(const win::Hwnd& dialog) {
-  const std::wstring& dir = app().browseDirectory;
+  const std::wstring& dir = app::State().browseDirectory;
   platform::ForEachDirEntry(dir, [&](const platform::DirEntry& entry) {
     win::ListBoxAddString(dialog, ids::kIdcBrowserList,
                           entry.directory ? L"\\" + entry.name : entry.name);
@@ -105,7 +110,7 @@ void FillBrowserList(const win::Hwnd& dialog) {
 }
 
 void BrowseUp() {
-  std::wstring& dir = app().browseDirectory;
+  std::wstring& dir = app::State().browseDirectory;
   int i = static_cast<int>(dir.size()) - 1;
   if (i >= 0 && dir[i] == L'\\') --i;
   if (i < 0) return;
@@ -140,3 +145,5 @@ bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPar
       return false;
   }
 }
+
+}  // namespace selection

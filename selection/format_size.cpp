@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cwchar>
 
+namespace selection {
+
 std::wstring FormatSize(std::int64_t size) {
   if (size <= 0) return L"0 B";
   static const wchar_t* const kUnits[] = {L"B", L"KB", L"MB", L"GB", L"TB", L"PB"};
@@ -27,3 +29,5 @@ std::wstring FormatSize(std::int64_t size) {
   if (!s.empty() && (s.back() == L'.' || s.back() == L',')) s.pop_back();
   return s + L" " + kUnits[n];
 }
+
+}  // namespace selection

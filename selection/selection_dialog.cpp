@@ -16,6 +16,13 @@
 #include "window/listview.h"
 #include "window/window.h"
 
+namespace selection {
+
+using app::CreateDialogMenuBar;
+using transfer::DirectoryPart;
+using transfer::FileNamePart;
+using transfer::FileSize;
+
 namespace {
 
 struct Column {
@@ -48,7 +55,7 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
 }
 
 void RunFileBrowser(const win::Hwnd& dialog) {
-  win::DialogBox(app().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
+  win::DialogBox(app::State().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
   FillSelectionView(dialog);
 }
 
@@ -100,7 +107,7 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 void FillSelectionView(const win::Hwnd& dialog) {
   win::ListViewDeleteAllItems(dialog, ids::kIdcSelectionView);
   std::vector<std::wstring> icons;
-  for (const std::string& entry : app().selection) {
+  for (const std::string& entry : app::State().selection) {
     const std::wstring name = Wide(FileNamePart(entry));
     const std::wstring dir = Wide(DirectoryPart(entry));
     const std::wstring icon = SmallFileIcon(Wide(entry));
@@ -123,7 +130,7 @@ void FillSelectionView(const win::Hwnd& dialog) {
 
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam) {
-  app().mainWindow.store(dialog);
+  app::State().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog);
@@ -140,3 +147,5 @@ bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam 
       return false;
   }
 }
+
+}  // namespace selection

@@ -1,13 +1,17 @@
 #pragma once
 // The selection dialog (dialog 102): the selection as a three-column list, Name, Size and Path,
 // with each entry's icon; "Add" opens the file browser over it and "Delete" removes the
-// selected rows' entries. While it runs, app().mainWindow names it.
+// selected rows' entries. While it runs, app::State().mainWindow names it.
 #include <string>
 
 #include "window/types.h"
+
+namespace selection {
 
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                          win::LParam lParam);
 
 // Rebuilds the rows of list view 1017 of `dialog` (the selection dialog) from the selection.
 void FillSelectionView(const win::Hwnd& dialog);
+
+}  // namespace selection

@@ -5,8 +5,13 @@
 #include "app/state.h"
 #include "transfer/text.h"
 
+namespace selection {
+
+using app::AppState;
+using transfer::IsDirectory;
+
 void AddSelection(const std::string& path) {
-  AppState& s = app();
+  AppState& s = app::State();
   s.selection.push_back(path);
   if (IsDirectory(path)) {
     ++s.selectedFolders;
@@ -16,7 +21,7 @@ void AddSelection(const std::string& path) {
 }
 
 void RemoveSelection(const std::string& path) {
-  AppState& s = app();
+  AppState& s = app::State();
   const auto found = std::find(s.selection.begin(), s.selection.end(), path);
   if (found == s.selection.end()) return;
   s.selection.erase(found);
@@ -28,3 +33,5 @@ void RemoveSelection(const std::string& path) {
     --s.selectedFiles;
   }
 }
+
+}  // namespace selection

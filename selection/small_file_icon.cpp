@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
+namespace selection {
+
 std::wstring SmallFileIcon(const std::wstring& path) {
   const std::string device = platform::WideToMultiByte(path);
   platform::FileAttributes attributes;
@@ -12,3 +14,5 @@ std::wstring SmallFileIcon(const std::wstring& path) {
   platform::MultiByteToWide(platform::DeviceToNativePath(device), native);
   return native;
 }
+
+}  // namespace selection

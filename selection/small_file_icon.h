@@ -4,6 +4,10 @@
 // the icon is handed on as the path that names it.
 #include <string>
 
+namespace selection {
+
 // The native path whose icon the view shows for the device path; empty (no icon) when the
 // path's attributes cannot be read.
 std::wstring SmallFileIcon(const std::wstring& path);
+
+}  // namespace selection

@@ -5,6 +5,8 @@
 #include "platform/dir_listing.h"
 #include "platform/paths.h"
 
+namespace storepicker {
+
 std::wstring ItemPath(const win::Hwnd& dialog, int tree, win::HTreeItem item) {
   // Built backwards, each label reversed and followed by "\", then turned around as a whole.
   std::wstring path = L"\\";
@@ -84,3 +86,5 @@ void SetFolderImages(const win::Hwnd& dialog, int tree, win::HTreeItem item, int
                      int selectedImage) {
   win::TreeSetImages(dialog, tree, item, image, selectedImage);
 }
+
+}  // namespace storepicker

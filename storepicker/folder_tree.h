@@ -8,6 +8,8 @@
 
 #include "window/treeview.h"
 
+namespace storepicker {
+
 // "\" followed by the labels from the top-level ancestor down to the item, each followed by "\":
 // \Music\Live\ for Live inside Music; "\" for no item.
 std::wstring ItemPath(const win::Hwnd& dialog, int tree, win::HTreeItem item);
@@ -38,3 +40,5 @@ inline constexpr int kClosedFolder = 0;
 inline constexpr int kOpenFolder = 1;
 inline constexpr int kClosedFolderSelected = 2;
 inline constexpr int kOpenFolderSelected = 3;
+
+}  // namespace storepicker

@@ -10,6 +10,13 @@
 #include "storepicker/folder_tree.h"
 #include "window/window.h"
 
+namespace storepicker {
+
+using app::CreateDialogMenuBar;
+using app::GetMainField;
+using app::SaveDirectorySetting;
+using app::SetMainField;
+
 namespace {
 
 constexpr int kTree = ids::kIdcFolderTree;
@@ -99,3 +106,5 @@ bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam
       return false;
   }
 }
+
+}  // namespace storepicker

@@ -4,5 +4,9 @@
 // store path field (123) and the "Directory" setting; Cancel changes nothing.
 #include "window/types.h"
 
+namespace storepicker {
+
 bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                    win::LParam lParam);
+
+}  // namespace storepicker

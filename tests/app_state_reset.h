@@ -7,7 +7,7 @@
 namespace hptest {
 
 inline void ResetAppState() {
-  AppState& s = app();
+  app::AppState& s = app::State();
   s.browseDirectory = L"\\";
   s.windowRect = win::Rect{};
   s.mainWindow.store(nullptr);

@@ -9,10 +9,15 @@
 #include "transfer/text.h"
 #include "window/window.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::MainWindowItself;
+
 namespace {
 
 void AddFile(const std::string& path, const std::string& name, const std::string& directory) {
-  AppState& s = app();
+  AppState& s = app::State();
   s.sendList.push_back(SendEntry{path, name, directory});
   // An unreadable size counts as -1, so that the announced total tells the receiver it is short.
   s.totalBytes += FileSize(path);
@@ -21,7 +26,7 @@ void AddFile(const std::string& path, const std::string& name, const std::string
 }  // namespace
 
 void WalkFolder(std::string base, std::string relative) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
   s.directoryList.push_back(relative);
@@ -37,7 +42,7 @@ void WalkFolder(std::string base, std::string relative) {
 }
 
 int AnalysisThread(const win::Hwnd& dialog) {
-  AppState& s = app();
+  AppState& s = app::State();
   const std::size_t n = s.selection.size();
   // The bar's range is a 16-bit value.
   win::SetProgressRange(dialog, ids::kIdcAnalysisProgress, 0,
@@ -74,7 +79,7 @@ bool AnalysisDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam w
       [[fallthrough]];
     case win::Msg::Close:
       // The close box of a dialog is its Cancel.
-      app().cancelRequested.store(true);
+      app::State().cancelRequested.store(true);
       win::EndDialog(dialog, 0);
       return true;
     default:
@@ -84,9 +89,11 @@ bool AnalysisDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam w
 
 void RunAnalysisDialog() {
   AnalysisRun run;
-  win::DialogBox(app().instance.load(), ids::kAnalysisDialog, MainWindowItself(),
+  win::DialogBox(app::State().instance.load(), ids::kAnalysisDialog, MainWindowItself(),
                  AnalysisDialogProc, reinterpret_cast<win::LParam>(&run));
   // A cancelled analysis thread stops at its next test of cancelRequested; until then it may
   // still append, so the lists are not the caller's before it has ended.
   if (run.thread.joinable()) run.thread.join();
 }
+
+}  // namespace transfer

@@ -1,11 +1,13 @@
 #pragma once
 // Send-list preparation: before a send, the selection is expanded into what the send transmits,
-// app().directoryList, app().sendList and app().totalBytes, by AnalysisThread behind the small
+// the directoryList, sendList and totalBytes of app::State(), by AnalysisThread behind the small
 // modal dialog 127 "Wait...", whose Cancel stops it.
 #include <string>
 #include <thread>
 
 #include "window/types.h"
+
+namespace transfer {
 
 // The creation parameter of dialog 127: the dialog starts the analysis thread into it, so that
 // whoever ran the dialog can wait for the thread after the dialog ended, also after a Cancel.
@@ -34,3 +36,5 @@ void WalkFolder(std::string base, std::string relative);
 // Runs dialog 127 modally over the main window from a worker thread and returns when the
 // analysis thread has ended, so that the lists are the caller's alone from then on.
 void RunAnalysisDialog();
+
+}  // namespace transfer

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <utility>
 
+namespace transfer {
+
 ssize_t SocketSource::Receive(char* buffer, size_t max) {
   for (;;) {
     const ssize_t received = recv(socket_, buffer, max, 0);
@@ -32,3 +34,5 @@ ssize_t ScriptedSource::Receive(char* buffer, size_t max) {
   position_ += count;
   return static_cast<ssize_t>(count);
 }
+
+}  // namespace transfer

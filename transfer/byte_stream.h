@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace transfer {
+
 class ByteSource {
  public:
   virtual ~ByteSource() = default;
@@ -48,3 +50,5 @@ class ScriptedSource : public ByteSource {
   size_t receiveCalls_ = 0;
   bool endWithError_ = false;
 };
+
+}  // namespace transfer

@@ -1,5 +1,7 @@
 #include "transfer/header_parse.h"
 
+namespace transfer {
+
 void ParseHeaderLines(std::string_view text, bool lastLineOpen, const HeaderLineHandler& take) {
   text = text.substr(0, text.find('\0'));
   size_t position = 0;
@@ -19,3 +21,5 @@ void ParseHeaderLines(std::string_view text, bool lastLineOpen, const HeaderLine
     position = lineEnd + 1;
   }
 }
+
+}  // namespace transfer

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+namespace transfer {
+
 using HeaderLineHandler = std::function<void(std::string_view key, std::string_view value)>;
 
 // Hands each Key:Value line of `text` to `take`, in order. The parse stops at an empty line, at a
@@ -14,3 +16,5 @@ using HeaderLineHandler = std::function<void(std::string_view key, std::string_v
 // connection ended while the header was being read). Header text is a C string for every peer,
 // so a NUL byte ends it.
 void ParseHeaderLines(std::string_view text, bool lastLineOpen, const HeaderLineHandler& take);
+
+}  // namespace transfer

@@ -1,5 +1,7 @@
 #include "transfer/message.h"
 
+namespace transfer {
+
 bool IsAcceptedVersion(const OpeningHeader& header) {
   return header.version == kProtocolVersion;
 }
@@ -23,3 +25,5 @@ MessageBody BodyAfter(const MessageHeader& header) {
   }
   return MessageBody::kNone;
 }
+
+}  // namespace transfer

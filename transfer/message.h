@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace transfer {
+
 // The port is kTransferPort (transfer/port.h).
 inline constexpr std::string_view kProtocolVersion = "3.0";
 
@@ -63,3 +65,5 @@ MessageBody BodyAfter(const MessageHeader& header);
 
 // "Flags" bit 0: replace a recipient address that the user already has.
 inline constexpr int32_t kFlagReplaceAddress = 1;
+
+}  // namespace transfer

@@ -7,6 +7,8 @@
 #include "transfer/header_parse.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
 namespace {
 
 std::string_view CutTo(std::string_view value, size_t limit) {
@@ -51,6 +53,7 @@ bool MessageReader::ReadHeaderText() {
 
 const OpeningHeader& MessageReader::ReadOpeningHeader() {
   const bool lastLineOpen = ReadHeaderText();
+  headerCut_ = lastLineOpen;
   ParseHeaderLines(header_, lastLineOpen, [this](std::string_view key, std::string_view value) {
     if (key.size() > kKeyLimit) return;
     value = CutTo(value, kOpeningValueLimit);
@@ -70,6 +73,7 @@ const MessageHeader& MessageReader::ReadMessageHeader() {
   bool nameCut = false;
   bool directoryCut = false;
   const bool lastLineOpen = ReadHeaderText();
+  headerCut_ = lastLineOpen;
   ParseHeaderLines(header_, lastLineOpen, [&](std::string_view key, std::string_view value) {
     if (key.size() > kKeyLimit) return;
     const bool cut = value.size() > kMessageValueLimit;
@@ -133,3 +137,5 @@ int64_t MessageReader::SkipBody(int64_t count) {
   }
   return skipped;
 }
+
+}  // namespace transfer

@@ -27,6 +27,8 @@
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 
+namespace transfer {
+
 class MessageReader {
  public:
   explicit MessageReader(ByteSource& source);
@@ -53,6 +55,8 @@ class MessageReader {
   bool Ended() const { return ended_; }
   // True when that was an error rather than the peer's close.
   bool Failed() const { return failed_; }
+  // True when the end of the connection, not an empty line, ended the last header read.
+  bool HeaderCut() const { return headerCut_; }
 
   const OpeningHeader& opening() const { return opening_; }
   const MessageHeader& message() const { return message_; }
@@ -72,6 +76,9 @@ class MessageReader {
   std::string header_;
   bool ended_ = false;
   bool failed_ = false;
+  bool headerCut_ = false;
   OpeningHeader opening_;
   MessageHeader message_;
 };
+
+}  // namespace transfer

@@ -3,6 +3,8 @@
 #include "transfer/message.h"
 #include "transfer/text.h"
 
+namespace transfer {
+
 std::string OpeningHeaderText(int64_t total) {
   std::string text = "Version:";
   text += kProtocolVersion;
@@ -35,3 +37,5 @@ std::string AddressAnnouncementText(const std::string& address, bool replace) {
   text += "\n\n";
   return text;
 }
+
+}  // namespace transfer

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace transfer {
+
 // "Version:3.0\nTotal:<total>" (total as computed by the send-list preparation, -1 per unreadable
 // file included).
 std::string OpeningHeaderText(int64_t total);
@@ -26,3 +28,5 @@ std::string FileHeaderText(int64_t size, const std::string& name, const std::str
 // carrying `address` (dotted IPv4 text, possibly empty), and the two line feeds after it.
 // `replace` sets Flags:1, asking the receiver to replace an address its user already has.
 std::string AddressAnnouncementText(const std::string& address, bool replace);
+
+}  // namespace transfer

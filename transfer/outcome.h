@@ -3,6 +3,8 @@
 // The status line tells the user; these tell the code, so nothing decides by reading a text back.
 #include <cstdint>
 
+namespace transfer {
+
 enum class TransferEnd {
   kComplete,   // every byte announced went over and was stored
   kPartial,    // it ran to its end, but not everything went over ("Some files may not ...")
@@ -18,6 +20,8 @@ enum class TransferReason {
   kFileChanged,     // a file changed its size while it went out
   kConnectionLost,  // the connection failed or the peer closed it before the end
   kShortOfTotal,    // the bytes that went over differ from the total the opening header announced
+  kUnconfirmed,     // sent: the receiver did not close in order, so it did not store everything
+  kTimedOut,        // nothing arrived for the idle time, or the peer stopped answering
   // failed
   kAlreadySending,  // another send still owns the lists
   kNothingToSend,   // "You must choose files."
@@ -47,3 +51,5 @@ struct ServerStart {
   int error = 0;            // errno of the failed step
   std::uint16_t port = 0;   // the port it listens on
 };
+
+}  // namespace transfer

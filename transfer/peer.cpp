@@ -7,14 +7,22 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/http_socket.h"
+#include "platform/tcp_options.h"
 #include "resources/ids.h"
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
+
+namespace transfer {
+
+using app::GetMainField;
+using app::ShowError;
 
 namespace {
 
@@ -46,8 +54,11 @@ int PendingError(int socket) {
 
 // Connects without blocking in connect() itself, so that Stop, which takes the socket out of the
 // holder and shuts it down, ends the wait promptly: a blocked connect() is not reliably woken by
-// that. 0 when connected, else the error number.
-int Connect(int socket, const sockaddr_in& destination, const platform::SocketField& holder) {
+// that. A peer that does not answer within `limit` (an address that drops packets) gives
+// ETIMEDOUT. 0 when connected, else the error number.
+int Connect(int socket, const sockaddr_in& destination, const platform::SocketField& holder,
+            std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
   if (socket < 0) return errno;
   if (!SetBlocking(socket, false)) return errno;
   int error = 0;
@@ -59,8 +70,12 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
       const int pending = PendingError(socket);
       return pending != 0 ? pending : ECONNABORTED;
     }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return ETIMEDOUT;
     pollfd wait{socket, POLLOUT, 0};
-    const int ready = poll(&wait, 1, kConnectSliceMs);
+    const int ready =
+        poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kConnectSliceMs)));
     if (ready < 0) {
       if (errno != EINTR) return errno;
       continue;
@@ -79,7 +94,12 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
 }  // namespace
 
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,
-                   int* connected) {
+                   int* connected, const TransferTimeouts& timeouts,
+                   const std::function<void(const std::wstring&)>& beforeError) {
+  const auto fail = [&beforeError](const std::wstring& text) {
+    if (beforeError) beforeError(text);
+    ShowError(text);
+  };
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int socketError = errno;
   if (socket >= 0) holder.Hold(socket);
@@ -90,15 +110,20 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
     holder.Close(socket);
     std::wstring wide;
     platform::MultiByteToWide(address, wide);
-    ShowError(L"Invalid address " + wide + L"\n");
+    fail(L"Invalid address " + wide + L"\n");
     return false;
   }
-  const int error = socket < 0 ? socketError : Connect(socket, destination, holder);
+  const int error =
+      socket < 0 ? socketError : Connect(socket, destination, holder, timeouts.connect);
   if (error != 0) {
     holder.Close(socket);
-    ShowError(L"Connect error " + std::to_wstring(error) + L"\n");
+    fail(L"Connect error " + std::to_wstring(error) + L"\n");
     return false;
   }
+  // A peer that vanishes is noticed: by keepalive while the connection is quiet (waiting for the
+  // receiver's close), by the user timeout while data wait to be acknowledged.
+  platform::SetKeepAlive(socket, timeouts.keepAlive);
+  platform::SetUserTimeout(socket, static_cast<int>(timeouts.userTimeout.count()));
   if (connected) *connected = socket;
   return true;
 }
@@ -115,3 +140,5 @@ int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port)
   holder.Close(socket);
   return 0;
 }
+
+}  // namespace transfer

@@ -3,8 +3,12 @@
 // closes the connection or Stop cuts it off.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +25,8 @@
 #include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/store_files.h"
+#include "platform/tcp_options.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "selection/format_size.h"
 #include "transfer/byte_stream.h"
@@ -31,6 +37,20 @@
 #include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
+namespace transfer {
+
+using app::AppState;
+using app::AskUser;
+using app::ReadAskBeforeReceivingSetting;
+using discovery::NoteHeardPeer;
+using selection::FormatSize;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+
 namespace {
 
 // Bytes kept of an ip message's body: room for the recipient field's characters in any
@@ -38,21 +58,42 @@ namespace {
 constexpr std::size_t kAddressKeep = ids::kAddressChars * 4;
 
 // The connection as the receiver reads it. Once Stop has taken the socket out of
-// `receiveSocket`, every receive fails, as it does on a closed socket: shutting the socket down
-// wakes a blocked receive, and this keeps data still arriving from being read after it.
+// `receiveSocket`, every receive fails, as it does on a closed socket: resetting the socket wakes
+// a blocked receive, and this keeps data still arriving from being read after it. A connection
+// on which nothing arrives for the idle time fails too, so a silent or vanished peer cannot hold
+// the receiver (and with it every later transfer) for good.
 class HeldConnection : public ByteSource {
  public:
-  HeldConnection(int socket, const platform::SocketField& field)
-      : socket_(socket), field_(field), source_(socket) {}
+  HeldConnection(int socket, const platform::SocketField& field, std::chrono::milliseconds idle)
+      : socket_(socket), field_(field), source_(socket), idle_(idle) {}
   ssize_t Receive(char* buffer, size_t max) override {
+    const auto deadline = std::chrono::steady_clock::now() + idle_;
+    for (;;) {
+      if (field_.Get() != socket_) return -1;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        timedOut_ = true;
+        return -1;
+      }
+      // The slice bounds how long a missed wake-up could keep a stopped receive going.
+      pollfd wait{socket_, POLLIN, 0};
+      const int ready = poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kSliceMs)));
+      if (ready < 0 && errno != EINTR) return -1;
+      if (ready > 0) break;
+    }
     if (field_.Get() != socket_) return -1;
     return source_.Receive(buffer, max);
   }
+  bool timedOut() const { return timedOut_; }
 
  private:
+  static constexpr std::int64_t kSliceMs = 500;
   int socket_;
   const platform::SocketField& field_;
   SocketSource source_;
+  const std::chrono::milliseconds idle_;
+  bool timedOut_ = false;
 };
 
 // The store directory from field 123: the native path its user sees there. Empty when there is
@@ -78,18 +119,12 @@ std::wstring PeerAddress(int socket) {
   return std::wstring(text, text + std::strlen(text));  // dotted text is ASCII
 }
 
-// Ends the connection with a reset rather than an orderly close: the sender learns at once that
-// nothing of it was taken.
-void Reset(int socket) {
-  const linger abort{1, 0};
-  ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-}
-
 class Reception {
  public:
-  Reception(int socket, std::string storeRoot, ReceiverSeams* seams)
+  Reception(int socket, std::string storeRoot, ReceiverSeams* seams,
+            std::chrono::milliseconds idle)
       : socket_(socket),
-        source_(socket, app().receiveSocket),
+        source_(socket, app::State().receiveSocket, idle),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         seams_(seams),
@@ -101,11 +136,14 @@ class Reception {
   void OnIp(const MessageHeader& m);
   void OnDirectory(const MessageHeader& m);
   void OnFile(const MessageHeader& m);
-  std::unique_ptr<platform::OutputFile> Open(const std::string& path) const;
+  std::unique_ptr<platform::OutputFile> Open(const std::string& relative) const;
   void ShowProgress();
+  void PrepareStore();
   void Note(TransferReason reason) {
     if (reason_ == TransferReason::kNone) reason_ = reason;
   }
+  // What the end of the connection, as the reader met it, says about the transfer.
+  TransferReason EndReason() const;
   std::wstring ConsentQuestion(std::int64_t total) const {
     const std::wstring peer = PeerAddress(socket_);
     return (peer.empty() ? L"A computer" : peer) + L" wants to send you " + FormatSize(total) +
@@ -116,18 +154,22 @@ class Reception {
   HeldConnection source_;
   MessageReader reader_;
   const std::string storeRoot_;
+  // Opened when the first folder or file arrives. Null when the store directory could not be
+  // opened (gone, or no directory): every file then fails to be created, as on a full disk.
+  std::unique_ptr<platform::StoreDirectory> store_;
   ReceiverSeams* const seams_;
   std::vector<char> block_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
   bool report_ = false;
+  bool storePrepared_ = false;
   // What first kept the transfer from being whole.
   TransferReason reason_ = TransferReason::kNone;
   SpeedMeter speed_{0};
 };
 
 TransferOutcome Reception::Run() {
-  AppState& s = app();
+  AppState& s = app::State();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   if (!IsAcceptedVersion(opening)) {
     SetStatus(L"");
@@ -160,7 +202,10 @@ TransferOutcome Reception::Run() {
   }
   if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kStopped};
-  if (received_ == total_) {
+  // Whole only when the sender closed in order between two messages, every body arrived whole
+  // and was stored, and the bytes add up to the announced total.
+  Note(EndReason());
+  if (reason_ == TransferReason::kNone && received_ == total_) {
     // A nonzero total has brought the bar to 100 with its last block.
     if (total_ == 0) SetProgress(100);
     SetStatus(L"Receiving complete.");
@@ -169,6 +214,13 @@ TransferOutcome Reception::Run() {
   SetStatus(L"Some files may not received.");
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
+}
+
+TransferReason Reception::EndReason() const {
+  if (source_.timedOut()) return TransferReason::kTimedOut;
+  // A reset or an error: a sender that stopped or failed, or a peer that vanished.
+  if (reader_.Failed()) return TransferReason::kConnectionLost;
+  return TransferReason::kNone;
 }
 
 void Reception::OnIp(const MessageHeader& m) {
@@ -197,22 +249,39 @@ void Reception::OnIp(const MessageHeader& m) {
   SetStatus(L"Recepient IP received");
 }
 
-void Reception::OnDirectory(const MessageHeader& m) {
-  // Whether a level could be made is not looked at: an existing one is no error, and the files
-  // meant for a level that could not be made fail to be created themselves.
-  for (const std::string& level : ReceivedDirectoryLevels(storeRoot_, m.directory, m.valueCut))
-    platform::MakeDirectory(level);
+// The default store folder, shown while the user has chosen none, is made when the first folder
+// or file arrives (an address announcement makes nothing). A folder the user chose is never
+// made: when it is gone, its files fail rather than go to a folder nobody expects.
+void Reception::PrepareStore() {
+  if (storePrepared_) return;
+  storePrepared_ = true;
+  if (storeRoot_ == platform::DefaultStoreDirectory())
+    platform::MakeDirectories(storeRoot_, platform::kStoreDirectoryMode);
+  store_ = seams_ && seams_->openStore ? seams_->openStore(storeRoot_)
+                                       : platform::StoreDirectory::Open(storeRoot_);
 }
 
-std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& path) const {
-  if (path.empty()) return nullptr;
-  if (seams_ && seams_->openFile) return seams_->openFile(path);
-  return platform::CreateOutputFile(path);
+void Reception::OnDirectory(const MessageHeader& m) {
+  PrepareStore();
+  // Whether a level could be made is not looked at: an existing one is no error, and the files
+  // meant for a level that could not be made fail to be created themselves.
+  if (!store_) return;
+  for (const std::string& level : ReceivedDirectoryLevels(m.directory, m.valueCut))
+    store_->MakeDirectory(level);
+}
+
+std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relative) const {
+  if (relative.empty() || !store_) return nullptr;
+  if (seams_ && seams_->openFile) return seams_->openFile(*store_, relative);
+  return store_->CreateFile(relative);
 }
 
 void Reception::OnFile(const MessageHeader& m) {
+  PrepareStore();
+  // A file header always ends with its own empty line; one that the close cut is no message.
+  const bool headerWhole = !reader_.HeaderCut();
   std::unique_ptr<platform::OutputFile> file =
-      Open(ReceivedFilePath(storeRoot_, m.directory, m.name, m.valueCut));
+      Open(ReceivedFilePath(m.directory, m.name, m.valueCut));
   if (!file) {
     // A refused name or a file that cannot be created: its data are read and dropped.
     Note(TransferReason::kFilePassedOver);
@@ -227,8 +296,8 @@ void Reception::OnFile(const MessageHeader& m) {
         static_cast<std::size_t>(std::min<std::int64_t>(remaining, kDataBlockSize));
     const ssize_t got = reader_.ReadBody(block_.data(), want);
     if (got <= 0) {
-      // The file keeps what arrived; the loop test then ends the connection.
-      Note(TransferReason::kConnectionLost);
+      // What arrived is kept as NAME.part; the loop test then ends the connection.
+      Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
       break;
     }
     remaining -= got;
@@ -243,10 +312,13 @@ void Reception::OnFile(const MessageHeader& m) {
     }
     ShowProgress();
   }
-  // A close that reports lost data takes back what this file counted.
-  if (!file->Close()) {
+  if (!headerWhole) Note(TransferReason::kConnectionLost);
+  // Put in place only when whole; a file that could not be (its close reported lost data, or
+  // its name is taken by a folder) takes back what it counted.
+  if (!file->Close(headerWhole && remaining == 0 && writing)) {
     received_ -= stored;
-    Note(TransferReason::kFilePassedOver);
+    Note(remaining == 0 && headerWhole ? TransferReason::kFilePassedOver
+                                       : TransferReason::kConnectionLost);
   }
 }
 
@@ -269,20 +341,23 @@ int ConnectionThread(int socket) {
 namespace {
 
 TransferOutcome Receive(int socket, ReceiverSeams* seams) {
-  AppState& s = app();
+  AppState& s = app::State();
   if (s.receiving.exchange(true)) {
-    // One transfer at a time: this one is closed unread. It asks for no keep-awake request
-    // either, so a flood of connections during a transfer costs the system bus nothing.
-    close(socket);
+    // One transfer at a time: this one is reset unread, so its sender learns that nothing was
+    // stored. It asks for no keep-awake request either, so a flood of connections during a
+    // transfer costs the system bus nothing.
+    platform::ResetAndClose(socket);
     return {TransferEnd::kFailed, TransferReason::kBusy};
   }
+  const TransferTimeouts timeouts = seams ? seams->timeouts : TransferTimeouts{};
+  platform::SetKeepAlive(socket, timeouts.keepAlive);
   // Released when this function returns, after everything else: at every way out.
   const platform::UnattendedMode awake;
-  std::string storeRoot = ReadStoreRoot();
+  const std::string storeRoot = ReadStoreRoot();
   if (storeRoot.empty()) {
     ShowError(L"You must set store path first.");
     s.receiving.store(false);
-    close(socket);
+    platform::ResetAndClose(socket);
     return {TransferEnd::kFailed, TransferReason::kNoStorePath};
   }
   s.cancelRequested.store(false);
@@ -290,11 +365,14 @@ TransferOutcome Receive(int socket, ReceiverSeams* seams) {
   s.receiveSocket.Hold(socket);
   SetStatus(L"Receiving");
   SetProgress(0);
-  const TransferOutcome outcome = Reception(socket, std::move(storeRoot), seams).Run();
-  if (outcome.reason == TransferReason::kDeclined) Reset(socket);
+  const TransferOutcome outcome = Reception(socket, storeRoot, seams, timeouts.idle).Run();
   SetIdleState(true);
   s.receiving.store(false);
-  s.receiveSocket.Close(socket);
+  // The close tells the sender what came of it: in order only when everything was stored.
+  if (outcome.end == TransferEnd::kComplete || outcome.end == TransferEnd::kAddress)
+    s.receiveSocket.Close(socket);
+  else
+    s.receiveSocket.Abort(socket);
   return outcome;
 }
 
@@ -302,6 +380,21 @@ TransferOutcome Receive(int socket, ReceiverSeams* seams) {
 
 TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
   const TransferOutcome outcome = Receive(socket, seams);
-  ReportTransferEnd(TransferSide::kReceive, outcome);
+  app::ReportTransferEnd(app::TransferSide::kReceive, outcome);
   return outcome;
 }
+
+bool StopReceiving(std::chrono::milliseconds wait) {
+  AppState& s = app::State();
+  if (!s.receiving.load()) return true;
+  s.cancelRequested.store(true);
+  s.receiveSocket.Interrupt();
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  while (s.receiving.load()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    poll(nullptr, 0, 5);
+  }
+  return true;
+}
+
+}  // namespace transfer

@@ -14,7 +14,13 @@
 #include <thread>
 
 #include "app/status.h"
+#include "platform/socket_library.h"
 #include "transfer/receiver.h"
+
+namespace transfer {
+
+using app::SetStatus;
+using app::ShowError;
 
 namespace {
 
@@ -36,36 +42,6 @@ ServerStart FailToStart(ServerStartStep step, int code, int socket,
   SetStatus(L"Cannot start server");
   if (socket >= 0) close(socket);
   return start;
-}
-
-// Errors that concern one connection, or a shortage that passes: a peer that resets its
-// connection before it is taken must not end the server for the rest of the run.
-bool PassingAcceptError(int error) {
-  switch (error) {
-    case EINTR:
-    case ECONNABORTED:
-    case EPROTO:
-    case ENETDOWN:
-    case ENOPROTOOPT:
-    case EHOSTDOWN:
-    case ENONET:
-    case EHOSTUNREACH:
-    case EOPNOTSUPP:
-    case ENETUNREACH:
-    case ETIMEDOUT:
-    case EPERM:
-    case EMFILE:
-    case ENFILE:
-    case ENOBUFS:
-    case ENOMEM:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool OutOfResources(int error) {
-  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
 }
 
 void StartConnectionThread(int socket, ReceiverSeams* seams) {
@@ -122,10 +98,15 @@ ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
       continue;
     }
     const int error = errno;
-    if (!PassingAcceptError(error)) break;
+    const platform::AcceptFailure failure = platform::ClassifyAcceptError(error);
+    // A peer that resets its connection before it is taken must not end the server for the rest
+    // of the run.
+    if (failure == platform::AcceptFailure::kBroken) break;
     // Out of descriptors or memory: wait a little for connections to end instead of spinning.
-    if (OutOfResources(error)) poll(nullptr, 0, 100);
+    if (failure == platform::AcceptFailure::kShortage) poll(nullptr, 0, 100);
   }
   // The listening socket stays open: nothing is ever accepted again in this run.
   return start;
 }
+
+}  // namespace transfer

@@ -4,16 +4,26 @@
 // chooses, learn that port, wait for their connections to be done with, end the accept loop and
 // put a failing file in the receiver's way.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/store_files.h"
 #include "transfer/outcome.h"
 #include "transfer/port.h"
+#include "transfer/timeouts.h"
+
+namespace transfer {
 
 struct ReceiverSeams {
-  // Opens each received file; empty: platform::CreateOutputFile.
+  // Opens each received file below the store; empty: StoreDirectory::CreateFile.
   platform::OutputFileOpener openFile;
+  // Opens the store directory of each connection; empty: StoreDirectory::Open.
+  std::function<std::unique_ptr<platform::StoreDirectory>(const std::string& nativeRoot)> openStore;
+  // How long a connection may stay silent, and the keepalive of each one.
+  TransferTimeouts timeouts;
   // Set once the server listens: the port it bound and its listening socket. Shutting that
   // socket down (shutdown(), not close()) ends the accept loop; the caller closes it afterwards.
   std::atomic<std::uint16_t> port{0};
@@ -41,3 +51,10 @@ int ConnectionThread(int socket);
 ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
                       const std::function<void(const ServerStart&)>& settled = {});
 TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);
+
+// Breaks off a transfer that is still being received, as Stop does, and waits up to `wait` for
+// its connection to let go, so that what arrived is kept as NAME.part before the program ends.
+// True when no transfer is being received any more.
+bool StopReceiving(std::chrono::milliseconds wait);
+
+}  // namespace transfer

@@ -1,6 +1,11 @@
 #include "transfer/sender.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -19,6 +24,15 @@
 #include "transfer/peer.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
+
+namespace transfer {
+
+using app::AppState;
+using app::GetMainField;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
 
 namespace {
 
@@ -85,40 +99,48 @@ struct Progress {
   }
 };
 
+// How one file went out.
+enum class FileSent {
+  kWhole,
+  kGrew,    // it grew after its size was taken: sent as far as announced, but not whole
+  kShrank,  // it gave out before its announced size: the stream cannot go on in step
+  kFailed,  // the connection failed, or Stop
+};
+
 // Writes one file message and exactly the announced number of bytes, so that the receiver's
-// stream stays in step even when the file changes while it is read: bytes beyond the size are
-// left out, and a file that gives out early is filled up with zeros; either way it is marked
-// `cut`. False when the connection has failed.
-bool SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
-              platform::FileReader& file, Progress& progress, bool& cut) {
-  if (!out.Header(FileHeaderText(size, entry.name, entry.directory))) return false;
+// stream stays in step: bytes beyond the size are left out. A file that gives out early cannot
+// be made whole; it is not filled up with anything (the receiver would store and count the
+// filling), the caller resets the connection instead.
+FileSent SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
+                  platform::FileReader& file, Progress& progress) {
+  if (!out.Header(FileHeaderText(size, entry.name, entry.directory))) return FileSent::kFailed;
   std::int64_t remaining = size;
-  bool ended = false;
   while (remaining > 0) {
-    if (app().cancelRequested.load()) return false;
+    if (app::State().cancelRequested.load()) return FileSent::kFailed;
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::int64_t>(remaining, kBlockBytes));
-    char* data = out.Block();
-    const std::size_t have = ended ? 0 : ReadBlock(file, data, want);
-    if (have < want) {
-      ended = true;
-      cut = true;
-      std::memset(data + have, 0, want - have);
-    }
-    if (!out.SendBlock(want)) return false;
+    const std::size_t have = ReadBlock(file, out.Block(), want);
+    if (have < want) return FileSent::kShrank;
+    if (!out.SendBlock(want)) return FileSent::kFailed;
     remaining -= static_cast<std::int64_t>(want);
     progress.Add(static_cast<std::int64_t>(have));
   }
-  // A file that grew after its size was taken went out as far as announced, but not whole.
   char probe;
-  if (size > 0 && !ended && file.Read(&probe, 1) > 0) cut = true;
-  return true;
+  if (size > 0 && file.Read(&probe, 1) > 0) return FileSent::kGrew;
+  return FileSent::kWhole;
 }
+
+// What writing the stream came to: the first reason it was not whole, and whether the
+// connection is still in step, so that it can end in order.
+struct Written {
+  TransferReason reason = TransferReason::kNone;
+  bool inStep = true;
+};
 
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
-TransferReason WriteTransfer(int socket, Progress& progress) {
-  AppState& s = app();
+Written WriteTransfer(int socket, Progress& progress) {
+  AppState& s = app::State();
   Outgoing out(socket);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
   for (const std::string& directory : s.directoryList) {
@@ -126,13 +148,13 @@ TransferReason WriteTransfer(int socket, Progress& progress) {
     held = out.Header(DirectoryMessageText(directory));
   }
   progress.speed = SpeedMeter(platform::GetTickCount());
-  if (!held) return TransferReason::kConnectionLost;
+  if (!held) return {TransferReason::kConnectionLost, false};
   TransferReason reason = TransferReason::kNone;
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
   for (const SendEntry& entry : s.sendList) {
-    if (s.cancelRequested.load()) return TransferReason::kConnectionLost;
+    if (s.cancelRequested.load()) return {TransferReason::kConnectionLost, false};
     // The size is taken again now: what the header announces is what this file has at this
     // moment. A file that vanished, became unreadable or is a folder now is passed over.
     const std::int64_t size = FileSize(entry.path);
@@ -145,13 +167,56 @@ TransferReason WriteTransfer(int socket, Progress& progress) {
       note(TransferReason::kFilePassedOver);
       continue;
     }
-    bool cut = false;
-    // A failed connection fails every later send too; nothing more can reach the peer.
-    if (!SendFile(out, entry, size, file, progress, cut)) return TransferReason::kConnectionLost;
-    if (cut) note(TransferReason::kFileChanged);
+    switch (SendFile(out, entry, size, file, progress)) {
+      case FileSent::kWhole:
+        break;
+      case FileSent::kGrew:
+        note(TransferReason::kFileChanged);
+        break;
+      case FileSent::kShrank:
+        // The receiver learns of it by the reset; nothing more is sent.
+        return {TransferReason::kFileChanged, false};
+      case FileSent::kFailed:
+        // A failed connection fails every later send too; nothing more can reach the peer.
+        return {TransferReason::kConnectionLost, false};
+    }
   }
-  if (!out.Flush()) return TransferReason::kConnectionLost;
-  return reason;
+  if (!out.Flush()) return {TransferReason::kConnectionLost, false};
+  return {reason, true};
+}
+
+// After the last byte: shuts the sending side down and waits for the receiver's close, which
+// says what came of the transfer. True only for an orderly close (the receiver stored
+// everything); false for a reset, an error, Stop, or no close within `limit`.
+bool ReceiverClosedInOrder(int socket, const platform::SocketField& holder,
+                           std::chrono::milliseconds limit) {
+  if (::shutdown(socket, SHUT_WR) != 0) return false;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  char drain[512];
+  for (;;) {
+    if (holder.Get() != socket || app::State().cancelRequested.load()) return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    // The slice bounds how long a missed wake-up could keep a stopped wait going.
+    pollfd wait{socket, POLLIN, 0};
+    const int ready = poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), 200)));
+    if (ready < 0 && errno != EINTR) return false;
+    if (ready <= 0) continue;
+    const ssize_t got = ::recv(socket, drain, sizeof drain, MSG_DONTWAIT);
+    if (got == 0) return holder.Get() == socket && !app::State().cancelRequested.load();
+    // The protocol has the receiver send nothing; whatever a peer sends anyway is dropped.
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+  }
+}
+
+// An error box's text as a status line holds it: its first line.
+std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }
+
+// An error that ends the send stays on the status line once its box is dismissed.
+void ShowStatusAndError(const std::wstring& text) {
+  SetStatus(FirstLine(text));
+  ShowError(text);
 }
 
 // Lets the next send begin, at every way out of one that got past its start.
@@ -159,15 +224,15 @@ struct SendingFlagRelease {
   SendingFlagRelease() = default;
   SendingFlagRelease(const SendingFlagRelease&) = delete;
   SendingFlagRelease& operator=(const SendingFlagRelease&) = delete;
-  ~SendingFlagRelease() { app().sending.store(false); }
+  ~SendingFlagRelease() { app::State().sending.store(false); }
 };
 
 }  // namespace
 
 namespace {
 
-TransferOutcome Send(std::uint16_t port) {
-  AppState& s = app();
+TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
+  AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
@@ -187,8 +252,10 @@ TransferOutcome Send(std::uint16_t port) {
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
 
   SetIdleState(false);
+  // The bar of the last transfer is no part of this one, whatever becomes of it.
+  SetProgress(0);
   if (s.directoryList.empty() && s.sendList.empty()) {
-    ShowError(L"You must choose files.");
+    ShowStatusAndError(L"You must choose files.");
     return {TransferEnd::kFailed, TransferReason::kNothingToSend};
   }
 
@@ -196,17 +263,28 @@ TransferOutcome Send(std::uint16_t port) {
   const std::string address =
       platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
   int socket = platform::kNoSocket;
-  if (!ConnectToPeer(address, s.transferSocket, port, &socket))
+  // A failed connect leaves its reason on the status line rather than "Connecting...", unless
+  // Stop cut the connect off: then "Canceled." stays under the box.
+  const auto showFailure = [&s](const std::wstring& text) {
+    if (!s.cancelRequested.load()) SetStatus(FirstLine(text));
+  };
+  if (!ConnectToPeer(address, s.transferSocket, port, &socket, timeouts, showFailure))
     return {TransferEnd::kFailed, TransferReason::kConnectFailed};
 
   TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
+  bool endedInOrder = false;
   // A Stop that came before the socket was in the field could not cut it off; it still counts.
   if (!s.cancelRequested.load()) {
     SetProgress(0);
     SetStatus(L"Sending");
     Progress progress;
     progress.total = s.totalBytes;
-    TransferReason reason = WriteTransfer(socket, progress);
+    Written written = WriteTransfer(socket, progress);
+    TransferReason reason = written.reason;
+    if (written.inStep) {
+      endedInOrder = ReceiverClosedInOrder(socket, s.transferSocket, timeouts.confirm);
+      if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
+    }
     if (!s.cancelRequested.load()) {
       if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
         reason = TransferReason::kShortOfTotal;
@@ -220,17 +298,24 @@ TransferOutcome Send(std::uint16_t port) {
       }
     }
   }
-  s.transferSocket.Close(socket);
+  // A send that did not end in order resets, so that the receiver cannot take a stream cut at
+  // a message boundary for a whole one.
+  if (endedInOrder)
+    s.transferSocket.Close(socket);
+  else
+    s.transferSocket.Abort(socket);
   SetIdleState(true);
   return outcome;
 }
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port) {
-  const TransferOutcome outcome = Send(port);
-  ReportTransferEnd(TransferSide::kSend, outcome);
+TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts) {
+  const TransferOutcome outcome = Send(port, timeouts);
+  app::ReportTransferEnd(app::TransferSide::kSend, outcome);
   return outcome;
 }
 
 int SendingThread(std::uint16_t port) { return SendingThreadResult(SendTransfer(port)); }
+
+}  // namespace transfer

@@ -3,6 +3,9 @@
 
 #include "transfer/outcome.h"
 #include "transfer/port.h"
+#include "transfer/timeouts.h"
+
+namespace transfer {
 
 // The sending thread, started by the Send command: expands the selection behind the "Wait..."
 // dialog, connects to the address in the recipient field (122) on `port` and writes the transfer,
@@ -11,10 +14,15 @@
 // the status line and ends at once, leaving the lists alone.
 // What the send came to: complete, partial (why), failed (refused because a send is running,
 // nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
-TransferOutcome SendTransfer(std::uint16_t port = kTransferPort);
+// Complete means that the receiver closed the connection in order after the last byte, which it
+// does only when it stored everything; a send that fails or is stopped ends with a reset.
+TransferOutcome SendTransfer(std::uint16_t port = kTransferPort,
+                             const TransferTimeouts& timeouts = {});
 // SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
 int SendingThread(std::uint16_t port = kTransferPort);
 // -1 when the send failed, else 0 (finished, cut short, stopped or cancelled in the analysis).
 constexpr int SendingThreadResult(const TransferOutcome& outcome) {
   return outcome.end == TransferEnd::kFailed ? -1 : 0;
 }
+
+}  // namespace transfer

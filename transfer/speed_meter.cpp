@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace transfer {
+
 int TransferPercent(std::int64_t received, std::int64_t total) {
   if (total <= 0) return 0;
   const __int128 percent = static_cast<__int128>(received) * 100 / total;
@@ -20,3 +22,5 @@ std::optional<int> SpeedMeter::Due(std::uint32_t now, std::int64_t bytes) {
   const std::int64_t speed = (bytes / 1024) / seconds;
   return static_cast<int>(std::clamp<std::int64_t>(speed, INT_MIN, INT_MAX));
 }
+
+}  // namespace transfer

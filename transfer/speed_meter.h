@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace transfer {
+
 // received × 100 / total, truncated, for a total above 0; exact for every 64-bit pair (the
 // product is taken in 128 bits), so a peer's huge sizes cannot overflow it.
 int TransferPercent(std::int64_t received, std::int64_t total);
@@ -23,3 +25,5 @@ class SpeedMeter {
   std::uint32_t start_;
   std::uint32_t last_;
 };
+
+}  // namespace transfer

@@ -11,6 +11,8 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 
+namespace transfer {
+
 std::string Substring(const std::string& text, int start, int count) {
   if (count < 0) return {};
   const size_t from = start < 0 ? 0 : static_cast<size_t>(start);
@@ -140,3 +142,5 @@ int64_t FileSize(const std::string& path) {
   if (!platform::ReadFileAttributes(path, attributes) || attributes.directory) return -1;
   return attributes.size;
 }
+
+}  // namespace transfer

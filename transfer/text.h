@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace transfer {
+
 // The characters from `start` up to, not including, start + count; a count of 0 means up to the
 // end. A start at or past the end, or a negative count, gives the empty text; a count that
 // reaches past the end stops there. A negative start counts as 0.
@@ -57,3 +59,5 @@ std::string DirectoryPart(const std::string& path);
 bool IsDirectory(const std::string& path);
 // Size in bytes of the file that the path names; -1 for a directory or a path that cannot be read.
 int64_t FileSize(const std::string& path);
+
+}  // namespace transfer

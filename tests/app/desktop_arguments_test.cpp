@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+using app::DesktopArguments;
+using app::DesktopHelpText;
+using app::DesktopVersionText;
+using app::ParseDesktopArguments;
+
 namespace {
 
 using Action = DesktopArguments::Action;

@@ -36,7 +36,7 @@ class MainWindowTest : public ::testing::Test {
 
   // The window loads the user's settings at initialisation: keep it away from the real ones.
   hptest::ScopedConfigHome configHome_;
-  MainWindowOptions options_{false, 0, false};
+  app::MainWindowOptions options_{false, 0, false};
   win::QueueLoop loop_;
   win::RecordingView view_;
   win::Module module_;

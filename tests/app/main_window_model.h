@@ -9,12 +9,12 @@
 
 namespace hptest {
 
-inline win::Hwnd OpenMainWindowModel(win::Module& module, const MainWindowOptions& options,
+inline win::Hwnd OpenMainWindowModel(win::Module& module, const app::MainWindowOptions& options,
                                      bool onView) {
-  app().instance.store(&module);
+  app::State().instance.store(&module);
   const auto param = reinterpret_cast<win::LParam>(&options);
   win::Hwnd dialog =
-      win::CreateDialogModel(&module, ids::kMainDialog, nullptr, MainDialogProc, param);
+      win::CreateDialogModel(&module, ids::kMainDialog, nullptr, app::MainDialogProc, param);
   if (!dialog) return dialog;
   dialog->SetOpen(onView);
   win::SendMessage(dialog, win::Msg::InitDialog, 0, param);

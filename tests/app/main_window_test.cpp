@@ -1,25 +1,39 @@
+#include <cerrno>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "app/settings.h"
 #include "main_window_fixture.h"
+#include "platform/paths.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/listener.h"
 #include "tests/wait.h"
+
+using app::GetMainField;
+using app::MainDialogProc;
+using app::ReadSetting;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
 
 namespace {
 
 void ExpectIdle(const win::Hwnd& d, bool idle) {
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcSend), idle);
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcStop), !idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app().menuBar.load(), ids::kCmdSendFile), idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app().menuBar.load(), ids::kCmdStop), !idle);
+  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdSendFile), idle);
+  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdStop), !idle);
 }
 
 TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   EXPECT_EQ(win::GetWindowText(dialog_), L"Halcyonparcels");
-  EXPECT_EQ(app().mainWindow.load(), dialog_);
-  ASSERT_TRUE(app().menuBar.load());
+  EXPECT_EQ(app::State().mainWindow.load(), dialog_);
+  ASSERT_TRUE(app::State().menuBar.load());
   std::vector<int> commands;
-  for (const win::MenuItem& item : app().menuBar.load()->Items()) commands.push_back(item.command);
+  for (const win::MenuItem& item : app::State().menuBar.load()->Items())
+    commands.push_back(item.command);
   // The specified six, then the desktop's "Open store folder".
   EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140}));
   ExpectIdle(dialog_, true);
@@ -36,8 +50,8 @@ TEST_F(MainWindowTest, IdleAndBusyStatesSwitchButtonsAndMenuItems) {
 TEST_F(MainWindowTest, ActivationWritesTheSelectionSummary) {
   Send(win::Msg::Activate, win::MakeWParam(win::WA_ACTIVE, 0), 0);
   EXPECT_EQ(Text(ids::kIdcSummary), L"Please, select files ->");
-  app().selectedFiles = 2;
-  app().selectedFolders = 1;
+  app::State().selectedFiles = 2;
+  app::State().selectedFolders = 1;
   Send(win::Msg::Activate, win::MakeWParam(win::WA_INACTIVE, 0), 0);
   EXPECT_EQ(Text(ids::kIdcSummary), L"Selected: files: 2; folders: 1");
 }
@@ -45,11 +59,11 @@ TEST_F(MainWindowTest, ActivationWritesTheSelectionSummary) {
 TEST_F(MainWindowTest, StopWhileIdleShowsCanceledAndKeepsTheState) {
   Command(ids::kIdcStop);
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
-  EXPECT_TRUE(app().cancelRequested.load());
+  EXPECT_TRUE(app::State().cancelRequested.load());
   ExpectIdle(dialog_, true);
-  app().cancelRequested = false;
+  app::State().cancelRequested = false;
   Command(ids::kCmdStop);
-  EXPECT_TRUE(app().cancelRequested.load());
+  EXPECT_TRUE(app::State().cancelRequested.load());
 }
 
 TEST_F(MainWindowTest, ShowErrorReturnsToIdleAndShowsTheBox) {
@@ -106,9 +120,9 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
     view.Answer(row.answer);
     module_.view = &view;
     win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);
-    app().cancelRequested = false;
-    app().sending = row.running == Running::kSend;
-    app().receiving = row.running == Running::kReceive;
+    app::State().cancelRequested = false;
+    app::State().sending = row.running == Running::kSend;
+    app::State().receiving = row.running == Running::kReceive;
     if (row.byClose) {
       EXPECT_TRUE(win::SendMessage(d, win::Msg::Close, 0, 0));
     } else {
@@ -125,11 +139,11 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       EXPECT_EQ(d->Result(), 0);
     }
     // A yes stops the transfer as Stop does; a no leaves it alone.
-    EXPECT_EQ(app().cancelRequested.load(), row.asks && row.answer == win::IDYES);
+    EXPECT_EQ(app::State().cancelRequested.load(), row.asks && row.answer == win::IDYES);
     EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100),
               row.asks && row.answer == win::IDYES ? L"Canceled." : L"");
-    app().sending = false;
-    app().receiving = false;
+    app::State().sending = false;
+    app::State().receiving = false;
     module_.view = &view_;
   }
 }
@@ -149,12 +163,81 @@ TEST_F(MainWindowTest, ReturnInTheRecipientFieldIsSendFile) {
   // With nothing selected the send ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app().sending.load();
+    return !view_.Boxes().empty() && !app::State().sending.load();
   }));
   EXPECT_EQ(view_.Boxes()[0].text, L"You must choose files.");
   std::wstring stored;
   EXPECT_TRUE(ReadSetting(L"IP", 100, stored));
   EXPECT_EQ(stored, L"127.0.0.1");
+}
+
+// A send that ends in an error box leaves its outcome on the status line, not "Connecting...",
+// and the bar of the transfer before it does not stay: a send starts its bar at 0.
+TEST_F(MainWindowTest, ASendThatEndsInAnErrorShowsItsOutcomeOverAnEmptyBar) {
+  hptest::TempDir files;
+  const std::string file = (files.path() / "parcel.txt").string();
+  std::ofstream(file) << "parcel";
+  const std::wstring refused = L"Connect error " + std::to_wstring(ECONNREFUSED);
+  const struct {
+    const char* name;
+    bool chosen;
+    std::wstring status;
+    std::wstring box;
+  } rows[] = {
+      {"nothing chosen", false, L"You must choose files.", L"You must choose files."},
+      {"nobody listens", true, refused, refused + L"\n"},
+  };
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  options_.sendPort = hptest::UnusedPort();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    app::State().selection.clear();
+    if (row.chosen) app::State().selection.push_back(platform::NativeToDevicePath(file));
+    // What the transfer before this one left.
+    SetStatus(L"Transfer complete.");
+    SetProgress(100);
+    const std::size_t before = view_.Boxes().size();
+    ASSERT_TRUE(Command(ids::kIdcSend));
+    ASSERT_TRUE(WaitFor([&] {
+      loop_.RunPending();
+      return view_.Boxes().size() > before && !app::State().sending.load();
+    }));
+    EXPECT_EQ(view_.Boxes().back().text, row.box);
+    EXPECT_EQ(Text(ids::kIdcStatus), row.status);
+    EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 0);
+    ExpectIdle(dialog_, true);
+  }
+}
+
+// Stop while the send connects: the connect's error box comes over "Canceled.", which stays.
+TEST_F(MainWindowTest, StopWhileASendConnectsKeepsCanceled) {
+  hptest::TempDir files;
+  const std::string file = (files.path() / "parcel.txt").string();
+  std::ofstream(file) << "parcel";
+  app::State().selection.push_back(platform::NativeToDevicePath(file));
+  // A listener whose queue is full drops further handshakes: the connect waits.
+  hptest::Listener listener(0);
+  ASSERT_TRUE(listener.ok());
+  const int filler = hptest::ConnectTo(listener.port());
+  ASSERT_GE(filler, 0);
+  options_.sendPort = listener.port();
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  ASSERT_TRUE(Command(ids::kIdcSend));
+  bool stopped = false;
+  const bool ended = WaitFor([&] {
+    loop_.RunPending();
+    if (!stopped && hptest::ConnectPendingTo(listener.port())) {
+      Command(ids::kIdcStop);
+      stopped = true;
+    }
+    return stopped && !view_.Boxes().empty() && !app::State().sending.load();
+  });
+  if (!ended) app::State().transferSocket.Interrupt();
+  close(filler);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(view_.Boxes().back().text.rfind(L"Connect error ", 0), 0u);
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  ExpectIdle(dialog_, true);
 }
 
 TEST_F(MainWindowTest, BackKeyAndInputPanelNotificationsDoNothing) {
@@ -175,7 +258,7 @@ TEST_F(MainWindowTest, BannerTapBeforeTheBannerLoadedDoesNothing) {
 TEST_F(MainWindowTest, OperationsReachTheMainWindowWhileAChildDialogIsInFront) {
   win::SetDlgItemText(dialog_, ids::kIdcStorePath, L"/tmp/store");
   auto child = win::CreateDialogModel(&module_, ids::kAnalysisDialog, dialog_, nullptr);
-  app().mainWindow.store(child);
+  app::State().mainWindow.store(child);
   SetStatus(L"Receiving");
   SetProgress(40);
   SetIdleState(false);

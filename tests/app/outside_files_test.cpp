@@ -26,7 +26,7 @@ class OutsideFilesTest : public MainWindowTest {
   }
   std::vector<std::string> Selected() const {
     std::vector<std::string> native;
-    for (const std::string& device : app().selection)
+    for (const std::string& device : app::State().selection)
       native.push_back(platform::DeviceToNativePath(device));
     return native;
   }
@@ -47,7 +47,7 @@ TEST_F(OutsideFilesTest, AWindowThatTakesNoFilesGetsNoDrop) {
   win::DragAcceptFiles(dialog_, false);
   win::DropFiles(dialog_, paths_);
   loop_.RunPending();
-  EXPECT_TRUE(app().selection.empty());
+  EXPECT_TRUE(app::State().selection.empty());
 }
 
 TEST_F(OutsideFilesTest, FilesHandedOverWhileTheSelectionDialogRunsWaitUntilItCloses) {
@@ -56,8 +56,8 @@ TEST_F(OutsideFilesTest, FilesHandedOverWhileTheSelectionDialogRunsWaitUntilItCl
   loop_.Post([&] {
     loop_.Post([&] {
       // The drop has been handled by now, and the selection dialog still shows the old one.
-      selection = app().mainWindow.load();
-      EXPECT_TRUE(app().selection.empty());
+      selection = app::State().mainWindow.load();
+      EXPECT_TRUE(app::State().selection.empty());
       win::EndDialog(selection, 0);
     });
   });

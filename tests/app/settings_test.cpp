@@ -7,8 +7,12 @@
 #include <thread>
 
 #include "app/settings.h"
+#include "platform/user_dirs.h"
 #include "settings_fixture.h"
 #include "tests/wait.h"
+
+using app::ReadSetting;
+using app::WriteSetting;
 
 namespace {
 
@@ -41,12 +45,46 @@ std::string ReadWhole(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(SettingsTest, FirstRunLoadsNothingAndCreatesNoFile) {
+// The store folder that field 123 shows while nobody chose one.
+std::wstring DefaultStoreFolder() {
+  const std::string folder = platform::DefaultStoreDirectory();
+  return std::wstring(folder.begin(), folder.end());
+}
+
+TEST_F(SettingsTest, FirstRunLoadsNothingButTheDefaultStoreFolderAndCreatesNoFile) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
-  EXPECT_EQ(Text(ids::kIdcStorePath), L"");
-  EXPECT_EQ(app().browseDirectory, L"\\");
+  EXPECT_EQ(Text(ids::kIdcStorePath), DefaultStoreFolder());
+  EXPECT_EQ(app::State().browseDirectory, L"\\");
   EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+  // Neither is the folder made before a file arrives, nor is it stored as the user's choice.
+  EXPECT_FALSE(std::filesystem::exists(platform::DefaultStoreDirectory()));
+}
+
+// The default store folder stands in for a missing Directory value only: a folder the user
+// chose shows as it is, and a value emptied by hand stays empty, so that the receiver still
+// says "You must set store path first.".
+TEST_F(SettingsTest, TheDefaultStoreFolderShowsOnlyWithoutADirectoryValue) {
+  const struct {
+    const char* name;
+    std::optional<std::string> directory;  // none: no such value
+    bool otherValue;
+    std::wstring shown;
+  } rows[] = {
+      {"no settings file", std::nullopt, false, DefaultStoreFolder()},
+      {"a file without Directory", std::nullopt, true, DefaultStoreFolder()},
+      {"a chosen folder", "/srv/store", true, L"/srv/store"},
+      {"an emptied value", "", true, L""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(SettingsDir());
+    if (row.otherValue) Plant(SettingsDir(), "IP", "10.0.0.3");
+    if (row.directory) Plant(SettingsDir(), "Directory", *row.directory);
+    OpenMainWindow();
+    EXPECT_EQ(Text(ids::kIdcStorePath), row.shown);
+    MainWindowTest::TearDown();
+  }
 }
 
 TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes) {
@@ -56,7 +94,7 @@ TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes
   // Send starts the sending thread; with nothing selected it ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app().sending.load();
+    return !view_.Boxes().empty() && !app::State().sending.load();
   }));
 
   const auto ip = Stored(SettingsDir(), "IP");
@@ -114,7 +152,7 @@ TEST_F(SettingsTest, TextsOutsideAsciiComeBackUnchanged) {
   EXPECT_NE(ReadWhole(SettingsPath()).find("LastFile=/home/z\xc3\xbcrich/\xf0\x9f\x93\x81/\n"),
             std::string::npos);
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\home\\z\u00fcrich\\\U0001F4C1\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\z\u00fcrich\\\U0001F4C1\\");
 }
 
 TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
@@ -124,7 +162,7 @@ TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/incoming");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.1.2.3");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\");
 }
 
 // A LastFile still in device form, as files of the former format hold it, loads and is stored
@@ -132,7 +170,7 @@ TEST_F(SettingsTest, StoredValuesLoadIntoTheirPlaces) {
 TEST_F(SettingsTest, ALastFileInDeviceFormIsStoredAgainAsTheUserReadsIt) {
   Plant(SettingsDir(), "LastFile", "\\srv\\docs\\");
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\srv\\docs\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\srv\\docs\\");
   std::wstring text;
   EXPECT_TRUE(ReadSetting(L"LastFile", 520, text));
   EXPECT_EQ(text, L"/srv/docs/");
@@ -167,9 +205,9 @@ TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
     if (row.ipChars) Plant(SettingsDir(), "IP", ip);
     if (row.lastFileChars) Plant(SettingsDir(), "LastFile", lastFile);
     OpenMainWindow();
-    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : L"");
+    EXPECT_EQ(Text(ids::kIdcStorePath), row.directory ? Wide(directory) : DefaultStoreFolder());
     EXPECT_EQ(Text(ids::kIdcRecipientIp), row.ip ? Wide(ip) : L"");
-    EXPECT_EQ(app().browseDirectory,
+    EXPECT_EQ(app::State().browseDirectory,
               row.lastFile ? L"\\" + std::wstring(ls, L'l') + L"\\" : L"\\");
     MainWindowTest::TearDown();
   }
@@ -178,7 +216,7 @@ TEST_F(SettingsTest, AValuePastItsReadLimitIsSkippedWhileTheOthersLoad) {
 TEST_F(SettingsTest, AnEmptyLastFileKeepsTheRoot) {
   Plant(SettingsDir(), "LastFile", "");
   OpenMainWindow();
-  EXPECT_EQ(app().browseDirectory, L"\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\");
 }
 
 TEST_F(SettingsTest, ALeftoverFromAnInterruptedWriteNeverBreaksTheFile) {
@@ -271,7 +309,7 @@ TEST_F(SettingsTest, ADamagedFileLoadsWhatIsWholeAndNeverCrashes) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\");
 }
 
 // The file of the former format (hex-encoded UTF-16 with its filler, and LastFile in device
@@ -297,7 +335,7 @@ TEST_F(SettingsTest, AFileOfTheFormerFormatLoadsAndIsRewrittenAsAKeyfile) {
   OpenMainWindow();
   EXPECT_EQ(Text(ids::kIdcStorePath), L"/srv/store/");
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
-  EXPECT_EQ(app().browseDirectory, L"\\home\\docs\\");
+  EXPECT_EQ(app::State().browseDirectory, L"\\home\\docs\\");
   const std::string now = ReadWhole(SettingsPath());
   EXPECT_EQ(now,
             "[Software\\Quillmere\\Halcyonparcels]\n"

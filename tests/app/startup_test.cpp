@@ -27,6 +27,13 @@
 #include "window/recording_view.h"
 #include "window/window.h"
 
+using app::DrawInstanceId;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+using app::RandomInRange;
+using app::RunProgram;
+using app::StartupOptions;
+
 namespace {
 
 TEST(RandomInRangeTest, MapsEachDrawIntoTheRange) {
@@ -116,8 +123,8 @@ TEST_F(RunProgramTest, ExitEndsTheRunWithZeroAfterTheStepsInOrder) {
   EXPECT_EQ(ReadFile(Trace()),
             "--- Start ---\nWSAStartup OK\nStartDiscovery\nStopDiscovery\nWSACleanup\n"
             "--- Exit ---\n\n\n");
-  EXPECT_EQ(app().instance.load(), &module_);
-  EXPECT_GE(app().instanceId.load(), 1);
+  EXPECT_EQ(app::State().instance.load(), &module_);
+  EXPECT_GE(app::State().instanceId.load(), 1);
   EXPECT_TRUE(view_.Boxes().empty());
 }
 
@@ -136,7 +143,7 @@ TEST_F(RunProgramTest, SocketsLibraryFailureShowsOneErrorBoxAndEndsWithZero) {
   EXPECT_EQ(boxes[0].text, L"WSAStart error 10091\n");
   EXPECT_TRUE(boxes[0].flags & win::MB_ICONERROR);
   EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nWSAStartup failed\n");
-  EXPECT_EQ(app().mainWindow.load(), nullptr);  // no main window ever ran
+  EXPECT_EQ(app::State().mainWindow.load(), nullptr);  // no main window ever ran
 }
 
 TEST_F(RunProgramTest, AMainWindowThatCannotRunEndsTheRunWithMinusOne) {
@@ -155,8 +162,8 @@ TEST_F(RunProgramTest, AnotherCopyIsRaisedAndNothingIsSetUp) {
   EXPECT_EQ(RunProgram(&module_, options_), 0);
   EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
   EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nAnother copy runs\n");
-  EXPECT_GE(app().instanceId.load(), 1);  // drawn before the test, as the first step
-  EXPECT_EQ(app().instance.load(), nullptr);
+  EXPECT_GE(app::State().instanceId.load(), 1);  // drawn before the test, as the first step
+  EXPECT_EQ(app::State().instance.load(), nullptr);
   EXPECT_TRUE(view_.Boxes().empty());
 }
 
@@ -186,8 +193,8 @@ TEST_F(RunProgramTest, TheCommandLinesFilesStartOutSelected) {
   options_.files = {file.string(), (dir_.path() / "missing").string()};
   WhenRunning(win::Msg::Command, win::MakeWParam(ids::kCmdExit, 0));
   EXPECT_EQ(RunProgram(&module_, options_), 0);
-  ASSERT_EQ(app().selection.size(), 1u);
-  EXPECT_EQ(platform::DeviceToNativePath(app().selection[0]), file.string());
+  ASSERT_EQ(app::State().selection.size(), 1u);
+  EXPECT_EQ(platform::DeviceToNativePath(app::State().selection[0]), file.string());
 }
 
 TEST_F(RunProgramTest, ASecondStartHandsItsFilesAbsoluteToTheRunningCopy) {
@@ -208,7 +215,7 @@ TEST_F(RunProgramTest, ASecondStartHandsItsFilesAbsoluteToTheRunningCopy) {
   EXPECT_EQ(handed, (std::vector<std::string>{
                         (std::filesystem::current_path() / "relative/name.txt").string(),
                         "/abs/olute/"}));
-  EXPECT_TRUE(app().selection.empty());  // this copy selects nothing of its own
+  EXPECT_TRUE(app::State().selection.empty());  // this copy selects nothing of its own
 }
 
 TEST_F(RunProgramTest, FilesHandedOverJoinTheRunningCopysSelectionAndItComesToTheFront) {
@@ -224,8 +231,8 @@ TEST_F(RunProgramTest, FilesHandedOverJoinTheRunningCopysSelectionAndItComesToTh
     WaitFor([&] { return view_.Raised() == 1; });
     // Looked at on the UI thread, which owns the selection.
     loop_.Post([&] {
-      selected = app().selection.size() == 1 &&
-                 platform::DeviceToNativePath(app().selection[0]) == folder.string() &&
+      selected = app::State().selection.size() == 1 &&
+                 platform::DeviceToNativePath(app::State().selection[0]) == folder.string() &&
                  win::GetDlgItemText(MainWindowItself(), ids::kIdcSummary, 100) ==
                      L"Selected: files: 0; folders: 1";
       win::PostCommand(MainWindowItself(), ids::kCmdExit);

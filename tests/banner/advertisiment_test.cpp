@@ -6,6 +6,9 @@
 #include "banner_fixture.h"
 #include "fake_http_server.h"
 
+using banner::Advertisiment;
+using banner::ProgramDirectory;
+
 namespace {
 
 using hptest::AdReply;
@@ -120,8 +123,8 @@ TEST_F(AdvertisimentTest, AFullReplyFillsTheRecord) {
   EXPECT_TRUE(Traced("Content: Fresh every \"day\""));
   EXPECT_TRUE(Traced("Finish Advertisiment::Advertisiment"));
   // The window's rectangle was taken for the layout.
-  EXPECT_EQ(app().windowRect.Width(), 322);
-  EXPECT_EQ(app().windowRect.Height(), 334);
+  EXPECT_EQ(app::State().windowRect.Width(), 322);
+  EXPECT_EQ(app::State().windowRect.Height(), 334);
 }
 
 TEST_F(AdvertisimentTest, TitleAndContentKeepThirtyFiveBytes) {

@@ -72,7 +72,7 @@ class BannerTest : public ::testing::Test {
       opened_.push_back(url);
     };
     ResetState();
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
     parent_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, nullptr);
     ASSERT_TRUE(parent_);
     // No User-Agent unless a test sets one, so that requests read the same on every machine.
@@ -90,7 +90,7 @@ class BannerTest : public ::testing::Test {
   }
 
   static void ResetState() {
-    delete app().banner.exchange(nullptr);
+    delete app::State().banner.exchange(nullptr);
     hptest::ResetAppState();
   }
 
@@ -102,7 +102,7 @@ class BannerTest : public ::testing::Test {
   }
 
   void SetAdServer(const std::string& server) {
-    WriteSetting(L"AdServer", std::wstring(server.begin(), server.end()), 520);
+    app::WriteSetting(L"AdServer", std::wstring(server.begin(), server.end()), 520);
   }
   // The system-wide User-Agent file; none at all with nullopt.
   void SetUserAgent(const std::optional<std::string>& text) {

@@ -8,6 +8,11 @@
 #include "banner_fixture.h"
 #include "fake_http_server.h"
 
+using app::MainDialogProc;
+using banner::Advertisiment;
+using banner::BannerThread;
+using banner::OpenBannerLink;
+
 namespace {
 
 using hptest::FakeHttpServer;
@@ -16,7 +21,7 @@ using hptest::ScriptedReply;
 class BannerThreadTest : public hptest::BannerTest {
  protected:
   void RunBannerThread() {
-    app().mainWindow.store(parent_);
+    app::State().mainWindow.store(parent_);
     std::thread thread([] { EXPECT_EQ(BannerThread(), 0); });
     thread.join();
   }
@@ -24,7 +29,7 @@ class BannerThreadTest : public hptest::BannerTest {
 
 TEST_F(BannerThreadTest, WithoutAnAdvertisingServerNoRequestIsMadeAndTheStaticsHide) {
   RunBannerThread();
-  ASSERT_NE(app().banner.load(), nullptr);
+  ASSERT_NE(app::State().banner.load(), nullptr);
   for (const int id : {ids::kIdcBannerTitle, ids::kIdcBannerText, ids::kIdcBannerPicture})
     EXPECT_FALSE(win::IsDlgItemVisible(parent_, id)) << id;
   EXPECT_TRUE(Traced("no advertising server"));
@@ -44,7 +49,7 @@ TEST_F(BannerThreadTest, AServedAdvertisementIsLaidOutAndItsLinkOpensOnATap) {
   SetAdServer(ads.Address());
   RunBannerThread();
 
-  Advertisiment* banner = app().banner.load();
+  Advertisiment* banner = app::State().banner.load();
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(banner->parent, parent_);
   EXPECT_TRUE(banner->hasPicture);

@@ -2,6 +2,8 @@
 
 #include "banner/advertisiment.h"
 
+using banner::Advertisiment;
+
 namespace {
 
 TEST(ExtractElementTest, FindsAndUnescapesElements) {

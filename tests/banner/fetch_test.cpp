@@ -2,6 +2,8 @@
 #include "banner_fixture.h"
 #include "fake_http_server.h"
 
+using banner::Advertisiment;
+
 namespace {
 
 using hptest::FakeHttpServer;

@@ -1,6 +1,8 @@
 // The banner's layout on a main-window model, with a view that measures lines 16 pixels high.
 #include "banner_fixture.h"
 
+using banner::Advertisiment;
+
 namespace {
 
 struct Placed {
@@ -48,7 +50,7 @@ TEST_F(ShowTest, TheBlockIsCentredBelowTheProgressBar) {
   };
   for (const auto& row : rows) {
     parent_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, nullptr);
-    app().windowRect = win::Rect{0, 26, 240, 294};
+    app::State().windowRect = win::Rect{0, 26, 240, 294};
     win::Rect progress = win::GetDlgItemRect(parent_, ids::kIdcProgress);
     progress.top = row.progressBottom - 12;
     progress.bottom = row.progressBottom;

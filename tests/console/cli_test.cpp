@@ -25,6 +25,12 @@
 #include "transfer/port.h"
 #include "transfer/text.h"
 
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::SendBytes;
+using transfer::kTransferPort;
+
 namespace {
 
 using hptest::CliProcess;
@@ -114,10 +120,7 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
         close(t);
         t = -1;
       }
-      run.partial = WaitFor([&] {
-        std::error_code e;
-        return std::filesystem::file_size(store / "cut.bin", e) == 30000;
-      });
+      run.partial = WaitFor([&] { return hptest::ArrivingSize(store, "cut.bin") == 30000; });
       kill(cli.pid(), SIGINT);
       run.status = cli.Wait();
       if (t >= 0) close(t);
@@ -142,7 +145,9 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
       << run.out;
   EXPECT_EQ(hptest::ReadFile(store / "Box" / "Inner" / "data.bin"), content);
   EXPECT_EQ(hptest::ReadFile(store / "top.txt"), "hi");
-  EXPECT_EQ(hptest::ReadFile(store / "cut.bin"), content.substr(0, 30000));
+  // Ctrl-C breaks the transfer off first: what arrived is kept as NAME.part.
+  EXPECT_EQ(hptest::ReadFile(store / "cut.bin.part"), content.substr(0, 30000));
+  EXPECT_FALSE(std::filesystem::exists(store / "cut.bin"));
 }
 
 // Without --store the transfers go to Halcyonparcels in the download directory of the user's

@@ -19,6 +19,13 @@
 #include "window/queue_loop.h"
 #include "window/window.h"
 
+using app::MainWindowOptions;
+using app::SetIdleState;
+using app::SetProgress;
+using app::SetStatus;
+using app::ShowError;
+using console::ConsoleView;
+
 namespace {
 
 // A stream in memory that the view prints to.

@@ -29,6 +29,14 @@
 #include "window/recording_view.h"
 #include "window/window.h"
 
+using app::GetMainField;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+using app::RunProgram;
+using app::SetMainField;
+using app::StartupOptions;
+using app::WriteSetting;
+
 namespace {
 
 void Reply(const std::string& line) {
@@ -64,8 +72,8 @@ std::string Answer(const std::string& line, win::Loop& loop, const win::Recordin
     // The selection belongs to the UI thread.
     std::promise<void> added;
     loop.Post([&added, device = platform::NativeToDevicePath(path)] {
-      app().selection.push_back(device);
-      ++app().selectedFiles;
+      app::State().selection.push_back(device);
+      ++app::State().selectedFiles;
       added.set_value();
     });
     return added.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready

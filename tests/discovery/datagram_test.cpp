@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+using discovery::DiscoveryCommand;
+using discovery::FormatDiscoveryDatagram;
+using discovery::ParseDiscoveryDatagram;
+
 namespace {
 
 constexpr std::int32_t kOwnId = 4242;

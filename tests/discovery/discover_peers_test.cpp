@@ -13,6 +13,8 @@
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
+using discovery::DiscoverPeers;
+
 namespace {
 
 using hptest::NetnsPair;

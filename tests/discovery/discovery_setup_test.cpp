@@ -12,6 +12,14 @@
 #include "discovery/address_text.h"
 #include "tests/wait.h"
 
+using app::AppState;
+using discovery::DiscoveryConfig;
+using discovery::DiscoverySetup;
+using discovery::Dotted;
+using discovery::SendDiscovery;
+using discovery::StartDiscovery;
+using discovery::StopDiscovery;
+
 namespace {
 
 using platform::AdapterRecord;
@@ -23,7 +31,7 @@ class DiscoverySetupTest : public ::testing::Test {
   void TearDown() override {
     StopDiscovery();
     EXPECT_TRUE(WaitFor([&] { return ended_.load() == started_; }));
-    app().instanceId.store(0);
+    app::State().instanceId.store(0);
   }
 
   // Starts discovery over `adapters` and returns what it printed; what it did goes to setup_.
@@ -41,7 +49,7 @@ class DiscoverySetupTest : public ::testing::Test {
     };
     testing::internal::CaptureStdout();
     setup_ = StartDiscovery(config);
-    started_ += static_cast<int>(app().discoverySockets.size());
+    started_ += static_cast<int>(app::State().discoverySockets.size());
     return testing::internal::GetCapturedStdout();
   }
 
@@ -61,7 +69,7 @@ TEST_F(DiscoverySetupTest, OneSocketPerUsableAddress) {
   EXPECT_EQ(printed, "");
   EXPECT_EQ(setup_.sockets, 1u);
   EXPECT_TRUE(setup_.failures.empty());
-  const AppState& s = app();
+  const AppState& s = app::State();
   ASSERT_EQ(s.discoverySockets.size(), 1u);
   ASSERT_EQ(s.discoveryGroupAddresses.size(), 1u);
   ASSERT_EQ(s.discoveryLocalAddresses.size(), 1u);
@@ -79,7 +87,7 @@ TEST_F(DiscoverySetupTest, AnAdapterWhoseSetUpFailsIsPrintedAndGetsNoSocket) {
   // Each failure is a line of its own.
   EXPECT_EQ(printed,
             "Add membership error (19) on 192.0.2.1\nBind error (22) on not.an.address\n");
-  EXPECT_EQ(app().discoverySockets.size(), 1u);
+  EXPECT_EQ(app::State().discoverySockets.size(), 1u);
   EXPECT_EQ(setup_.sockets, 1u);
   ASSERT_EQ(setup_.failures.size(), 2u);
   EXPECT_EQ(setup_.failures[0].address, "192.0.2.1");
@@ -92,14 +100,14 @@ TEST_F(DiscoverySetupTest, AnAdapterWhoseSetUpFailsIsPrintedAndGetsNoSocket) {
 
 TEST_F(DiscoverySetupTest, AFailedAdapterListLeavesDiscoveryWithoutSockets) {
   EXPECT_EQ(Start({{"lo", "127.0.0.1"}}, 5), "GetAdaptersInfo failed with error: 5\n");
-  EXPECT_TRUE(app().discoverySockets.empty());
+  EXPECT_TRUE(app::State().discoverySockets.empty());
   EXPECT_EQ(setup_.adapterListError, 5);
   EXPECT_EQ(setup_.sockets, 0u);
 }
 
 TEST_F(DiscoverySetupTest, WithoutAnAddressNothingIsSentOrPrinted) {
   EXPECT_EQ(Start({{"none", "0.0.0.0"}}), "");
-  EXPECT_TRUE(app().discoverySockets.empty());
+  EXPECT_TRUE(app::State().discoverySockets.empty());
   testing::internal::CaptureStdout();
   SendDiscovery("request");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -109,7 +117,7 @@ TEST_F(DiscoverySetupTest, TeardownEndsTheListenersAndASecondSetUpStartsAfresh) 
   for (int cycle = 1; cycle <= 2; ++cycle) {
     SCOPED_TRACE(cycle);
     Start({{"lo", "127.0.0.1"}});
-    AppState& s = app();
+    AppState& s = app::State();
     ASSERT_EQ(s.discoverySockets.size(), 1u);
     EXPECT_EQ(s.discoveryGroupAddresses.size(), 1u);
     EXPECT_EQ(s.discoveryLocalAddresses.size(), 1u);
@@ -127,12 +135,12 @@ TEST_F(DiscoverySetupTest, TeardownEndsTheListenersAndASecondSetUpStartsAfresh) 
 
 TEST_F(DiscoverySetupTest, ASecondSetUpWhileTheFirstRunsChangesNothing) {
   Start({{"lo", "127.0.0.1"}});
-  const int socket = app().discoverySockets.at(0);
+  const int socket = app::State().discoverySockets.at(0);
   Start({{"lo", "127.0.0.1"}});
   EXPECT_TRUE(setup_.alreadyRunning);
   EXPECT_EQ(setup_.sockets, 0u);
-  ASSERT_EQ(app().discoverySockets.size(), 1u);
-  EXPECT_EQ(app().discoverySockets[0], socket);
+  ASSERT_EQ(app::State().discoverySockets.size(), 1u);
+  EXPECT_EQ(app::State().discoverySockets[0], socket);
   started_ = 1;
 }
 

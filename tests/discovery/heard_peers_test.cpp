@@ -11,6 +11,11 @@
 #include "tests/app/main_window_fixture.h"
 #include "tests/wait.h"
 
+using discovery::HeardPeerLabel;
+using discovery::kHeardPeersKept;
+using discovery::NoteHeardPeer;
+using discovery::ReverseLookup;
+
 namespace {
 
 // Names every address but 192.0.2.x (a documentation range), which it finds no name for.
@@ -28,11 +33,11 @@ class HeardPeersTest : public MainWindowTest {
     for (const win::EditChoice& c : Choices()) values.push_back(c.value);
     return values;
   }
-  bool LookupsDone() const { return app().peerLookups.load() == 0; }
+  bool LookupsDone() const { return app::State().peerLookups.load() == 0; }
 };
 
 TEST_F(HeardPeersTest, NewestFirstEachOnceWithTheirNames) {
-  app().peerNameLookup.store(&FakeLookup);
+  app::State().peerNameLookup.store(&FakeLookup);
   for (const char* heard : {"198.51.100.7", "192.0.2.1", "not an address", "198.51.100.7",
                             "203.0.113.9", ""}) {
     NoteHeardPeer(heard);

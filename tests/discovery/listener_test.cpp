@@ -13,6 +13,10 @@
 #include "tests/discovery/udp.h"
 #include "tests/wait.h"
 
+using discovery::DiscoveryListener;
+using discovery::FormatDiscoveryDatagram;
+using discovery::ListenerHooks;
+
 namespace {
 
 constexpr std::int32_t kOwnId = 4242;
@@ -30,7 +34,7 @@ class ListenerTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    app().instanceId.store(kOwnId);
+    app::State().instanceId.store(kOwnId);
     win::SetDlgItemText(dialog_, ids::kIdcOwnIp, L"10.1.2.3");
     ASSERT_TRUE(answers_.ok());
     markerAnswers_ = std::make_unique<hptest::TcpListener>("127.0.0.2", answers_.port());
@@ -56,7 +60,7 @@ class ListenerTest : public MainWindowTest {
     for (int fd : {socket_, from_, markerFrom_}) {
       if (fd >= 0) close(fd);
     }
-    app().instanceId.store(0);
+    app::State().instanceId.store(0);
     MainWindowTest::TearDown();
   }
 

@@ -31,6 +31,19 @@
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 
+using app::DrawInstanceId;
+using discovery::DiscoverPeers;
+using discovery::DiscoveryConfig;
+using discovery::Dotted;
+using discovery::FormatDiscoveryDatagram;
+using discovery::SendDiscovery;
+using discovery::StartDiscovery;
+using discovery::StopDiscovery;
+using discovery::kDiscoveryGroup;
+using discovery::kDiscoveryPort;
+using discovery::kDiscoveryTimeToLive;
+using transfer::kTransferPort;
+
 namespace {
 
 using hptest::CopyProcess;
@@ -44,6 +57,8 @@ constexpr const char* kWiredB = "10.213.1.2";
 const std::vector<hptest::VethLink> kOneLink = {{"TNETWLN1", kAddressA, "TNETWLN1", kAddressB}};
 const std::vector<hptest::VethLink> kTwoLinks = {{"TNETWLN1", kAddressA, "TNETWLN1", kAddressB},
                                                  {"hpwired1", kWiredA, "hpwired1", kWiredB}};
+// A link with no wireless adapter on either end, as on most desktops.
+const std::vector<hptest::VethLink> kWiredLink = {{"hpwired1", kWiredA, "hpwired1", kWiredB}};
 
 in_addr Address(const char* text) {
   in_addr result{};
@@ -68,14 +83,14 @@ class NamespaceTest : public ::testing::Test {
   }
   void StopDiscoveryHere() {
     if (!discoveryRuns_) return;
-    const int sockets = static_cast<int>(app().discoverySockets.size());
+    const int sockets = static_cast<int>(app::State().discoverySockets.size());
     StopDiscovery();
     discoveryRuns_ = false;
     EXPECT_TRUE(WaitFor([&] { return listenersEnded_.load() == sockets; }));
   }
   void TearDown() override {
     StopDiscoveryHere();
-    app().instanceId.store(0);
+    app::State().instanceId.store(0);
   }
 
   std::unique_ptr<NetnsPair> hosts_;
@@ -151,9 +166,9 @@ TEST_F(NamespaceTest, TheAdapterListShowsEachAdaptersFirstAddressWithoutLoopback
 TEST_F(NamespaceTest, NotifyLeavesTheAdapterAsFortyFiveBytesWithTimeToLive16) {
   Make(kOneLink);
   if (IsSkipped() || HasFatalFailure()) return;
-  app().instanceId.store(815);
+  app::State().instanceId.store(815);
   StartDiscoveryIn(hosts_->a());
-  ASSERT_EQ(app().discoverySockets.size(), 1u);
+  ASSERT_EQ(app::State().discoverySockets.size(), 1u);
   const int receiver = GroupReceiver(hosts_->b(), kAddressB);
   ASSERT_GE(receiver, 0);
   testing::internal::CaptureStdout();
@@ -171,12 +186,12 @@ TEST_F(NamespaceTest, NotifyLeavesTheAdapterAsFortyFiveBytesWithTimeToLive16) {
 TEST_F(NamespaceTest, EachAdapterSendsItsOwnDatagramAndHearsOnlyItsOwnLink) {
   Make(kTwoLinks);
   if (IsSkipped() || HasFatalFailure()) return;
-  app().instanceId.store(815);
+  app::State().instanceId.store(815);
   std::atomic<int> receives{0};
   DiscoveryConfig config;
   config.listener.received = [&](ssize_t) { ++receives; };
   StartDiscoveryIn(hosts_->a(), config);
-  ASSERT_EQ(app().discoverySockets.size(), 2u);
+  ASSERT_EQ(app::State().discoverySockets.size(), 2u);
   const int wireless = GroupReceiver(hosts_->b(), kAddressB);
   const int wired = GroupReceiver(hosts_->b(), kWiredB);
   ASSERT_GE(wireless, 0);
@@ -287,7 +302,7 @@ TEST_F(TwoCopiesTest, CopiesFindEachOtherAndATransferGoesThrough) {
   // With B gone, a discovery from B's host finds A.
   EXPECT_EQ(b_->Exit(ids::kCmdExit), 0);
   ASSERT_TRUE(a_->Set(ids::kIdcRecipientIp, "10.9.9.9"));
-  app().instanceId.store(DrawInstanceId());
+  app::State().instanceId.store(DrawInstanceId());
   std::vector<std::string> peers;
   bool listened = false;
   ASSERT_TRUE(NetnsPair::In(hosts_->b(), [&] {
@@ -303,6 +318,25 @@ TEST_F(TwoCopiesTest, CopiesFindEachOtherAndATransferGoesThrough) {
   EXPECT_EQ(a_->Exit(ids::kCmdExit), 0);
 }
 
+// On computers without a wireless adapter each copy shows its wired address, and discovery
+// hands it to the other copy.
+TEST_F(TwoCopiesTest, CopiesOnAWiredLinkShowAndAnnounceTheirWiredAddresses) {
+  Make(kWiredLink);
+  if (IsSkipped() || HasFatalFailure()) return;
+  a_ = std::make_unique<CopyProcess>(hosts_->a(), dir_.path() / "a", dir_.path() / "a-store");
+  ASSERT_TRUE(a_->started());
+  ASSERT_TRUE(a_->FieldBecomes(ids::kIdcOwnIp, kWiredA));
+  b_ = std::make_unique<CopyProcess>(hosts_->b(), dir_.path() / "b", dir_.path() / "b-store");
+  ASSERT_TRUE(b_->started());
+  ASSERT_TRUE(b_->FieldBecomes(ids::kIdcOwnIp, kWiredB));
+  ASSERT_TRUE(a_->FieldBecomes(ids::kIdcRecipientIp, kWiredB));
+  ASSERT_TRUE(b_->FieldBecomes(ids::kIdcRecipientIp, kWiredA));
+  EXPECT_EQ(a_->Ask("boxes"), "");
+  EXPECT_EQ(b_->Ask("boxes"), "");
+  EXPECT_EQ(b_->Exit(ids::kCmdExit), 0);
+  EXPECT_EQ(a_->Exit(ids::kCmdExit), 0);
+}
+
 TEST_F(TwoCopiesTest, APeerThatHearsARequestOnTwoAdaptersAnswersTwice) {
   Make(kTwoLinks);
   if (IsSkipped() || HasFatalFailure()) return;
@@ -315,9 +349,9 @@ TEST_F(TwoCopiesTest, APeerThatHearsARequestOnTwoAdaptersAnswersTwice) {
     answers = std::make_unique<hptest::TcpListener>("0.0.0.0", kTransferPort);
   }));
   ASSERT_TRUE(answers->ok());
-  app().instanceId.store(DrawInstanceId());
+  app::State().instanceId.store(DrawInstanceId());
   StartDiscoveryIn(hosts_->a());
-  ASSERT_EQ(app().discoverySockets.size(), 2u);
+  ASSERT_EQ(app::State().discoverySockets.size(), 2u);
   SendDiscovery("request");
   std::string first, second;
   ASSERT_TRUE(answers->Next(first));

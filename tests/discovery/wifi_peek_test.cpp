@@ -8,6 +8,8 @@
 
 #include "tests/discovery/fake_sysfs.h"
 
+using discovery::CWifiPeek;
+
 namespace {
 
 using hptest::FakeSysfs;

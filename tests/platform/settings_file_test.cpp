@@ -129,8 +129,8 @@ TEST(SettingsFileTest, NamesAKeyfileCannotHoldAreNotWritten) {
 }
 
 // A hand-edited value that is not UTF-8 is skipped alone; a file that is no keyfile loads
-// nothing, and the next write replaces it.
-TEST(SettingsFileTest, WhatDoesNotParseLoadsNothingAndIsReplaced) {
+// nothing, and the next write keeps it aside as settings.broken before it writes a new one.
+TEST(SettingsFileTest, WhatDoesNotParseLoadsNothingAndIsKeptAsideByTheNextWrite) {
   const auto keys = platform::ParseSettings("[K]\nA=\xff\xfe\nB=ok\n");
   ASSERT_EQ(keys.size(), 1u);
   ASSERT_EQ(keys[0].values.size(), 1u);
@@ -146,6 +146,47 @@ TEST(SettingsFileTest, WhatDoesNotParseLoadsNothingAndIsReplaced) {
   EXPECT_FALSE(platform::ReadSettingsKey(dir.path().string(), "K", values));
   ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")}));
   EXPECT_EQ(ReadWhole(dir.path() / "settings"), "[K]\nA=1\n");
+  EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), "no group line\n");
+}
+
+// One line that GKeyFile refuses makes the whole file unreadable; the person's other values
+// must survive the program's next write. So must a file too large to read, and every earlier
+// unreadable file: each write that meets one keeps it under a name of its own.
+TEST(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::filesystem::path settings = dir.path() / "settings";
+  const std::string person =
+      "[Software\\Quillmere\\Halcyonparcels]\nDirectory=/srv/store\nAdServer=ads.example.org\n"
+      "a line without its equals sign\n";
+  const std::string huge = "[K]\nA=" + std::string(platform::kMaxSettingsFileBytes, 'x') + "\n";
+  const std::string unreadable[] = {person, huge, "[K\n"};
+  for (const std::string& text : unreadable) {
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")}));
+    EXPECT_EQ(ReadWhole(settings), "[K]\nA=1\n");
+  }
+  EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), person);
+  EXPECT_EQ(ReadWhole(dir.path() / "settings.broken.2"), huge);
+  EXPECT_EQ(ReadWhole(dir.path() / "settings.broken.3"), "[K\n");
+  // A readable file is simply rewritten, with nothing kept aside.
+  ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"B", "sz", Utf16(L"2")}));
+  EXPECT_EQ(ReadWhole(settings), "[K]\nA=1\nB=2\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.broken.4"));
+}
+
+// When the unreadable file cannot be kept aside, the write stores nothing and leaves it be.
+TEST(SettingsFileTest, AWriteThatCannotKeepTheUnreadableFileStoresNothing) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::ofstream(dir.path() / "settings") << "no group line\n";
+  // Every name for the kept file is taken.
+  std::filesystem::create_directory(dir.path() / "settings.broken");
+  std::ofstream(dir.path() / "settings.broken" / "inside") << "x";
+  for (int n = 2; n <= 99; ++n)
+    std::ofstream(dir.path() / ("settings.broken." + std::to_string(n))) << n;
+  EXPECT_FALSE(platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")}));
+  EXPECT_EQ(ReadWhole(dir.path() / "settings"), "no group line\n");
 }
 
 // The former format is read once and rewritten; when the rewrite cannot be done the file stays

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "platform/paths.h"
@@ -13,47 +16,178 @@
 
 namespace {
 
-std::string Contents(const std::string& path) {
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(StoreFiles, AFileIsCreatedOrItsOldContentReplaced) {
-  hptest::TempDir dir;
-  ASSERT_TRUE(dir.ok());
-  const std::string path = (dir.path() / "f").string();
-  for (const std::string content : {"a longer first content", "short"}) {
-    auto file = platform::CreateOutputFile(path);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(file->Write(content.data(), content.size()), content.size());
-    EXPECT_TRUE(file->Close());
-    EXPECT_EQ(Contents(path), content);
+void Put(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+// Every entry below `root`, symbolic links not followed.
+std::set<std::string> Entries(const fs::path& root) {
+  std::set<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    entries.insert(fs::relative(entry.path(), root).string());
+  return entries;
+}
+
+// The same cases run with openat2 and with the walk that stands in for it on older kernels.
+struct Opener {
+  const char* name;
+  std::unique_ptr<platform::StoreDirectory> (*open)(const std::string&);
+};
+const Opener kOpeners[] = {{"openat2", &platform::StoreDirectory::Open},
+                           {"level by level", &platform::StoreDirectory::OpenWithoutOpenat2}};
+
+std::string Store(platform::StoreDirectory& store, const std::string& relative,
+                  const std::string& content, bool whole = true, bool* stored = nullptr) {
+  auto file = store.CreateFile(relative);
+  if (!file) return "not created";
+  const bool written = file->Write(content.data(), content.size()) == content.size();
+  const bool put = file->Close(whole);
+  if (stored) *stored = put;
+  return written ? "" : "short write";
+}
+
+TEST(StoreFiles, AWholeFileReplacesAnOldOneAndACutOneIsKeptAsPart) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    auto store = opener.open(dir.path().string());
+    ASSERT_TRUE(store) << opener.name;
+    for (const std::string content : {"a longer first content", "short"}) {
+      bool stored = false;
+      EXPECT_EQ(Store(*store, "f", content, true, &stored), "") << opener.name;
+      EXPECT_TRUE(stored) << opener.name;
+      EXPECT_EQ(Contents(dir.path() / "f"), content) << opener.name;
+    }
+    bool stored = true;
+    EXPECT_EQ(Store(*store, "f", "broken o", false, &stored), "") << opener.name;
+    EXPECT_FALSE(stored) << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "f"), "short") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "f.part"), "broken o") << opener.name;
+    // A file dropped without its close is kept the same way; no temporary is left behind.
+    {
+      auto file = store->CreateFile("g");
+      ASSERT_TRUE(file) << opener.name;
+      file->Write("xy", 2);
+    }
+    EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"f", "f.part", "g.part"})) << opener.name;
   }
 }
 
-TEST(StoreFiles, OnlyRegularFilesAreOpened) {
+TEST(StoreFiles, WhileAFileArrivesItsNameStillHoldsTheOldOne) {
   hptest::TempDir dir;
   ASSERT_TRUE(dir.ok());
-  std::filesystem::create_directory(dir.path() / "folder");
-  ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
-  EXPECT_FALSE(platform::CreateOutputFile((dir.path() / "folder").string()));
-  // A FIFO without a reader would block the receiver for good.
-  EXPECT_FALSE(platform::CreateOutputFile((dir.path() / "fifo").string()));
-  EXPECT_FALSE(platform::CreateOutputFile((dir.path() / "missing" / "f").string()));
+  Put(dir.path() / "f", "old");
+  auto store = platform::StoreDirectory::Open(dir.path().string());
+  ASSERT_TRUE(store);
+  auto file = store->CreateFile("f");
+  ASSERT_TRUE(file);
+  file->Write("new content", 11);
+  EXPECT_EQ(Contents(dir.path() / "f"), "old");
+  const std::set<std::string> during = Entries(dir.path());
+  ASSERT_EQ(during.size(), 2u);
+  const std::string temporary = *during.rbegin() == "f" ? *during.begin() : *during.rbegin();
+  EXPECT_EQ(temporary.rfind(".f.hp-", 0), 0u) << temporary;
+  EXPECT_TRUE(file->Close(true));
+  EXPECT_EQ(Contents(dir.path() / "f"), "new content");
+  EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"f"}));
 }
 
-TEST(StoreFiles, DirectoriesAndChildPaths) {
+TEST(StoreFiles, ANameTakenByAFolderOrInAMissingFolderIsNotStored) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    fs::create_directory(dir.path() / "folder");
+    ASSERT_EQ(mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    auto store = opener.open(dir.path().string());
+    ASSERT_TRUE(store);
+    bool stored = true;
+    EXPECT_EQ(Store(*store, "folder", "clash", true, &stored), "") << opener.name;
+    EXPECT_FALSE(stored) << opener.name;
+    EXPECT_TRUE(fs::is_directory(dir.path() / "folder")) << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "folder.part"), "clash") << opener.name;
+    // A FIFO of that name is an entry like any other: replaced, never opened (which would wait
+    // for a reader).
+    EXPECT_EQ(Store(*store, "fifo", "data", true, &stored), "") << opener.name;
+    EXPECT_TRUE(stored) << opener.name;
+    EXPECT_TRUE(fs::is_regular_file(dir.path() / "fifo")) << opener.name;
+    EXPECT_EQ(Store(*store, "missing/f", "x"), "not created") << opener.name;
+    EXPECT_EQ(Store(*store, "", "x"), "not created") << opener.name;
+  }
+}
+
+TEST(StoreFiles, DirectoriesAreMadeOneLevelAtATime) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    auto store = opener.open(dir.path().string());
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->MakeDirectory("a/b")) << opener.name;  // its parent is missing
+    EXPECT_TRUE(store->MakeDirectory("a")) << opener.name;
+    EXPECT_TRUE(store->MakeDirectory("a/b")) << opener.name;
+    EXPECT_FALSE(store->MakeDirectory("a/b")) << opener.name;  // exists already
+    EXPECT_TRUE(fs::is_directory(dir.path() / "a" / "b")) << opener.name;
+    EXPECT_EQ(Store(*store, "a/b/c.txt", "deep"), "") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "a/b/c.txt"), "deep") << opener.name;
+  }
+  EXPECT_FALSE(platform::StoreDirectory::Open("/nonexistent/store"));
+}
+
+TEST(StoreFiles, LinksInTheStoreNeverLeadOutOfIt) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const fs::path store = dir.path() / "store";
+    const fs::path elsewhere = dir.path() / "elsewhere";
+    fs::create_directories(store / "real");
+    fs::create_directories(elsewhere / "sub");
+    Put(elsewhere / "victim", "untouched");
+    Put(elsewhere / "linked", "untouched too");
+    fs::create_directory_symlink(elsewhere, store / "dirlink");
+    fs::create_directory_symlink(elsewhere, store / "real" / "inner");
+    fs::create_symlink(elsewhere / "victim", store / "flink");
+    fs::create_hard_link(elsewhere / "linked", store / "hard");
+    const std::set<std::string> outside = Entries(elsewhere);
+
+    auto sealed = opener.open(store.string());
+    ASSERT_TRUE(sealed);
+    EXPECT_FALSE(sealed->MakeDirectory("dirlink/made")) << opener.name;
+    EXPECT_FALSE(sealed->MakeDirectory("real/inner/made")) << opener.name;
+    EXPECT_FALSE(sealed->MakeDirectory("dirlink")) << opener.name;
+    EXPECT_EQ(Store(*sealed, "dirlink/x", "x"), "not created") << opener.name;
+    EXPECT_EQ(Store(*sealed, "dirlink/sub/x", "x"), "not created") << opener.name;
+    EXPECT_EQ(Store(*sealed, "real/inner/x", "x"), "not created") << opener.name;
+    // The entries named like a link are replaced; what they pointed to stays as it was.
+    EXPECT_EQ(Store(*sealed, "flink", "replaced"), "") << opener.name;
+    EXPECT_EQ(Store(*sealed, "hard", "replaced too"), "") << opener.name;
+    EXPECT_FALSE(fs::is_symlink(store / "flink")) << opener.name;
+    EXPECT_EQ(Contents(store / "flink"), "replaced") << opener.name;
+    EXPECT_EQ(Contents(store / "hard"), "replaced too") << opener.name;
+
+    EXPECT_EQ(Entries(elsewhere), outside) << opener.name;
+    EXPECT_EQ(Contents(elsewhere / "victim"), "untouched") << opener.name;
+    EXPECT_EQ(Contents(elsewhere / "linked"), "untouched too") << opener.name;
+  }
+}
+
+TEST(StoreFiles, AVeryLongNameGetsAShortenedTemporaryAndIsStillStored) {
   hptest::TempDir dir;
   ASSERT_TRUE(dir.ok());
-  const std::string root = dir.path().string();
-  const std::string child = platform::NativeChild(root, "a\\b");
-  EXPECT_EQ(child, root + "/a/b");
-  EXPECT_EQ(platform::NativeChild(root + "/", "x"), root + "/x");
-  EXPECT_FALSE(platform::MakeDirectory(child));  // its parent is missing
-  EXPECT_TRUE(platform::MakeDirectory(platform::NativeChild(root, "a")));
-  EXPECT_TRUE(platform::MakeDirectory(child));
-  EXPECT_FALSE(platform::MakeDirectory(child));  // exists already
-  EXPECT_TRUE(std::filesystem::is_directory(child));
+  auto store = platform::StoreDirectory::Open(dir.path().string());
+  ASSERT_TRUE(store);
+  std::string name;
+  while (name.size() < 250) name += "\xc3\xa9";  // é: a cut must not split it
+  bool stored = false;
+  EXPECT_EQ(Store(*store, name, "long", true, &stored), "");
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(Contents(dir.path() / name), "long");
+  EXPECT_EQ(Store(*store, name + "xxxxxx", "too long"), "not created");
 }
 
 }  // namespace

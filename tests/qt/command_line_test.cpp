@@ -14,6 +14,11 @@
 #include "tests/temp_dir.h"
 #include "view/qt/qt_text.h"
 
+using app::DesktopArguments;
+using app::DesktopHelpText;
+using app::ParseDesktopArguments;
+using selection::SelectCommandLineFiles;
+
 namespace hptest {
 namespace {
 
@@ -27,7 +32,7 @@ TEST_F(MainViewTest, FilesOnTheCommandLineShowAsSelected) {
       {(dir.path() / "report.txt").string(), (dir.path() / "Photos").string()}, true);
   ASSERT_EQ(arguments.action, DesktopArguments::Action::kRun);
   EXPECT_TRUE(SelectCommandLineFiles(arguments.files).empty());
-  EXPECT_EQ(app().selection.size(), 2u);
+  EXPECT_EQ(app::State().selection.size(), 2u);
 
   win::SendMessage(dialog_, win::Msg::Activate, win::MakeWParam(win::WA_ACTIVE, 0), 0);
   EXPECT_TRUE(WaitWithEvents([&] {

@@ -24,6 +24,11 @@
 namespace hptest {
 namespace {
 
+using app::AskUser;
+using app::OfferMainFieldChoice;
+using app::RelabelMainFieldChoice;
+
+
 QString SummaryText(const QLabel* summary) { return summary ? summary->text() : QString(); }
 
 TEST_F(MainViewTest, FilesAndFoldersDroppedOnTheWindowJoinTheSelection) {
@@ -49,7 +54,7 @@ TEST_F(MainViewTest, FilesAndFoldersDroppedOnTheWindowJoinTheSelection) {
     return SummaryText(Control<QLabel>(ids::kIdcSummary)) ==
            QStringLiteral("Selected: files: 1; folders: 1");
   }));
-  EXPECT_EQ(app().selection.size(), 2u);
+  EXPECT_EQ(app::State().selection.size(), 2u);
 
   // Something with no local file in it is turned away at the door.
   QMimeData web;

@@ -29,6 +29,10 @@
 #include "window/treeview.h"
 #include "window/window.h"
 
+using selection::SelectionDialogProc;
+using storepicker::ItemPath;
+using storepicker::SelectDirProc;
+
 namespace {
 
 using hptest::WaitWithEvents;
@@ -53,9 +57,9 @@ class ItemViewsTest : public ::testing::Test {
     ASSERT_TRUE(dir_.ok());
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
     main_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, nullptr);
-    app().mainWindow.store(main_);
+    app::State().mainWindow.store(main_);
   }
   void TearDown() override {
     for (const win::Hwnd& d : opened_) {
@@ -120,8 +124,8 @@ class SelectionViewTest : public ItemViewsTest {
     ItemViewsTest::SetUp();
     std::ofstream(dir_.path() / "a.txt") << "12345";
     std::filesystem::create_directory(dir_.path() / "Photos");
-    app().selection = {Device("a.txt"), Device("Photos")};
-    app().selectedFiles = app().selectedFolders = 1;
+    app::State().selection = {Device("a.txt"), Device("Photos")};
+    app::State().selectedFiles = app::State().selectedFolders = 1;
     dialog_ = Open(ids::kSelectionDialog, RecordingSelectionProc);
     view_widget_ = Widget(dialog_, kView);
     ASSERT_TRUE(view_widget_);
@@ -162,8 +166,8 @@ TEST_F(SelectionViewTest, AClickSelectsARowInTheModelAndDeleteRemovesIt) {
   ASSERT_TRUE(remove);
   QTest::mouseClick(remove, Qt::LeftButton);
   ASSERT_TRUE(WaitWithEvents([&] { return view_widget_->topLevelItemCount() == 1; }));
-  EXPECT_EQ(app().selection, (std::vector<std::string>{Device("a.txt")}));
-  EXPECT_EQ(app().selectedFolders, 0);
+  EXPECT_EQ(app::State().selection, (std::vector<std::string>{Device("a.txt")}));
+  EXPECT_EQ(app::State().selectedFolders, 0);
   EXPECT_EQ(view_widget_->topLevelItem(0)->text(0), "a.txt");
 }
 

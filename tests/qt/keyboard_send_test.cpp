@@ -28,6 +28,8 @@
 #include "transfer/byte_stream.h"
 #include "window/window.h"
 
+using transfer::SocketSource;
+
 namespace hptest {
 namespace {
 
@@ -157,11 +159,11 @@ class KeyboardSendTest : public MainViewTest {
     // Where the browser left off last time (the LastFile setting).
     std::wstring start;
     platform::MultiByteToWide(platform::NativeToDevicePath(dir_.path().string()), start);
-    app().browseDirectory = start + L"\\";
+    app::State().browseDirectory = start + L"\\";
     options_.sendPort = receiver_.port();
   }
   void TearDown() override {
-    WaitWithEvents([] { return !app().sending.load(); });
+    WaitWithEvents([] { return !app::State().sending.load(); });
     MainViewTest::TearDown();
   }
 

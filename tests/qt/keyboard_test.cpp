@@ -13,6 +13,8 @@
 
 #include "tests/qt/main_view_fixture.h"
 
+using app::SetIdleState;
+
 namespace hptest {
 namespace {
 
@@ -24,8 +26,8 @@ class KeyboardTest : public MainViewTest {
     ASSERT_TRUE(WaitWithEvents([&] { return QApplication::activeWindow() == Window(); }));
   }
   void TearDown() override {
-    app().sending = false;
-    app().receiving = false;
+    app::State().sending = false;
+    app::State().receiving = false;
     MainViewTest::TearDown();
   }
   // The key goes where the keyboard's would: the open pop-up, else the widget with the focus.
@@ -103,7 +105,7 @@ TEST_F(KeyboardTest, ReturnInTheRecipientFieldReachesTheWindowAsItsDefaultButton
   Press(Qt::Key_Return);
   EXPECT_TRUE(WaitWithEvents(
       [&] { return Received(win::Msg::Command, win::IDOK, win::BN_CLICKED); }));
-  EXPECT_FALSE(app().sending.load());
+  EXPECT_FALSE(app::State().sending.load());
   // Escape in the main window stays the Back key, which does nothing.
   Press(Qt::Key_Escape);
   EXPECT_TRUE(WaitWithEvents([&] { return Received(win::Msg::HotKey, 0, 0); }));
@@ -121,8 +123,8 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
   for (const Answer& answer : {Answer{Qt::Key_Escape, Qt::NoModifier, false},
                                Answer{Qt::Key_Y, Qt::AltModifier, true}}) {
     SCOPED_TRACE(answer.quits ? "yes" : "no");
-    app().sending = true;
-    app().cancelRequested = false;
+    app::State().sending = true;
+    app::State().cancelRequested = false;
     QString asked;
     bool answered = false;
     QTimer answerer;
@@ -143,7 +145,7 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
     WaitWithEvents([] { return false; }, std::chrono::milliseconds(50));
     EXPECT_EQ(asked, QStringLiteral("A transfer is running. Stop it and quit?"));
     EXPECT_EQ(dialog_->Ended(), answer.quits);
-    EXPECT_EQ(app().cancelRequested.load(), answer.quits);
+    EXPECT_EQ(app::State().cancelRequested.load(), answer.quits);
     DeliveredMessages().clear();
   }
 }

@@ -37,7 +37,7 @@ inline std::vector<Delivered>& DeliveredMessages() {
 inline bool RecordingMainProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                               win::LParam lParam) {
   DeliveredMessages().push_back(Delivered{message, wParam, lParam});
-  return MainDialogProc(dialog, message, wParam, lParam);
+  return app::MainDialogProc(dialog, message, wParam, lParam);
 }
 
 class MainViewTest : public ::testing::Test {
@@ -47,7 +47,7 @@ class MainViewTest : public ::testing::Test {
     DeliveredMessages().clear();
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
     dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, RecordingMainProc,
                                      reinterpret_cast<win::LParam>(&options_));
     ASSERT_TRUE(dialog_);
@@ -88,7 +88,7 @@ class MainViewTest : public ::testing::Test {
     return false;
   }
 
-  MainWindowOptions options_{false, 0, false};
+  app::MainWindowOptions options_{false, 0, false};
   hpqt::QtLoop loop_;
   hpqt::QtView view_;
   win::Module module_;

@@ -15,6 +15,11 @@
 #include "view/qt/qt_text.h"
 #include "window/catalogue.h"
 
+using app::SetIdleState;
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+
 namespace hptest {
 namespace {
 

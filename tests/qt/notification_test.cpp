@@ -24,6 +24,12 @@
 namespace hptest {
 namespace {
 
+using app::TransferSide;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
+
 // A dbus-daemon with the session configuration, for this test alone; ended with the test.
 class PrivateBus {
  public:

@@ -21,6 +21,11 @@
 #include "view/qt/qt_view.h"
 #include "window/window.h"
 
+using app::MainDialogProc;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+using app::ShowError;
+
 namespace hptest {
 namespace {
 
@@ -80,12 +85,12 @@ class ModalRunTest : public ::testing::Test {
   void SetUp() override {
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
   }
   void TearDown() override {
-    app().mainWindow.store(nullptr);
-    app().menuBar.store(nullptr);
-    app().instance.store(nullptr);
+    app::State().mainWindow.store(nullptr);
+    app::State().menuBar.store(nullptr);
+    app::State().instance.store(nullptr);
   }
   hpqt::DialogWindow* MainWindowOnScreen() {
     const win::Hwnd main = MainWindowItself();

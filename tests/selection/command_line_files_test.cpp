@@ -11,6 +11,8 @@
 #include "tests/app_state_reset.h"
 #include "tests/temp_dir.h"
 
+using selection::SelectCommandLineFiles;
+
 namespace {
 
 class CommandLineFilesTest : public ::testing::Test {
@@ -42,9 +44,9 @@ TEST_F(CommandLineFilesTest, FilesAndFoldersArriveAsAbsoluteDevicePathsInOrder) 
   EXPECT_TRUE(problems.empty());
   const std::vector<std::string> expected = {Device("Photos"), Device("report.txt"),
                                              Device("report.txt"), Device("Photos")};
-  EXPECT_EQ(app().selection, expected);
-  EXPECT_EQ(app().selectedFiles, 2);
-  EXPECT_EQ(app().selectedFolders, 2);
+  EXPECT_EQ(app::State().selection, expected);
+  EXPECT_EQ(app::State().selectedFiles, 2);
+  EXPECT_EQ(app::State().selectedFolders, 2);
 }
 
 TEST_F(CommandLineFilesTest, MissingAndOverlongPathsAreLeftOutWithAReason) {
@@ -57,9 +59,9 @@ TEST_F(CommandLineFilesTest, MissingAndOverlongPathsAreLeftOutWithAReason) {
   EXPECT_EQ(problems[1], "'dangling' does not exist; it is not selected");
   // A name that long cannot exist on most file systems either; either reason keeps it out.
   EXPECT_NE(problems[2].find("it is not selected"), std::string::npos) << problems[2];
-  EXPECT_EQ(app().selection, std::vector<std::string>{Device("report.txt")});
-  EXPECT_EQ(app().selectedFiles, 1);
-  EXPECT_EQ(app().selectedFolders, 0);
+  EXPECT_EQ(app::State().selection, std::vector<std::string>{Device("report.txt")});
+  EXPECT_EQ(app::State().selectedFiles, 1);
+  EXPECT_EQ(app::State().selectedFolders, 0);
 }
 
 TEST_F(CommandLineFilesTest, APathTooLongForAnEntryIsLeftOut) {
@@ -70,7 +72,7 @@ TEST_F(CommandLineFilesTest, APathTooLongForAnEntryIsLeftOut) {
   const std::vector<std::string> problems = SelectCommandLineFiles({deep.string()});
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("is longer than 259 bytes"), std::string::npos) << problems[0];
-  EXPECT_TRUE(app().selection.empty());
+  EXPECT_TRUE(app::State().selection.empty());
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ class DialogTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", config_.path().c_str(), 1);
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
     // The main window's model only: the picker reads and writes its store path field.
     main_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, nullptr);
     ASSERT_TRUE(main_);
-    app().mainWindow.store(main_);
+    app::State().mainWindow.store(main_);
   }
   void TearDown() override {
     ResetState();
@@ -83,7 +83,7 @@ class DialogTest : public ::testing::Test {
   // A stored setting's text; nullopt when it was never stored.
   static std::optional<std::wstring> Setting(const std::wstring& name) {
     std::wstring text;
-    if (!ReadSetting(name, 520, text)) return std::nullopt;
+    if (!app::ReadSetting(name, 520, text)) return std::nullopt;
     return text;
   }
 

@@ -6,6 +6,9 @@
 
 #include "dialog_fixture.h"
 
+using selection::BrowseUp;
+using selection::FileBrowserProc;
+
 namespace {
 
 using hptest::DialogTest;
@@ -24,7 +27,7 @@ class FileBrowserTest : public DialogTest {
   }
 
   win::Hwnd Open(const std::wstring& directory) {
-    app().browseDirectory = directory;
+    app::State().browseDirectory = directory;
     win::Hwnd d = Make(ids::kFileBrowserDialog, FileBrowserProc, nullptr);
     EXPECT_TRUE(d);
     win::SendMessage(d, win::Msg::InitDialog, 0, 0);
@@ -71,9 +74,9 @@ TEST_F(FileBrowserTest, BrowseUpCutsTheLastComponent) {
       {"empty", L"", L""},
   };
   for (const Row& row : rows) {
-    app().browseDirectory = row.before;
+    app::State().browseDirectory = row.before;
     BrowseUp();
-    EXPECT_EQ(app().browseDirectory, row.after) << row.name;
+    EXPECT_EQ(app::State().browseDirectory, row.after) << row.name;
   }
 }
 
@@ -93,7 +96,7 @@ TEST_F(FileBrowserTest, OpeningRepairsTheStoredDirectory) {
   };
   for (const Row& row : rows) {
     win::Hwnd d = Open(row.stored);
-    EXPECT_EQ(app().browseDirectory, row.opened) << row.name;
+    EXPECT_EQ(app::State().browseDirectory, row.opened) << row.name;
     EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcUp), row.opened != L"\\") << row.name;
     EXPECT_GT(win::ListBoxCount(d, kList), 0) << row.name;
   }
@@ -110,16 +113,16 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
   EXPECT_TRUE(Command(d, kList, win::LBN_SELCHANGE));
   win::ListBoxSetCaret(d, kList, -1);
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"sea.jpg"}));
 
   EXPECT_TRUE(Command(d, ids::kIdcUp));
-  EXPECT_EQ(app().browseDirectory, docs);
+  EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 }
 
@@ -127,11 +130,11 @@ TEST_F(FileBrowserTest, AnEmptyFolderShowsNothingAndUpLeadsBack) {
   win::Hwnd d = Open(Wide(Device()) + L"\\");
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Empty"));
   Command(d, kList, win::LBN_DBLCLK);
-  EXPECT_EQ(app().browseDirectory, WideDevice("Empty") + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice("Empty") + L"\\");
   EXPECT_EQ(win::ListBoxCount(d, kList), 0);
   EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
   Command(d, ids::kIdcUp);
-  EXPECT_EQ(app().browseDirectory, WideDevice() + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice() + L"\\");
   EXPECT_GE(IndexOf(d, L"\\Empty"), 0);
 }
 
@@ -150,9 +153,10 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
-  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
-  EXPECT_EQ(app().selectedFolders, 1);
-  EXPECT_EQ(app().selectedFiles, 1);
+  EXPECT_EQ(app::State().selection,
+            (std::vector<std::string>{docs + "Photos", docs + "notes.txt"}));
+  EXPECT_EQ(app::State().selectedFolders, 1);
+  EXPECT_EQ(app::State().selectedFiles, 1);
   // Stored as the user reads paths.
   EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(Wide(docs)));
 }
@@ -163,8 +167,8 @@ TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_TRUE(Command(d, win::IDOK));
-  EXPECT_TRUE(app().selection.empty());
-  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
+  EXPECT_TRUE(app::State().selection.empty());
+  EXPECT_EQ(app::State().selectedFiles + app::State().selectedFolders, 0);
   EXPECT_EQ(Setting(L"LastFile"), platform::DeviceToDisplayPath(docs + L"Photos\\"));
 }
 
@@ -176,9 +180,9 @@ TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
   Command(d, kList, win::LBN_DBLCLK);
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
   Command(d, win::IDOK);
-  EXPECT_EQ(app().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
-  EXPECT_EQ(app().selectedFiles, 1);
-  EXPECT_EQ(app().selectedFolders, 0);
+  EXPECT_EQ(app::State().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
+  EXPECT_EQ(app::State().selectedFiles, 1);
+  EXPECT_EQ(app::State().selectedFolders, 0);
 }
 
 TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
@@ -188,13 +192,13 @@ TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
   Command(d, kList, win::LBN_DBLCLK);
   for (int command : {ids::kCmdCancel, win::IDCANCEL}) {
-    win::Hwnd again = Open(app().browseDirectory);
+    win::Hwnd again = Open(app::State().browseDirectory);
     EXPECT_TRUE(Command(again, command));
     EXPECT_TRUE(again->Ended());
   }
-  EXPECT_TRUE(app().selection.empty());
-  EXPECT_EQ(app().selectedFiles + app().selectedFolders, 0);
-  EXPECT_EQ(app().browseDirectory, docs + L"Photos\\");
+  EXPECT_TRUE(app::State().selection.empty());
+  EXPECT_EQ(app::State().selectedFiles + app::State().selectedFolders, 0);
+  EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Setting(L"LastFile"), std::nullopt);
 }
 

@@ -4,6 +4,8 @@
 
 #include "selection/format_size.h"
 
+using selection::FormatSize;
+
 namespace {
 
 TEST(FormatSize, CutsToTwoDecimalsAndDropsTrailingZeros) {

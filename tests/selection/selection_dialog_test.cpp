@@ -7,6 +7,8 @@
 #include "selection/file_browser.h"
 #include "window/listview.h"
 
+using selection::SelectionDialogProc;
+
 namespace {
 
 using hptest::DialogTest;
@@ -39,9 +41,9 @@ class SelectionDialogTest : public DialogTest {
   }
   void Select(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-      app().selection.push_back(Device(name));
-      (std::filesystem::is_directory(dir_.path() / name) ? app().selectedFolders
-                                                          : app().selectedFiles)++;
+      app::State().selection.push_back(Device(name));
+      (std::filesystem::is_directory(dir_.path() / name) ? app::State().selectedFolders
+                                                          : app::State().selectedFiles)++;
     }
   }
   static std::vector<Row> Rows(const win::Hwnd& d) {
@@ -57,7 +59,7 @@ class SelectionDialogTest : public DialogTest {
 
 TEST_F(SelectionDialogTest, AnEmptySelectionShowsTheHeadingsOnly) {
   win::Hwnd d = Open();
-  EXPECT_EQ(app().mainWindow.load(), d);
+  EXPECT_EQ(app::State().mainWindow.load(), d);
   d->Read(kView, [](const win::Control& c) {
     ASSERT_EQ(c.columns.size(), 3u);
     EXPECT_EQ(c.columns[0].heading, L"Name");
@@ -106,9 +108,9 @@ TEST_F(SelectionDialogTest, DeletingTwoRowsOfTheSamePathRemovesBothEntries) {
     if (win::ListViewGetItemText(d, kView, i, 0, 259) == L"data.txt")
       win::ListViewSetSelected(d, kView, i, true);
   EXPECT_TRUE(Command(d, ids::kIdcDelete));
-  EXPECT_EQ(app().selection, (std::vector<std::string>{Device("Photos")}));
-  EXPECT_EQ(app().selectedFiles, 0);
-  EXPECT_EQ(app().selectedFolders, 1);
+  EXPECT_EQ(app::State().selection, (std::vector<std::string>{Device("Photos")}));
+  EXPECT_EQ(app::State().selectedFiles, 0);
+  EXPECT_EQ(app::State().selectedFolders, 1);
   EXPECT_EQ(Rows(d), (std::vector<Row>{{L"Photos", L"", Shown()}}));
 }
 
@@ -117,15 +119,15 @@ TEST_F(SelectionDialogTest, DeleteWithNothingSelectedChangesNothing) {
   win::Hwnd d = Open();
   const std::vector<Row> before = Rows(d);
   EXPECT_TRUE(Command(d, ids::kIdcDelete));
-  EXPECT_EQ(app().selection.size(), 2u);
-  EXPECT_EQ(app().selectedFiles, 1);
-  EXPECT_EQ(app().selectedFolders, 1);
+  EXPECT_EQ(app::State().selection.size(), 2u);
+  EXPECT_EQ(app::State().selectedFiles, 1);
+  EXPECT_EQ(app::State().selectedFolders, 1);
   EXPECT_EQ(Rows(d), before);
 }
 
 TEST_F(SelectionDialogTest, AddRunsTheFileBrowserOverTheDialogAndShowsWhatItAdded) {
   Select({"data.txt"});
-  app().browseDirectory = WideDevice() + L"\\";
+  app::State().browseDirectory = WideDevice() + L"\\";
   win::Hwnd d = Open();
   win::Hwnd browser;
   WhenNextDialogRuns([&](const win::Hwnd& b) {
@@ -140,11 +142,12 @@ TEST_F(SelectionDialogTest, AddRunsTheFileBrowserOverTheDialogAndShowsWhatItAdde
   ASSERT_TRUE(browser);
   EXPECT_EQ(browser->Template().id, ids::kFileBrowserDialog);
   EXPECT_TRUE(browser->Ended());
-  EXPECT_EQ(app().selection, (std::vector<std::string>{Device("data.txt"), Device("Photos")}));
+  EXPECT_EQ(app::State().selection,
+            (std::vector<std::string>{Device("data.txt"), Device("Photos")}));
   EXPECT_EQ(Rows(d), (std::vector<Row>{{L"data.txt", L"1.5 KB", Shown()},
                                        {L"Photos", L"", Shown()}}));
   // The browser's closing activates this dialog again, which names itself in mainWindow.
-  EXPECT_EQ(app().mainWindow.load(), d);
+  EXPECT_EQ(app::State().mainWindow.load(), d);
 }
 
 TEST_F(SelectionDialogTest, AddWithNothingChosenRebuildsTheSameRows) {
@@ -156,7 +159,7 @@ TEST_F(SelectionDialogTest, AddWithNothingChosenRebuildsTheSameRows) {
   });
   Command(d, ids::kIdcAdd);
   EXPECT_EQ(Rows(d), before);
-  EXPECT_EQ(app().selection.size(), 2u);
+  EXPECT_EQ(app::State().selection.size(), 2u);
 }
 
 TEST_F(SelectionDialogTest, EveryClosingCommandEndsWithZeroAndKeepsTheSelection) {
@@ -167,7 +170,7 @@ TEST_F(SelectionDialogTest, EveryClosingCommandEndsWithZeroAndKeepsTheSelection)
     EXPECT_TRUE(d->Ended()) << command;
     EXPECT_EQ(d->Result(), 0) << command;
   }
-  EXPECT_EQ(app().selection.size(), 1u);
+  EXPECT_EQ(app::State().selection.size(), 1u);
   win::Hwnd d = Open();
   EXPECT_FALSE(Command(d, 9999));
   EXPECT_FALSE(d->Ended());

@@ -11,6 +11,9 @@
 #include "platform/paths.h"
 #include "tests/temp_dir.h"
 
+using selection::AddSelection;
+using selection::RemoveSelection;
+
 namespace {
 
 class SelectionListTest : public ::testing::Test {
@@ -23,15 +26,15 @@ class SelectionListTest : public ::testing::Test {
   }
   void TearDown() override { Reset(); }
   static void Reset() {
-    app().selection.clear();
-    app().selectedFiles = app().selectedFolders = 0;
+    app::State().selection.clear();
+    app::State().selectedFiles = app::State().selectedFolders = 0;
   }
   std::string Device(const char* name) const {
     return platform::NativeToDevicePath((dir_.path() / name).string());
   }
   static void ExpectCounts(int files, int folders, const char* when) {
-    EXPECT_EQ(app().selectedFiles, files) << when;
-    EXPECT_EQ(app().selectedFolders, folders) << when;
+    EXPECT_EQ(app::State().selectedFiles, files) << when;
+    EXPECT_EQ(app::State().selectedFolders, folders) << when;
   }
 
   hptest::TempDir dir_;
@@ -54,7 +57,7 @@ TEST_F(SelectionListTest, AddingCountsFilesFoldersAndMissingPathsAsFiles) {
     expected.push_back(Device(row.name));
     ExpectCounts(row.files, row.folders, row.name);
   }
-  EXPECT_EQ(app().selection, expected);
+  EXPECT_EQ(app::State().selection, expected);
 }
 
 TEST_F(SelectionListTest, RemovingTakesTheFirstEqualEntryOnly) {
@@ -62,19 +65,20 @@ TEST_F(SelectionListTest, RemovingTakesTheFirstEqualEntryOnly) {
   AddSelection(Device("Photos"));
   AddSelection(Device("report.txt"));
   RemoveSelection(Device("report.txt"));
-  EXPECT_EQ(app().selection, (std::vector<std::string>{Device("Photos"), Device("report.txt")}));
+  EXPECT_EQ(app::State().selection,
+            (std::vector<std::string>{Device("Photos"), Device("report.txt")}));
   ExpectCounts(1, 1, "after one of two duplicates");
 
   // Only an exact, case-sensitive match removes anything.
   RemoveSelection(Device("REPORT.TXT"));
   RemoveSelection(Device("Photos") + "\\");
   ExpectCounts(1, 1, "after texts that match no entry");
-  EXPECT_EQ(app().selection.size(), 2u);
+  EXPECT_EQ(app::State().selection.size(), 2u);
 
   RemoveSelection(Device("report.txt"));
   RemoveSelection(Device("Photos"));
   ExpectCounts(0, 0, "after the last entry");
-  EXPECT_TRUE(app().selection.empty());
+  EXPECT_TRUE(app::State().selection.empty());
 }
 
 TEST_F(SelectionListTest, AFolderDeletedSinceItWasAddedIsRemovedAsAFile) {
@@ -83,7 +87,7 @@ TEST_F(SelectionListTest, AFolderDeletedSinceItWasAddedIsRemovedAsAFile) {
   std::filesystem::remove(dir_.path() / "Photos");
   RemoveSelection(Device("Photos"));
   ExpectCounts(-1, 1, "after removing it");
-  EXPECT_TRUE(app().selection.empty());
+  EXPECT_TRUE(app::State().selection.empty());
 }
 
 }  // namespace

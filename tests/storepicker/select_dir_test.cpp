@@ -8,6 +8,16 @@
 #include "storepicker/folder_tree.h"
 #include "tests/selection/dialog_fixture.h"
 
+using app::WriteSetting;
+using storepicker::FindSibling;
+using storepicker::ItemPath;
+using storepicker::SelectDirProc;
+using storepicker::SelectPath;
+using storepicker::kClosedFolder;
+using storepicker::kClosedFolderSelected;
+using storepicker::kOpenFolder;
+using storepicker::kOpenFolderSelected;
+
 namespace {
 
 using hptest::DialogTest;

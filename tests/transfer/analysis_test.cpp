@@ -21,6 +21,13 @@
 #include "window/recording_view.h"
 #include "window/window.h"
 
+using app::AppState;
+using transfer::AnalysisDialogProc;
+using transfer::AnalysisThread;
+using transfer::RunAnalysisDialog;
+using transfer::SendEntry;
+using transfer::WalkFolder;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +47,7 @@ class AnalysisTest : public ::testing::Test {
   }
   void TearDown() override { Reset(); }
   static void Reset() {
-    AppState& s = app();
+    AppState& s = app::State();
     s.cancelRequested = false;
     s.selection.clear();
     s.sendList.clear();
@@ -56,7 +63,7 @@ class AnalysisTest : public ::testing::Test {
   }
   static std::set<EntryTuple> Entries() {
     std::set<EntryTuple> entries;
-    for (const SendEntry& e : app().sendList) entries.insert({e.path, e.name, e.directory});
+    for (const SendEntry& e : app::State().sendList) entries.insert({e.path, e.name, e.directory});
     return entries;
   }
 
@@ -67,13 +74,13 @@ TEST_F(AnalysisTest, AChosenFolderGivesItsOwnAndItsSubfoldersEntries) {
   WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
   WriteFile(dir_.path() / "Photos" / "2010" / "b.jpg", 5);
   WalkFolder(Device(), "Photos");
-  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
   const std::string base = Device() + "\\";
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{
                            {base + "Photos\\a.jpg", "a.jpg", "Photos\\"},
                            {base + "Photos\\2010\\b.jpg", "b.jpg", "Photos\\2010\\"},
                        }));
-  EXPECT_EQ(app().totalBytes, 8);
+  EXPECT_EQ(app::State().totalBytes, 8);
 }
 
 TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
@@ -89,7 +96,7 @@ TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
   }
   fs::create_directories(dir_.path() / "t" / "empty");
   WalkFolder(Device(), "t");
-  const std::vector<std::string>& dirs = app().directoryList;
+  const std::vector<std::string>& dirs = app::State().directoryList;
   ASSERT_EQ(dirs.size(), 1u + 1u + 3u * (1u + 2u * 2u));
   EXPECT_EQ(dirs.front(), "t\\");
   for (std::size_t k = 0; k < dirs.size(); ++k) {
@@ -107,20 +114,20 @@ TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
     }
   }
   // Every file is listed under a directory that has an entry of its own.
-  ASSERT_EQ(app().sendList.size(), 3u * (2u * 2u + 1u));
-  for (const SendEntry& e : app().sendList) {
+  ASSERT_EQ(app::State().sendList.size(), 3u * (2u * 2u + 1u));
+  for (const SendEntry& e : app::State().sendList) {
     EXPECT_NE(std::find(dirs.begin(), dirs.end(), e.directory), dirs.end()) << e.path;
     EXPECT_EQ(e.path, Device() + "\\" + e.directory + e.name);
   }
-  EXPECT_EQ(app().totalBytes, 3 * (2 * (1 + 2) + 4));
+  EXPECT_EQ(app::State().totalBytes, 3 * (2 * (1 + 2) + 4));
 }
 
 TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
   fs::create_directories(dir_.path() / "Empty");
   WalkFolder(Device() + "\\", "Empty\\");
-  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Empty\\"}));
-  EXPECT_TRUE(app().sendList.empty());
-  EXPECT_EQ(app().totalBytes, 0);
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Empty\\"}));
+  EXPECT_TRUE(app::State().sendList.empty());
+  EXPECT_EQ(app::State().totalBytes, 0);
 
   Reset();
   WriteFile(dir_.path() / "Mixed" / ".hidden", 2);
@@ -131,23 +138,23 @@ TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
   fs::create_directory_symlink(dir_.path(), dir_.path() / "Mixed" / "up");
   fs::create_symlink(dir_.path() / "Target" / "t", dir_.path() / "Mixed" / "t-link");
   WalkFolder(Device(), "Mixed");
-  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Mixed\\"}));
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Mixed\\"}));
   const std::string base = Device() + "\\";
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{
                            {base + "Mixed\\.hidden", ".hidden", "Mixed\\"},
                            {base + "Mixed\\up", "up", "Mixed\\"},
                            {base + "Mixed\\t-link", "t-link", "Mixed\\"},
                        }));
-  EXPECT_EQ(app().totalBytes, 2 - 1 + 9);
+  EXPECT_EQ(app::State().totalBytes, 2 - 1 + 9);
 }
 
 TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {
   WriteFile(dir_.path() / "Big" / "a", 1);
   WriteFile(dir_.path() / "Big" / "sub" / "b", 1);
-  app().cancelRequested = true;
+  app::State().cancelRequested = true;
   WalkFolder(Device(), "Big");
-  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Big\\"}));
-  EXPECT_TRUE(app().sendList.empty());
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Big\\"}));
+  EXPECT_TRUE(app::State().sendList.empty());
 }
 
 // The analysis thread on a dialog model that no loop runs: the thread is called directly.
@@ -162,36 +169,36 @@ TEST_F(AnalysisThreadTest, ExpandsEverySelectionEntryInOrder) {
   WriteFile(dir_.path() / "x.txt", 7);
   WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
   fs::create_directories(dir_.path() / "Photos" / "2010");
-  app().selection = {Device("x.txt"), Device("Photos"), Device("gone.txt")};
+  app::State().selection = {Device("x.txt"), Device("Photos"), Device("gone.txt")};
   const win::Hwnd dialog = Dialog();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(AnalysisThread(dialog), 0);
 
-  EXPECT_EQ(app().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
-  ASSERT_EQ(app().sendList.size(), 3u);
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  ASSERT_EQ(app::State().sendList.size(), 3u);
   const auto tuple = [](const SendEntry& e) { return EntryTuple{e.path, e.name, e.directory}; };
-  EXPECT_EQ(tuple(app().sendList[0]), (EntryTuple{Device("x.txt"), "x.txt", "/"}));
-  EXPECT_EQ(tuple(app().sendList[1]),
+  EXPECT_EQ(tuple(app::State().sendList[0]), (EntryTuple{Device("x.txt"), "x.txt", "/"}));
+  EXPECT_EQ(tuple(app::State().sendList[1]),
             (EntryTuple{Device() + "\\Photos\\a.jpg", "a.jpg", "Photos\\"}));
   // A chosen path that no longer exists is kept as a file of size -1.
-  EXPECT_EQ(tuple(app().sendList[2]), (EntryTuple{Device("gone.txt"), "gone.txt", "/"}));
-  EXPECT_EQ(app().totalBytes, 7 + 3 - 1);
+  EXPECT_EQ(tuple(app::State().sendList[2]), (EntryTuple{Device("gone.txt"), "gone.txt", "/"}));
+  EXPECT_EQ(app::State().totalBytes, 7 + 3 - 1);
 
   EXPECT_EQ(win::GetProgressPos(dialog, ids::kIdcAnalysisProgress), 2);
   EXPECT_TRUE(dialog->Ended());
   EXPECT_EQ(dialog->Result(), 0);
   // The selection itself is left as it was.
-  EXPECT_EQ(app().selection.size(), 3u);
+  EXPECT_EQ(app::State().selection.size(), 3u);
 }
 
 TEST_F(AnalysisThreadTest, ASetCancelFlagStopsBeforeTheFirstItem) {
   WriteFile(dir_.path() / "x.txt", 7);
-  app().selection = {Device("x.txt")};
-  app().cancelRequested = true;
+  app::State().selection = {Device("x.txt")};
+  app::State().cancelRequested = true;
   const win::Hwnd dialog = Dialog();
   EXPECT_EQ(AnalysisThread(dialog), 0);
-  EXPECT_TRUE(app().sendList.empty());
-  EXPECT_EQ(app().totalBytes, 0);
+  EXPECT_TRUE(app::State().sendList.empty());
+  EXPECT_EQ(app::State().totalBytes, 0);
 }
 
 TEST_F(AnalysisThreadTest, CancelOkAndTheCloseBoxEndTheDialogAndSetTheFlag) {
@@ -209,11 +216,11 @@ TEST_F(AnalysisThreadTest, CancelOkAndTheCloseBoxEndTheDialogAndSetTheFlag) {
       {"other command", win::Msg::Command, win::MakeWParam(1022, win::BN_CLICKED), false},
   };
   for (const Row& row : rows) {
-    app().cancelRequested = false;
+    app::State().cancelRequested = false;
     const win::Hwnd dialog = Dialog();
     win::SendMessage(dialog, row.message, row.wParam, 0);
     EXPECT_EQ(dialog->Ended(), row.ends) << row.name;
-    EXPECT_EQ(app().cancelRequested.load(), row.ends) << row.name;
+    EXPECT_EQ(app::State().cancelRequested.load(), row.ends) << row.name;
     if (row.ends) {
       EXPECT_EQ(dialog->Result(), 0) << row.name;
     }
@@ -240,7 +247,7 @@ class AnalysisDialogTest : public AnalysisTest {
     AnalysisTest::SetUp();
     module_.loop = &loop_;
     module_.view = &view_;
-    app().instance.store(&module_);
+    app::State().instance.store(&module_);
   }
   void RunFromWorker() {
     std::atomic<bool> done{false};
@@ -260,15 +267,15 @@ class AnalysisDialogTest : public AnalysisTest {
 
 TEST_F(AnalysisDialogTest, RunsUntilTheAnalysisEndsAndLeavesTheBarAtTheLastItem) {
   for (const char* name : {"a", "b", "c", "d"}) WriteFile(dir_.path() / name, 1);
-  app().selection = {Device("a"), Device("b"), Device("c"), Device("d")};
+  app::State().selection = {Device("a"), Device("b"), Device("c"), Device("d")};
   win::Hwnd seen;
   view_.opened = [&](const win::Hwnd& dialog) { seen = dialog; };
   RunFromWorker();
   ASSERT_TRUE(seen);
   EXPECT_EQ(win::GetWindowText(seen), L"Wait...");
   EXPECT_EQ(win::GetProgressPos(seen, ids::kIdcAnalysisProgress), 3);
-  EXPECT_EQ(app().sendList.size(), 4u);
-  EXPECT_FALSE(app().cancelRequested.load());
+  EXPECT_EQ(app::State().sendList.size(), 4u);
+  EXPECT_FALSE(app::State().cancelRequested.load());
 }
 
 TEST_F(AnalysisDialogTest, CancelInTheMiddleStopsAtTheNextItemBeforeTheRunReturns) {
@@ -278,7 +285,7 @@ TEST_F(AnalysisDialogTest, CancelInTheMiddleStopsAtTheNextItemBeforeTheRunReturn
     WriteFile(dir_.path() / name, 1);
     selection.push_back(Device(name));
   }
-  app().selection = selection;
+  app::State().selection = selection;
   // When item 1 has been done the user presses Cancel; the analysis thread waits until the UI
   // thread has handled it, so the next test of the flag sees it.
   view_.changed = [&](const win::Hwnd& dialog, int id) {
@@ -287,8 +294,8 @@ TEST_F(AnalysisDialogTest, CancelInTheMiddleStopsAtTheNextItemBeforeTheRunReturn
     ASSERT_TRUE(WaitFor([&] { return dialog->Ended(); }));
   };
   RunFromWorker();
-  EXPECT_TRUE(app().cancelRequested.load());
-  EXPECT_EQ(app().sendList.size(), 2u);
+  EXPECT_TRUE(app::State().cancelRequested.load());
+  EXPECT_EQ(app::State().sendList.size(), 2u);
 }
 
 }  // namespace

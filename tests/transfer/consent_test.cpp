@@ -14,6 +14,18 @@
 #include "app/settings.h"
 #include "tests/transfer/receiving_server_fixture.h"
 
+using app::InstallOutcomeListener;
+using app::OutcomeListener;
+using app::ReadAskBeforeReceivingSetting;
+using app::TransferSide;
+using app::WriteSetting;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::SendBytes;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 using hptest::ReadFile;

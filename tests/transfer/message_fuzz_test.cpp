@@ -10,6 +10,14 @@
 #include "tests/transfer/receive_all.h"
 #include "transfer/message_writer.h"
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::ScriptedSource;
+using transfer::kMessageValueLimit;
+using transfer::kOpeningValueLimit;
+
 namespace {
 
 std::vector<std::string> BaseStreams() {

@@ -10,6 +10,16 @@
 #include "transfer/header_parse.h"
 #include "transfer/text.h"
 
+using transfer::BodyAfter;
+using transfer::MessageBody;
+using transfer::MessageHeader;
+using transfer::MessageReader;
+using transfer::ParseDecimal32;
+using transfer::ParseDecimal64;
+using transfer::ScriptedSource;
+using transfer::kHeaderLimit;
+using transfer::kMessageValueLimit;
+
 namespace {
 
 using namespace std::string_literals;

@@ -10,6 +10,12 @@
 #include "tests/transfer/receive_all.h"
 #include "transfer/message_writer.h"
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::ScriptedSource;
+
 namespace {
 
 struct FileToSend {

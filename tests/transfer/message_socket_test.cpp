@@ -16,6 +16,15 @@
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::SendBytes;
+using transfer::SendText;
+using transfer::SocketSource;
+using transfer::kDataBlockSize;
+
 namespace {
 
 TEST(MessageSocket, TransferAcrossALoopbackConnection) {

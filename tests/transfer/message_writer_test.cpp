@@ -4,6 +4,11 @@
 
 #include <string>
 
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+
 namespace {
 
 TEST(MessageWriter, PiecesAreTheBytesOfTheFormat) {

@@ -11,12 +11,15 @@
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
+using transfer::AnnounceAddress;
+using transfer::ConnectToPeer;
+
 namespace {
 
 class PeerTest : public MainWindowTest {
  protected:
   void TearDown() override {
-    app().transferSocket.Interrupt();
+    app::State().transferSocket.Interrupt();
     MainWindowTest::TearDown();
   }
   // The texts of the error boxes shown so far.
@@ -33,10 +36,10 @@ class PeerTest : public MainWindowTest {
 TEST_F(PeerTest, ARefusedConnectionShowsTheErrorNumberAndClearsTheHolder) {
   const std::uint16_t port = hptest::UnusedPort();
   ASSERT_NE(port, 0);
-  EXPECT_FALSE(ConnectToPeer("127.0.0.1", app().transferSocket, port));
+  EXPECT_FALSE(ConnectToPeer("127.0.0.1", app::State().transferSocket, port));
   EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"Connect error " + std::to_wstring(ECONNREFUSED) +
                                                 L"\n"}));
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, ANameThatDoesNotResolveShowsInvalidAddress) {
@@ -79,7 +82,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
   std::atomic<bool> done{false};
   std::atomic<bool> connected{true};
   std::thread worker([&] {
-    connected = ConnectToPeer("127.0.0.1", app().transferSocket, listener.port());
+    connected = ConnectToPeer("127.0.0.1", app::State().transferSocket, listener.port());
     done = true;
   });
   EXPECT_TRUE(WaitFor([&] { return hptest::ConnectPendingTo(listener.port()); }));
@@ -88,7 +91,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
     loop_.RunPending();
     return done.load();
   });
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   close(filler);
   ASSERT_TRUE(ended);
@@ -98,7 +101,7 @@ TEST_F(PeerTest, StopWhileConnectingEndsTheConnectAtOnce) {
   EXPECT_EQ(boxes[0].rfind(L"Connect error ", 0), 0u) << boxes[0];
   EXPECT_NE(boxes[0], L"Connect error 0\n");
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, AnAnnouncementCarriesTheOwnAddressFieldExactly) {
@@ -128,7 +131,7 @@ TEST_F(PeerTest, AnAnnouncementCarriesTheOwnAddressFieldExactly) {
   }
   EXPECT_TRUE(Boxes().empty());
   // The announcement has a socket of its own: the transfer's field is never touched.
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(PeerTest, AnAnnouncementWithoutAPeerReturnsMinusOne) {

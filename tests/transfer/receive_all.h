@@ -20,7 +20,7 @@ struct ReceivedFile {
 };
 
 struct ReceivedStream {
-  OpeningHeader opening;
+  transfer::OpeningHeader opening;
   bool accepted = false;
   std::vector<std::string> directories;  // every directory message's "Directory", empty included
   std::vector<ReceivedFile> files;
@@ -37,9 +37,9 @@ struct ReceivedStream {
 // The largest address text kept from an ip message; the rest of a longer body is read and dropped.
 inline constexpr size_t kAddressKeep = 64;
 
-inline ReceivedStream ReceiveAll(ByteSource& source) {
+inline ReceivedStream ReceiveAll(transfer::ByteSource& source) {
   ReceivedStream out;
-  MessageReader reader(source);
+  transfer::MessageReader reader(source);
   out.opening = reader.ReadOpeningHeader();
   out.trace = "V:" + out.opening.version + "|" + std::to_string(out.opening.total);
   out.accepted = IsAcceptedVersion(out.opening);
@@ -47,23 +47,23 @@ inline ReceivedStream ReceiveAll(ByteSource& source) {
     out.trace += " !";
     return out;
   }
-  std::vector<char> block(kDataBlockSize);
+  std::vector<char> block(transfer::kDataBlockSize);
   while (!reader.Ended()) {
-    const MessageHeader& header = reader.ReadMessageHeader();
+    const transfer::MessageHeader& header = reader.ReadMessageHeader();
     ++out.messages;
     out.trace += ' ';
-    switch (TypeOf(header)) {
-      case MessageType::kDirectory:
+    switch (transfer::TypeOf(header)) {
+      case transfer::MessageType::kDirectory:
         out.directories.push_back(header.directory);
         out.trace += "D:" + header.directory;
         break;
-      case MessageType::kFile: {
+      case transfer::MessageType::kFile: {
         ReceivedFile file{header.name, header.directory, header.size, {}};
-        if (BodyAfter(header) == MessageBody::kFileData) {
+        if (transfer::BodyAfter(header) == transfer::MessageBody::kFileData) {
           int64_t remaining = header.size;
           while (remaining > 0) {
             const size_t want =
-                static_cast<size_t>(std::min<int64_t>(remaining, kDataBlockSize));
+                static_cast<size_t>(std::min<int64_t>(remaining, transfer::kDataBlockSize));
             const ssize_t got = reader.ReadBody(block.data(), want);
             if (got <= 0) break;
             file.content.append(block.data(), static_cast<size_t>(got));
@@ -75,10 +75,10 @@ inline ReceivedStream ReceiveAll(ByteSource& source) {
         out.files.push_back(std::move(file));
         break;
       }
-      case MessageType::kIp: {
+      case transfer::MessageType::kIp: {
         std::string address;
         out.lastFlags = header.flags;
-        if (BodyAfter(header) == MessageBody::kAddress) {
+        if (transfer::BodyAfter(header) == transfer::MessageBody::kAddress) {
           const size_t keep = static_cast<size_t>(std::min<int64_t>(header.size, kAddressKeep));
           address.resize(keep);
           address.resize(reader.ReadBodyFully(address.data(), keep));
@@ -89,7 +89,7 @@ inline ReceivedStream ReceiveAll(ByteSource& source) {
                      "|" + address;
         break;
       }
-      case MessageType::kOther:
+      case transfer::MessageType::kOther:
         out.trace += header.type.empty() ? "-" : "O:" + header.type;
         break;
     }

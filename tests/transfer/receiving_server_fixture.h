@@ -44,6 +44,18 @@ inline std::string ReadFile(const std::filesystem::path& path) {
   return content.str();
 }
 
+// The size of the file `name` in `folder` while it arrives, under its hidden temporary name;
+// -1 while there is none.
+inline std::intmax_t ArrivingSize(const std::filesystem::path& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename().string().rfind("." + name + ".hp-", 0) != 0) continue;
+    const auto size = std::filesystem::file_size(entry.path(), error);
+    return error ? -1 : static_cast<std::intmax_t>(size);
+  }
+  return -1;
+}
+
 // Bytes that differ from position to position, so that a misplaced block shows.
 inline std::string Pattern(size_t size, unsigned seed = 7) {
   std::string bytes(size, '\0');
@@ -60,13 +72,13 @@ class ReceivingServerTest : public MainWindowTest {
     ASSERT_TRUE(temp_.ok());
     store_ = temp_.path() / "store";
     std::filesystem::create_directory(store_);
-    SetMainField(ids::kIdcStorePath, store_.wstring());
-    seams_.ended = [this](const TransferOutcome& outcome) {
+    app::SetMainField(ids::kIdcStorePath, store_.wstring());
+    seams_.ended = [this](const transfer::TransferOutcome& outcome) {
       std::lock_guard<std::mutex> lock(outcomesMutex_);
       outcomes_.push_back(outcome);
     };
     ConfigureSeams(seams_);
-    server_ = std::thread([this] { serverResult_ = RunServer(0, &seams_); });
+    server_ = std::thread([this] { serverResult_ = transfer::RunServer(0, &seams_); });
     ASSERT_TRUE(Until([&] { return seams_.port.load() != 0; }));
     ASSERT_EQ(Text(ids::kIdcStatus), L"Server running");
   }
@@ -84,7 +96,7 @@ class ReceivingServerTest : public MainWindowTest {
   }
 
   // Called before the server starts, so that its threads see what is set here.
-  virtual void ConfigureSeams(ReceiverSeams&) {}
+  virtual void ConfigureSeams(transfer::ReceiverSeams&) {}
 
   // Waits for the condition while serving the window's UI thread (error boxes need it).
   bool Until(const std::function<bool()>& done) {
@@ -112,7 +124,7 @@ class ReceivingServerTest : public MainWindowTest {
     const int before = seams_.finished.load();
     const int s = Connect();
     ASSERT_GE(s, 0);
-    SendBytes(s, stream.data(), stream.size());
+    transfer::SendBytes(s, stream.data(), stream.size());
     close(s);
     ASSERT_TRUE(Until([&] { return seams_.finished.load() > before; }));
   }
@@ -134,21 +146,22 @@ class ReceivingServerTest : public MainWindowTest {
   int Progress() { return win::GetProgressPos(dialog_, ids::kIdcProgress); }
   std::vector<win::ShownBox> Boxes() { return view_.Boxes(); }
   // What each finished connection came to, in the order they finished.
-  std::vector<TransferOutcome> Outcomes() {
+  std::vector<transfer::TransferOutcome> Outcomes() {
     std::lock_guard<std::mutex> lock(outcomesMutex_);
     return outcomes_;
   }
-  TransferOutcome LastOutcome() {
-    const std::vector<TransferOutcome> all = Outcomes();
-    return all.empty() ? TransferOutcome{TransferEnd::kComplete, TransferReason::kAlreadySending}
+  transfer::TransferOutcome LastOutcome() {
+    const std::vector<transfer::TransferOutcome> all = Outcomes();
+    return all.empty() ? transfer::TransferOutcome{transfer::TransferEnd::kComplete,
+                                                   transfer::TransferReason::kAlreadySending}
                        : all.back();
   }
 
   hptest::TempDir temp_;
   std::filesystem::path store_;
-  ReceiverSeams seams_;
+  transfer::ReceiverSeams seams_;
   std::thread server_;
-  ServerStart serverResult_;
+  transfer::ServerStart serverResult_;
   std::mutex outcomesMutex_;
-  std::vector<TransferOutcome> outcomes_;
+  std::vector<transfer::TransferOutcome> outcomes_;
 };

@@ -8,6 +8,10 @@
 
 #include "tests/transfer/receiving_server_fixture.h"
 
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+
 namespace {
 
 using hptest::Pattern;
@@ -70,7 +74,7 @@ TEST_F(ReceivingServerTest, NoByteSequenceStopsTheServerOrWritesOutsideTheStore)
     const std::string stream = round % 3 == 0 ? RandomBytes(random) : Mutated(random, GoodStream());
     Deliver(stream);
     ASSERT_FALSE(HasFailure()) << "round " << round;
-    ASSERT_FALSE(app().receiving.load()) << "round " << round;
+    ASSERT_FALSE(app::State().receiving.load()) << "round " << round;
   }
   for (const std::string& entry : Tree(temp_.path()))
     EXPECT_EQ(entry.rfind("store/", 0), 0u) << entry;

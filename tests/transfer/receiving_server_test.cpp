@@ -3,19 +3,41 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/paths.h"
 #include "platform/store_files.h"
+#include "platform/user_dirs.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/receiver.h"
+
+using app::SetMainField;
+using app::SetProgress;
+using app::SetStatus;
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::FileNamePart;
+using transfer::OpeningHeaderText;
+using transfer::ReceiverSeams;
+using transfer::ReplaceAll;
+using transfer::SendBytes;
+using transfer::ServerStart;
+using transfer::ServerStartStep;
+using transfer::ServerThread;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
 
 namespace {
 
@@ -73,8 +95,8 @@ TEST_F(ReceivingServerTest, ATransferArrivesByteForByteWhateverTheStorePathEndsW
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone})) << row.name;
     EXPECT_EQ(Progress(), 100) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_FALSE(app().receiving.load()) << row.name;
-    EXPECT_EQ(app().receiveSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_FALSE(app::State().receiving.load()) << row.name;
+    EXPECT_EQ(app::State().receiveSocket.Get(), platform::kNoSocket) << row.name;
     EXPECT_EQ(Tree(store), expected) << row.name;
     for (const SentFile& f : files) {
       const std::string dir = f.directory == "/" ? "" : ReplaceAll("\\", "/", f.directory);
@@ -103,8 +125,8 @@ TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstComplete
   ASSERT_GE(first, 0);
   ASSERT_TRUE(SendBytes(first, whole.data(), half));
   ASSERT_TRUE(Until([&] {
-    std::error_code e;
-    return std::filesystem::file_size(store_ / "first.bin", e) == content.size() - 25000;
+    return hptest::ArrivingSize(store_, "first.bin") ==
+           static_cast<std::intmax_t>(content.size() - 25000);
   }));
 
   const int second = Connect();
@@ -114,7 +136,7 @@ TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstComplete
   EXPECT_TRUE(ClosedByReceiver(second));
   close(second);
   ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
-  EXPECT_TRUE(app().receiving.load());
+  EXPECT_TRUE(app::State().receiving.load());
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving");
 
   ASSERT_TRUE(SendBytes(first, whole.data() + half, whole.size() - half));
@@ -142,7 +164,71 @@ TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten
   EXPECT_EQ(boxes[0].caption, L"Error!");
   EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
   EXPECT_TRUE(Tree(store_).empty());
-  EXPECT_FALSE(app().receiving.load());
+  EXPECT_FALSE(app::State().receiving.load());
+}
+
+// Points HOME at a directory of its own for as long as it lives.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::filesystem::path& home) {
+    if (const char* old = std::getenv("HOME")) saved_ = old;
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedHome() {
+    if (saved_)
+      setenv("HOME", saved_->c_str(), 1);
+    else
+      unsetenv("HOME");
+  }
+  ScopedHome(const ScopedHome&) = delete;
+  ScopedHome& operator=(const ScopedHome&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The default store folder that the main window shows while nobody chose one is made, private
+// to its owner, when the first folder or file arrives; an address announcement makes nothing,
+// and a folder the user chose is never made: its files fail instead.
+TEST_F(ReceivingServerTest, TheDefaultStoreFolderIsMadeWhenTheFirstFileArrives) {
+  const ScopedHome home(temp_.path() / "home");
+  const std::filesystem::path folder = platform::DefaultStoreDirectory();
+  ASSERT_EQ(folder, temp_.path() / "home" / "Downloads" / "Halcyonparcels");
+  const std::string files = TransferStream({}, {{"a.txt", "/", "text"}});
+  const std::string tree = TransferStream({"Made\\"}, {});
+  const struct {
+    const char* name;
+    bool byDefault;
+    std::string stream;
+    bool made;
+    std::set<std::string> stored;
+    TransferOutcome outcome;
+  } rows[] = {
+      {"a file into the default folder", true, files, true, {"a.txt"},
+       {TransferEnd::kComplete, TransferReason::kNone}},
+      {"a folder into the default folder", true, tree, true, {"Made/"},
+       {TransferEnd::kComplete, TransferReason::kNone}},
+      {"an address announcement", true, AddressAnnouncementText("10.0.0.5", false), false, {},
+       {TransferEnd::kAddress, TransferReason::kNone}},
+      {"a chosen folder that is gone", false, files, false, {},
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver}},
+  };
+  const std::filesystem::path chosen = temp_.path() / "home" / "Chosen";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(temp_.path() / "home");
+    const std::filesystem::path store = row.byDefault ? folder : chosen;
+    SetMainField(ids::kIdcStorePath, store.wstring());
+    Deliver(row.stream);
+    EXPECT_EQ(LastOutcome(), row.outcome);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_EQ(std::filesystem::is_directory(store), row.made);
+    if (!row.made) continue;
+    EXPECT_EQ(Tree(store), row.stored);
+    struct stat info{};
+    ASSERT_EQ(::stat(store.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+  }
 }
 
 TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {
@@ -211,11 +297,14 @@ TEST_F(ReceivingServerTest, NamesThatLeadOutOfTheStoreWriteNothingThereAndTheTra
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
 }
 
-TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialFile) {
+TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialFileBesideTheGoodOne) {
   const std::string content = Pattern(50000);
+  std::ofstream(store_ / "cut.bin", std::ios::binary) << "the earlier complete copy";
   const std::string stream = TransferStream({}, {{"cut.bin", "/", content}});
   Deliver(stream.substr(0, stream.size() - 20000));
-  EXPECT_EQ(ReadFile(store_ / "cut.bin"), content.substr(0, 30000));
+  EXPECT_EQ(ReadFile(store_ / "cut.bin"), "the earlier complete copy");
+  EXPECT_EQ(ReadFile(store_ / "cut.bin.part"), content.substr(0, 30000));
+  EXPECT_EQ(Tree(store_), (std::set<std::string>{"cut.bin", "cut.bin.part"}));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(Progress(), 60);
@@ -228,10 +317,7 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   const std::string start = OpeningHeaderText(10000000) +
                             FileHeaderText(10000000, "stopped.bin", "/") + Pattern(20480);
   ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
-  ASSERT_TRUE(Until([&] {
-    std::error_code e;
-    return std::filesystem::file_size(store_ / "stopped.bin", e) == 20480;
-  }));
+  ASSERT_TRUE(Until([&] { return hptest::ArrivingSize(store_, "stopped.bin") == 20480; }));
   EXPECT_FALSE(Idle());
 
   Command(ids::kIdcStop);
@@ -239,13 +325,16 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
   EXPECT_TRUE(Idle());
-  EXPECT_FALSE(app().receiving.load());
-  EXPECT_EQ(ReadFile(store_ / "stopped.bin"), Pattern(20480));
+  EXPECT_FALSE(app::State().receiving.load());
+  // What arrived is kept beside the name, which it never took.
+  EXPECT_EQ(ReadFile(store_ / "stopped.bin.part"), Pattern(20480));
+  EXPECT_FALSE(std::filesystem::exists(store_ / "stopped.bin"));
   close(s);
 
   Deliver(TransferStream({}, {{"next.txt", "/", "after the stop"}}));
   EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
   EXPECT_EQ(ReadFile(store_ / "next.txt"), "after the stop");
+  EXPECT_EQ(Tree(store_), (std::set<std::string>{"stopped.bin.part", "next.txt"}));
   EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
@@ -305,15 +394,15 @@ class ReceivingOnAFullDiskTest : public ReceivingServerTest {
   class DevFull : public platform::OutputFile {
    public:
     DevFull() : fd_(open("/dev/full", O_WRONLY | O_CLOEXEC)) {}
-    ~DevFull() override { Close(); }
+    ~DevFull() override { Close(false); }
     size_t Write(const char* data, size_t size) override {
       const ssize_t written = fd_ >= 0 ? write(fd_, data, size) : -1;
       return written > 0 ? static_cast<size_t>(written) : 0;
     }
-    bool Close() override {
+    bool Close(bool whole) override {
       if (fd_ >= 0) close(fd_);
       fd_ = -1;
-      return true;
+      return whole;
     }
 
    private:
@@ -321,10 +410,11 @@ class ReceivingOnAFullDiskTest : public ReceivingServerTest {
   };
 
   void ConfigureSeams(ReceiverSeams& seams) override {
-    seams.openFile = [](const std::string& path) -> std::unique_ptr<platform::OutputFile> {
+    seams.openFile = [](platform::StoreDirectory& store,
+                        const std::string& path) -> std::unique_ptr<platform::OutputFile> {
       if (FileNamePart(platform::NativeToDevicePath(path)) == "full.bin")
         return std::make_unique<DevFull>();
-      return platform::CreateOutputFile(path);
+      return store.CreateFile(path);
     };
   }
 };
@@ -362,14 +452,15 @@ class ReceivingWithAHeldWriteTest : public ReceivingServerTest {
       gate_.changed.wait(lock, [&] { return gate_.open; });
       return size;
     }
-    bool Close() override { return true; }
+    bool Close(bool whole) override { return whole; }
 
    private:
     Gate& gate_;
   };
 
   void ConfigureSeams(ReceiverSeams& seams) override {
-    seams.openFile = [this](const std::string&) -> std::unique_ptr<platform::OutputFile> {
+    seams.openFile = [this](platform::StoreDirectory&,
+                            const std::string&) -> std::unique_ptr<platform::OutputFile> {
       return std::make_unique<GatedFile>(gate_);
     };
   }

@@ -109,7 +109,7 @@ class TestPeer {
     if (socket < 0) return;
     connected_ = true;
     if (mode_ == Mode::kReadAll) {
-      SocketSource source(socket);
+      transfer::SocketSource source(socket);
       stream_ = ReceiveAll(source);
     } else {
       std::vector<char> block(65536);
@@ -146,13 +146,14 @@ class TestPeer {
 // `*outcome` when that is given.
 inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
                             const std::function<bool()>& during = {},
-                            TransferOutcome* outcome = nullptr) {
+                            transfer::TransferOutcome* outcome = nullptr,
+                            const transfer::TransferTimeouts& timeouts = {}) {
   std::atomic<bool> done{false};
   int result = 99;
   std::thread worker([&] {
-    const TransferOutcome o = SendTransfer(port);
+    const transfer::TransferOutcome o = transfer::SendTransfer(port, timeouts);
     if (outcome) *outcome = o;
-    result = SendingThreadResult(o);
+    result = transfer::SendingThreadResult(o);
     done = true;
   });
   bool acted = !during;
@@ -163,7 +164,7 @@ inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
         return done.load();
       },
       std::chrono::seconds(120));
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   EXPECT_TRUE(ended) << "the sending thread did not end";
   return result;
@@ -185,7 +186,7 @@ class SourceTree {
     std::filesystem::create_directories(Native(relative));
   }
   void Select(const std::vector<std::string>& relatives) const {
-    for (const std::string& r : relatives) app().selection.push_back(Device(r));
+    for (const std::string& r : relatives) app::State().selection.push_back(Device(r));
   }
 
  private:
@@ -193,7 +194,7 @@ class SourceTree {
 };
 
 inline void ResetSendState() {
-  AppState& s = app();
+  app::AppState& s = app::State();
   s.sendList.clear();
   s.directoryList.clear();
   s.totalBytes = 0;
@@ -224,7 +225,7 @@ class SendTest : public MainWindowTest {
     win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
   }
   void TearDown() override {
-    app().transferSocket.Interrupt();
+    app::State().transferSocket.Interrupt();
     ResetSendState();
     MainWindowTest::TearDown();
   }
@@ -236,8 +237,9 @@ class SendTest : public MainWindowTest {
   void Folder(const std::string& relative) const { src_.Folder(relative); }
   void Select(const std::vector<std::string>& relatives) const { src_.Select(relatives); }
   // The thread routine's result; the outcome is then in outcome_.
-  int RunSend(std::uint16_t port, const std::function<bool()>& during = {}) {
-    return RunSendingThread(loop_, port, during, &outcome_);
+  int RunSend(std::uint16_t port, const std::function<bool()>& during = {},
+              const transfer::TransferTimeouts& timeouts = {}) {
+    return RunSendingThread(loop_, port, during, &outcome_, timeouts);
   }
   bool Idle() const {
     return win::IsDlgItemEnabled(dialog_, ids::kIdcSend) &&
@@ -247,7 +249,8 @@ class SendTest : public MainWindowTest {
 
   SourceTree src_;
   StatusView statusView_;
-  TransferOutcome outcome_{TransferEnd::kAddress, TransferReason::kNone};  // none yet
+  transfer::TransferOutcome outcome_{transfer::TransferEnd::kAddress,
+                                     transfer::TransferReason::kNone};  // none yet
 };
 
 }  // namespace hptest

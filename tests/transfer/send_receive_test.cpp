@@ -7,6 +7,8 @@
 
 #include "tests/transfer/send_fixture.h"
 
+using app::SetMainField;
+
 namespace {
 
 using hptest::Pattern;
@@ -85,9 +87,9 @@ TEST_F(SendReceiveTest, StopDuringTheSendEndsBothEndsWithoutCompletionTexts) {
   std::atomic<bool> stopped{false};
   statusView_.onProgress = [&](int) {
     if (stopped.exchange(true)) return;
-    EXPECT_TRUE(WaitFor([] { return app().receiveSocket.Get() != platform::kNoSocket; }));
+    EXPECT_TRUE(WaitFor([] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
     win::PostCommand(dialog_, ids::kIdcStop);
-    EXPECT_TRUE(WaitFor([] { return app().cancelRequested.load(); }));
+    EXPECT_TRUE(WaitFor([] { return app::State().cancelRequested.load(); }));
   };
   EXPECT_EQ(RunSend(), 0);
   ASSERT_TRUE(ReceiverDone());
@@ -118,8 +120,8 @@ TEST_F(SendReceiveTest, AReceiverThatGoesAwayInTheMiddleGivesSomeFilesMayNotSent
   std::atomic<bool> cut{false};
   statusView_.onProgress = [&](int) {
     if (std::this_thread::get_id() != sender.load() || cut.exchange(true)) return;
-    EXPECT_TRUE(WaitFor([] { return app().receiveSocket.Get() != platform::kNoSocket; }));
-    app().receiveSocket.Interrupt();
+    EXPECT_TRUE(WaitFor([] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
+    app::State().receiveSocket.Interrupt();
     EXPECT_TRUE(WaitFor([&] { return seams_.finished.load() == 1; }));
   };
   EXPECT_EQ(RunSend(), 0);

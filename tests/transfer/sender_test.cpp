@@ -10,6 +10,15 @@
 #include "tests/transfer/send_fixture.h"
 #include "transfer/text.h"
 
+using transfer::ReplaceAll;
+using transfer::SendEntry;
+using transfer::SendTransfer;
+using transfer::SendingThread;
+using transfer::SendingThreadResult;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 using hptest::Pattern;
@@ -59,7 +68,7 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
             std::set<std::string>(expectedDirs.begin(), expectedDirs.end()));
   EXPECT_EQ(got.directories.front(), "Photos/");
   EXPECT_EQ(got.directories.back(), "Empty/");
-  for (const std::string& d : app().directoryList) {
+  for (const std::string& d : app::State().directoryList) {
     EXPECT_NE(std::find(got.directories.begin(), got.directories.end(), ReplaceAll("\\", "/", d)),
               got.directories.end())
         << d;
@@ -86,9 +95,9 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
     EXPECT_EQ(byName[i].size, expected[i].size) << expected[i].name;
     EXPECT_TRUE(byName[i].content == expected[i].content) << expected[i].name;
   }
-  ASSERT_EQ(got.files.size(), app().sendList.size());
+  ASSERT_EQ(got.files.size(), app::State().sendList.size());
   for (std::size_t i = 0; i < got.files.size(); ++i)
-    EXPECT_EQ(got.files[i].name, app().sendList[i].name) << "file " << i;
+    EXPECT_EQ(got.files[i].name, app::State().sendList[i].name) << "file " << i;
   EXPECT_EQ(got.files.front().name, "solo.txt");
   EXPECT_EQ(got.files.back().name, "empty.bin");
 
@@ -96,9 +105,9 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100);
   EXPECT_TRUE(Idle());
   EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
   // The selection stays for the next send.
-  EXPECT_EQ(app().selection.size(), 4u);
+  EXPECT_EQ(app::State().selection.size(), 4u);
 }
 
 TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
@@ -136,7 +145,9 @@ TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
   EXPECT_EQ(RunSend(peer.port()), -1);
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kNothingToSend}));
   EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
-  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  // The error stays on the status line after its box.
+  EXPECT_EQ(statusView_.Steps(),
+            (std::vector<std::wstring>{L"Preparing...", L"You must choose files."}));
   EXPECT_FALSE(peer.connected());
   EXPECT_TRUE(Idle());
 }
@@ -175,9 +186,12 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     const auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), before + 1) << row.name;
     EXPECT_EQ(boxes.back(), row.box) << row.name;
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Connecting...") << row.name;
+    // The box's first line replaces "Connecting..." on the status line.
+    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
+              row.box.substr(0, row.box.size() - 1))
+        << row.name;
     EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
   }
 }
 
@@ -209,7 +223,7 @@ TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
@@ -234,7 +248,7 @@ TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
   EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Transfer complete."), 0);
   EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Some files may not sent."), 0);
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
@@ -248,10 +262,10 @@ TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
                       if (!peer.paused()) return false;
-                      for (const SendEntry& e : app().sendList) before.push_back(e.path);
+                      for (const SendEntry& e : app::State().sendList) before.push_back(e.path);
                       refused = SendTransfer(peer.port());
                       second = SendingThreadResult(refused);
-                      for (const SendEntry& e : app().sendList) after.push_back(e.path);
+                      for (const SendEntry& e : app::State().sendList) after.push_back(e.path);
                       EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
                                 L"A send is already running.");
                       peer.Resume();
@@ -291,7 +305,7 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
-TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
+TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItHad) {
   struct Row {
     const char* name;
     bool shrink;
@@ -320,13 +334,21 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadGoesOutAtItsAnnouncedSize) {
         << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     const auto& files = peer.stream().files;
-    ASSERT_EQ(files.size(), 2u) << row.name;
-    EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
-    ASSERT_EQ(files[0].content.size(), original.size()) << row.name;
-    const std::string expected =
-        row.shrink ? original.substr(0, 20480) + std::string(4 * 20480, '\0') : original;
-    EXPECT_TRUE(files[0].content == expected) << row.name;
-    EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    if (row.shrink) {
+      // No filling: the connection is reset where the file gave out, so the receiver sees the
+      // body cut short, and nothing after it is sent.
+      ASSERT_EQ(files.size(), 1u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_LT(files[0].content.size(), original.size()) << row.name;
+      EXPECT_EQ(files[0].content, original.substr(0, files[0].content.size())) << row.name;
+      EXPECT_TRUE(peer.stream().failed) << row.name;
+    } else {
+      // Cut at the announced size; the stream stays in step and goes on.
+      ASSERT_EQ(files.size(), 2u) << row.name;
+      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_TRUE(files[0].content == original) << row.name;
+      EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
+    }
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
         << row.name;
   }
@@ -370,7 +392,7 @@ TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
       std::chrono::seconds(120));
   stopSignals = true;
   signaller.join();
-  if (!ended) app().transferSocket.Interrupt();
+  if (!ended) app::State().transferSocket.Interrupt();
   worker.join();
   sigaction(SIGUSR1, &previous, nullptr);
   ASSERT_TRUE(ended);

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+using transfer::SpeedMeter;
+using transfer::TransferPercent;
+
 namespace {
 
 TEST(TransferPercent, TruncatesAndNeverOverflows) {

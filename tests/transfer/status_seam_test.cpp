@@ -20,6 +20,18 @@
 #include "transfer/message_writer.h"
 #include "transfer/receiver.h"
 
+using app::InstallStatusSink;
+using app::MainWindowItself;
+using app::StatusSink;
+using transfer::AddressAnnouncementText;
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::ReceiveConnection;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 // Keeps every status call as one line of a log, and the fields in a map.
@@ -98,7 +110,7 @@ TEST_F(StatusSeamTest, AReceivedTransferReportsOnlyThroughTheInstalledSink) {
                                        L"progress 100", L"status Receiving complete.", L"idle"}));
   EXPECT_EQ(hptest::ReadFile(temp_.path() / "Made" / "a.txt"), "hello");
   // Nothing needed a window.
-  EXPECT_EQ(app().mainWindow.load(), nullptr);
+  EXPECT_EQ(app::State().mainWindow.load(), nullptr);
   EXPECT_EQ(MainWindowItself(), nullptr);
 }
 
@@ -149,7 +161,7 @@ TEST_F(StatusSeamTest, ErrorsFieldsAndOutcomesReachTheSink) {
     EXPECT_EQ(Receive(row.stream), row.outcome) << row.name;
     EXPECT_EQ(status.Calls(), row.calls) << row.name;
     InstallStatusSink(&status_);
-    EXPECT_FALSE(app().receiving.load()) << row.name;
+    EXPECT_FALSE(app::State().receiving.load()) << row.name;
   }
 }
 

@@ -12,6 +12,18 @@
 #include "tests/temp_dir.h"
 #include "tests/transfer/loopback.h"
 
+using transfer::AnsiToUtf8;
+using transfer::DirectoryPart;
+using transfer::FileNamePart;
+using transfer::FileSize;
+using transfer::FindText;
+using transfer::IsDirectory;
+using transfer::ReplaceAll;
+using transfer::SendText;
+using transfer::Substring;
+using transfer::TrimBlanks;
+using transfer::Utf8ToAnsi;
+
 namespace {
 
 TEST(Substring, CutsByStartAndCount) {

@@ -5,6 +5,10 @@
 
 #include "app/version.h"
 
+namespace console {
+
+using app::kProgramVersion;
+
 namespace {
 
 constexpr const char* kProgram = "halcyonparcels-cli";
@@ -151,3 +155,5 @@ int UsageError(const CliCommand& command, const std::string& message) {
                kProgram, static_cast<int>(command.name.size()), command.name.data());
   return kExitUsage;
 }
+
+}  // namespace console

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace console {
+
 // Exit statuses.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the command could not do its work
@@ -52,3 +54,5 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 // Prints "halcyonparcels-cli COMMAND: message" and the hint to --help on standard error;
 // returns kExitUsage.
 int UsageError(const CliCommand& command, const std::string& message);
+
+}  // namespace console

@@ -4,7 +4,15 @@
 #include "app/state.h"
 #include "discovery/discovery.h"
 
+namespace console {
+
+using app::DrawInstanceId;
+using discovery::DiscoveryConfig;
+using discovery::StartDiscovery;
+
 std::size_t StartConsoleDiscovery() {
-  app().instanceId.store(DrawInstanceId());
+  app::State().instanceId.store(DrawInstanceId());
   return StartDiscovery(DiscoveryConfig{}).sockets;
 }
+
+}  // namespace console

@@ -19,6 +19,12 @@
 #include "window/queue_loop.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::MainDialogProc;
+using app::MainWindowItself;
+using app::MainWindowOptions;
+
 namespace {
 
 void PostEnd(win::Loop& loop, int code) {
@@ -87,7 +93,7 @@ int RunConsole(const ConsoleSession& session) {
   ui->module.loop = &ui->loop;
   ui->module.view = &ui->view;
   // The shared state keeps the only pointer to it, for the rest of the run.
-  app().instance.store(&ui->module);
+  app::State().instance.store(&ui->module);
   const SignalWatch signals(ui->loop);
   MainWindowOptions options = session.options;
   if (session.ready) ui->loop.Post([&session] { session.ready(MainWindowItself()); });
@@ -97,6 +103,8 @@ int RunConsole(const ConsoleSession& session) {
 }
 
 void EndConsole(int code) {
-  win::Module* module = app().instance.load();
+  win::Module* module = app::State().instance.load();
   if (module && module->loop) PostEnd(*module->loop, code);
 }
+
+}  // namespace console

@@ -8,10 +8,12 @@
 #include "app/main_options.h"
 #include "window/types.h"
 
+namespace console {
+
 struct ConsoleSession {
   // What the main window starts at initialisation. The console never starts the banner; a
   // command that needs the receiving server starts it itself from `ready`.
-  MainWindowOptions options{false, kTransferPort, false};
+  app::MainWindowOptions options{false, transfer::kTransferPort, false};
   // Runs on the UI thread once the main window has initialised: fill its fields, start work,
   // post commands to it.
   std::function<void(const win::Hwnd& mainWindow)> ready;
@@ -25,3 +27,5 @@ int RunConsole(const ConsoleSession& session);
 
 // Ends the running session's main window with `code`. From any thread.
 void EndConsole(int code);
+
+}  // namespace console

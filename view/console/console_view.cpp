@@ -6,6 +6,8 @@
 #include "resources/ids.h"
 #include "window/window.h"
 
+namespace console {
+
 namespace {
 
 constexpr int kBarWidth = 30;
@@ -126,3 +128,5 @@ void ConsoleView::EraseBar() {
   std::fputs("\r\033[K", out_);
   barDrawn_ = false;
 }
+
+}  // namespace console

@@ -11,6 +11,8 @@
 
 #include "window/host.h"
 
+namespace console {
+
 class ConsoleView : public win::View {
  public:
   // `terminal`: `out` is a terminal, on which the bar is redrawn in place.
@@ -44,3 +46,5 @@ class ConsoleView : public win::View {
   bool busy_ = false;    // a transfer runs (Stop enabled): the bar is shown
   bool barDrawn_ = false;
 };
+
+}  // namespace console

@@ -11,6 +11,12 @@
 #include "view/console/commands.h"
 #include "view/console/console_discovery.h"
 
+namespace console {
+
+using discovery::DiscoverPeers;
+using discovery::StopDiscovery;
+using transfer::kTransferPort;
+
 namespace {
 
 constexpr int kDefaultWaitSeconds = 3;
@@ -87,3 +93,5 @@ CliCommand DiscoverCommand() {
                     "List the peers on the network that answer a request.", kDetails,
                     RunDiscover};
 }
+
+}  // namespace console

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  const int code = RunCli(argc, argv);
+  const int code = console::RunCli(argc, argv);
   // Worker threads (a transfer being received, the accept loop) may still use the shared state
   // and the main window: they end with the process, without static destructors running beneath
   // them.

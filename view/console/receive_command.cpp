@@ -19,26 +19,38 @@
 #include "view/console/console_session.h"
 #include "window/window.h"
 
+namespace console {
+
+using app::GetMainField;
+using discovery::SendDiscovery;
+using discovery::StopDiscovery;
+using discovery::kCommandNotify;
+using transfer::RunServer;
+using transfer::ServerStart;
+using transfer::kTransferPort;
+
 namespace {
 
 // The store path field holds at most this many characters, the own address field this many.
 // Binding and listening do not block; this only keeps a server that never settles from holding
 // the console for good.
 constexpr std::chrono::seconds kListenLimit{10};
-// A store folder made for the user holds what peers send: private until the user shares it.
-constexpr unsigned kNewStoreMode = 0700;
+// How long Ctrl-C waits for a transfer it breaks off to put its partial file aside.
+constexpr std::chrono::seconds kBreakOffLimit{2};
 
 constexpr std::string_view kDetails =
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
     "transfer that a peer sends below DIR: its folders are created, a file of the same\n"
-    "name is replaced, and a file cut short by the sender is kept with what arrived.\n"
+    "name is replaced by a complete one only, and what arrived of a file cut short\n"
+    "is kept as NAME.part beside it.\n"
     "One transfer is received at a time; a connection that arrives meanwhile is\n"
     "closed.\n"
     "\n"
     "Peers find this computer as they find the desktop program. Once the server\n"
-    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address, that of\n"
-    "its wireless network adapter (\"Your IP: none\" when no wireless adapter has an\n"
-    "address), and \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
+    "listens, the line \"Your IP: ADDRESS\" shows this computer's own address: that of\n"
+    "its wireless network adapter, else that of the adapter of the default route,\n"
+    "else that of the first adapter that is up (\"Your IP: none\" when no adapter has\n"
+    "an address). Then \"notify\" is multicast (UDP group 239.123.126.129, port 2904) on\n"
     "every network adapter. A peer that hears it, or that sends \"notify\" or\n"
     "\"request\" itself, gets an address announcement with the own address; an\n"
     "announcement from a peer is shown as \"Recepient IP received\". Discovery prints\n"
@@ -48,7 +60,7 @@ constexpr std::string_view kDetails =
     "progress bar follows it on a terminal, and when the output is not a terminal\n"
     "the progress is printed as a line at every tenth. Error messages go to standard\n"
     "error. Ctrl-C (or SIGTERM) ends the program with exit status 0, also in the\n"
-    "middle of a transfer, whose partly received file then stays.\n"
+    "middle of a transfer, whose partly received file then stays as NAME.part.\n"
     "\n"
     "DIR must be an existing directory. It serves this run only; the desktop\n"
     "program's store directory setting is left as it is. Without --store, transfers\n"
@@ -81,7 +93,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
   std::wstring store;
   if (parsed.Value("--store").empty()) {
     const std::string folder = platform::DefaultStoreDirectory();
-    if (!platform::MakeDirectories(folder, kNewStoreMode)) {
+    if (!platform::MakeDirectories(folder, platform::kStoreDirectoryMode)) {
       std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
                    folder.c_str());
       return kExitFailure;
@@ -128,6 +140,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     SendDiscovery(kCommandNotify);
   };
   const int code = RunConsole(session);
+  transfer::StopReceiving(kBreakOffLimit);
   StopDiscovery();
   return code < 0 ? kExitFailure : code;
 }
@@ -138,3 +151,5 @@ CliCommand ReceiveCommand() {
   return CliCommand{"receive", "[--store DIR]", "Receive transfers into DIR until Ctrl-C.",
                     kDetails, RunReceive};
 }
+
+}  // namespace console

@@ -10,6 +10,10 @@
 #include "view/console/console_session.h"
 #include "view/console/send_paths.h"
 
+namespace console {
+
+using transfer::TransferEnd;
+
 namespace {
 
 constexpr std::string_view kDetails =
@@ -66,3 +70,5 @@ CliCommand SendCommand() {
   return CliCommand{"send", "--to ADDRESS PATH...",
                     "Send files and folders to the peer at ADDRESS.", kDetails, RunSend};
 }
+
+}  // namespace console

@@ -9,6 +9,13 @@
 #include "selection/selection_list.h"
 #include "transfer/sender.h"
 
+namespace console {
+
+using app::SetMainField;
+using selection::AddSelection;
+using transfer::SendTransfer;
+using transfer::TransferOutcome;
+
 std::string DevicePathOf(const std::string& nativePath) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(nativePath, error);
@@ -26,3 +33,5 @@ TransferOutcome SendPaths(const std::string& address, const std::vector<std::str
   SetMainField(ids::kIdcRecipientIp, wide);
   return SendTransfer(port);
 }
+
+}  // namespace console

@@ -8,12 +8,17 @@
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 
+namespace console {
+
 // The paths (native; relative ones taken from the working directory) are added to the selection
 // and the address is put into the recipient field; then the sending thread's work runs on the
 // calling thread. Call it on a worker thread while the main window runs on its UI thread, which
 // runs the analysis dialog. Returns what the send came to.
-TransferOutcome SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
-                          std::uint16_t port = kTransferPort);
+transfer::TransferOutcome SendPaths(const std::string& address,
+                                    const std::vector<std::string>& nativePaths,
+                                    std::uint16_t port = transfer::kTransferPort);
 
 // The device form of a native path: absolute, normalised, without a trailing separator.
 std::string DevicePathOf(const std::string& nativePath);
+
+}  // namespace console

@@ -20,6 +20,15 @@
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
+using app::DesktopArguments;
+using app::DesktopHelpText;
+using app::DesktopVersionText;
+using app::ParseDesktopArguments;
+using app::GetMainField;
+using app::InstallOutcomeListener;
+using app::RunProgram;
+using app::StartupOptions;
+
 namespace {
 
 std::vector<std::string> Arguments(int argc, char** argv) {

@@ -3,6 +3,12 @@
 #include <QMetaObject>
 
 namespace hpqt {
+
+using app::TransferSide;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
 namespace {
 
 QString PartialBody(TransferSide side, TransferReason reason) {

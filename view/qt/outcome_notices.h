@@ -20,9 +20,9 @@ struct Notice {
 };
 
 // What the notification says about the end; none when it says nothing.
-std::optional<Notice> NoticeFor(TransferSide side, const TransferOutcome& outcome);
+std::optional<Notice> NoticeFor(app::TransferSide side, const transfer::TransferOutcome& outcome);
 
-class OutcomeNotices : public QObject, public OutcomeListener {
+class OutcomeNotices : public QObject, public app::OutcomeListener {
  public:
   struct Seams {
     // Whether one of the program's windows is the active window; GUI thread.
@@ -34,7 +34,7 @@ class OutcomeNotices : public QObject, public OutcomeListener {
   OutcomeNotices(DesktopNotifications* notifications, Seams seams);
 
   // Any thread: the notice is decided and shown on the GUI thread.
-  void TransferEnded(TransferSide side, const TransferOutcome& outcome) override;
+  void TransferEnded(app::TransferSide side, const transfer::TransferOutcome& outcome) override;
 
  private:
   DesktopNotifications* const notifications_;
