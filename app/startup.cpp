@@ -9,7 +9,6 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/discovery.h"
-#include "discovery/heard_peers.h"
 #include "platform/single_instance.h"
 #include "platform/socket_library.h"
 #include "platform/trace.h"
@@ -20,7 +19,6 @@
 
 namespace app {
 
-using discovery::ReverseLookup;
 using discovery::StartDiscovery;
 using selection::AbsoluteNativePaths;
 using selection::SelectCommandLineFiles;
@@ -70,7 +68,7 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
     std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
 
   s.instance.store(module);
-  s.peerNameLookup.store(&ReverseLookup);
+  s.peerNameLookup.store(options.peerNameLookup);
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {

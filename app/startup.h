@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/main_options.h"
+#include "discovery/heard_peers.h"
 #include "window/host.h"
 
 namespace app {
@@ -36,6 +37,8 @@ struct StartupOptions {
   // every adapter.
   std::function<void()> startDiscovery;
   std::function<void()> stopDiscovery;
+  // How heard peers get their host names; none: no name server is asked.
+  std::string (*peerNameLookup)(const std::string& address) = &discovery::ReverseLookup;
 };
 
 // The whole run, from "--- Start ---" to "--- Exit ---"; returns the exit code: the main
