@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "app/main_layout.h"
 #include "app/main_options.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "app/window_geometry.h"
 #include "banner/banner.h"
 #include "discovery/discovery.h"
 #include "discovery/local_address.h"
@@ -83,6 +85,7 @@ void Quit(const win::Hwnd& dialog) {
     if (answer != win::IDYES) return;
     Stop();
   }
+  SaveWindowGeometry(dialog);
   win::EndDialog(dialog, 0);
 }
 
@@ -198,6 +201,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   std::wstring address;
   if (GetLocalAddress(address)) win::SetDlgItemText(dialog, ids::kIdcOwnIp, address);
   LoadSettings();
+  RestoreWindowGeometry(dialog);
   SetIdleState(true);
   win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
   SendDiscovery("notify");
@@ -230,6 +234,9 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
     case win::Msg::Close:
       Quit(dialog);
       return true;
+    case win::Msg::Size:
+      LayOutMainWindow(dialog, win::ClientSizeOf(lParam));
+      return false;
     case win::Msg::SettingChange:
     case win::Msg::HotKey:
       return true;

@@ -27,6 +27,7 @@ constexpr std::size_t kDirectoryLimit = kPathBytes;
 constexpr std::size_t kIpLimit = 100;
 constexpr std::size_t kLastFileLimit = kPathBytes;
 constexpr std::size_t kAdServerLimit = 520;
+constexpr std::size_t kGeometryBytes = 64;
 // A switch: "false" and its kin with room to spare.
 constexpr std::size_t kSwitchLimit = 32;
 
@@ -128,6 +129,14 @@ void SaveDirectorySetting(const std::wstring& path) {
 
 void SaveLastFileSetting(const std::wstring& directory) {
   WriteSetting(L"LastFile", directory, kPathBytes);
+}
+
+void SaveWindowGeometrySetting(const std::wstring& text) {
+  WriteSetting(L"WindowGeometry", text, kGeometryBytes);
+}
+
+bool ReadWindowGeometrySetting(std::wstring& text) {
+  return ReadSetting(L"WindowGeometry", kGeometryBytes, text);
 }
 
 bool ReadAdServerSetting(std::wstring& text) {

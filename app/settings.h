@@ -23,6 +23,9 @@ void SaveIpSetting(const std::wstring& address);
 void SaveDirectorySetting(const std::wstring& path);
 // "LastFile": the file browser's directory, in 520 bytes.
 void SaveLastFileSetting(const std::wstring& directory);
+// "WindowGeometry": where the main window was, as app/window_geometry.h writes it, in 64 bytes.
+void SaveWindowGeometrySetting(const std::wstring& text);
+bool ReadWindowGeometrySetting(std::wstring& text);
 // "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
 bool ReadAdServerSetting(std::wstring& text);
 

@@ -15,6 +15,7 @@
 #include "resources/ids.h"
 #include "resources/resources.h"
 #include "selection/command_line_files.h"
+#include "selection/file_browser.h"
 #include "window/window.h"
 
 namespace app {
@@ -68,6 +69,8 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
     std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
 
   s.instance.store(module);
+  // The file browser opens in the home folder until a LastFile setting says otherwise.
+  s.browseDirectory = selection::HomeBrowseDirectory();
   s.peerNameLookup.store(options.peerNameLookup);
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();

@@ -155,18 +155,18 @@ std::wstring Shown(const std::string& text) {
   return wide;
 }
 
-// Places one text static at `y`, or hides it when its text is empty; returns the next y.
-int PlaceText(const win::Hwnd& parent, int id, const std::string& text, int y, int width,
-              int lineHeight) {
+// Shows one text static with its text and one line's height, or hides it when its text is
+// empty; PlaceBannerBlock gives it its place.
+void FillText(const win::Hwnd& parent, int id, const std::string& text, int lineHeight) {
   if (text.empty()) {
     win::ShowDlgItem(parent, id, false);
-    return y;
+    return;
   }
   win::ShowDlgItem(parent, id, true);
-  win::MoveDlgItem(parent, id, win::Rect{0, y, width, y + lineHeight});
+  const win::Rect at = win::GetDlgItemRect(parent, id);
+  win::MoveDlgItem(parent, id, win::Rect{at.left, at.top, at.right, at.top + lineHeight});
   win::SetDlgItemText(parent, id, Shown(text));
   Advertisiment::setBoldFont(parent, id);
-  return y + lineHeight;
 }
 
 }  // namespace
@@ -178,32 +178,50 @@ void Advertisiment::setBoldFont(const win::Hwnd& dialog, int controlId) {
 
 void Advertisiment::show() {
   const int lineHeight = LineHeight(parent);
-  int block = (title.empty() ? 0 : lineHeight) + (content.empty() ? 0 : lineHeight);
 
   const std::string picturePath = ProgramDirectory() + kPictureFileName;
   int pictureWidth = 0, pictureHeight = 0;
   // A file that does not read as a picture (an error page, say) counts as no picture.
   const bool picture =
       hasPicture && platform::ReadImageSize(picturePath, pictureWidth, pictureHeight);
-  if (picture) block += pictureHeight;
 
-  const win::Rect window = app::State().windowRect;
+  FillText(parent, ids::kIdcBannerTitle, title, lineHeight);
+  FillText(parent, ids::kIdcBannerText, content, lineHeight);
+  if (picture) {
+    win::ShowDlgItem(parent, ids::kIdcBannerPicture, true);
+    const win::Rect at = win::GetDlgItemRect(parent, ids::kIdcBannerPicture);
+    win::MoveDlgItem(parent, ids::kIdcBannerPicture,
+                     win::Rect{at.left, at.top, at.left + pictureWidth, at.top + pictureHeight});
+    win::SetPictureFile(parent, ids::kIdcBannerPicture, picturePath);
+  } else {
+    win::ShowDlgItem(parent, ids::kIdcBannerPicture, false);
+  }
+  PlaceBannerBlock(parent, app::State().windowRect);
+}
+
+void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window) {
+  constexpr int kBlock[] = {ids::kIdcBannerTitle, ids::kIdcBannerText, ids::kIdcBannerPicture};
+  int block = 0;
+  for (const int id : kBlock)
+    if (win::IsDlgItemVisible(parent, id)) block += win::GetDlgItemRect(parent, id).Height();
+
   const win::Rect progress = win::GetDlgItemRect(parent, ids::kIdcProgress);
   int y = progress.bottom - window.top;
   const int freeSpace = window.bottom - progress.bottom;
   if (freeSpace > block) y += freeSpace / 2 - block / 2;
   const int width = window.Width() - 2 * kDialogFrame;
 
-  y = PlaceText(parent, ids::kIdcBannerTitle, title, y, width, lineHeight);
-  y = PlaceText(parent, ids::kIdcBannerText, content, y, width, lineHeight);
-  if (picture) {
-    const int x = window.Width() / 2 - pictureWidth / 2;
-    win::ShowDlgItem(parent, ids::kIdcBannerPicture, true);
+  for (const int id : {ids::kIdcBannerTitle, ids::kIdcBannerText}) {
+    if (!win::IsDlgItemVisible(parent, id)) continue;
+    const int height = win::GetDlgItemRect(parent, id).Height();
+    win::MoveDlgItem(parent, id, win::Rect{0, y, width, y + height});
+    y += height;
+  }
+  if (win::IsDlgItemVisible(parent, ids::kIdcBannerPicture)) {
+    const win::Rect picture = win::GetDlgItemRect(parent, ids::kIdcBannerPicture);
+    const int x = window.Width() / 2 - picture.Width() / 2;
     win::MoveDlgItem(parent, ids::kIdcBannerPicture,
-                     win::Rect{x, y, x + pictureWidth, y + pictureHeight});
-    win::SetPictureFile(parent, ids::kIdcBannerPicture, picturePath);
-  } else {
-    win::ShowDlgItem(parent, ids::kIdcBannerPicture, false);
+                     win::Rect{x, y, x + picture.Width(), y + picture.Height()});
   }
 }
 
@@ -229,6 +247,13 @@ int BannerThread() {
   app::State().banner.store(banner);
   banner->fetch();
   banner->show();
+  // The block was placed for the window as it was when the request began; the main window lays
+  // it out again for the size it has now.
+  const win::Hwnd& parent = banner->parent;
+  if (parent) {
+    const win::Rect client = win::GetClientRect(parent);
+    win::PostMessage(parent, win::Msg::Size, 0, win::MakeLParam(client.Width(), client.Height()));
+  }
   return 0;
 }
 

@@ -13,6 +13,8 @@ namespace platform {
 // The program's directory name below each base directory.
 inline constexpr const char* kProgramDirName = "Halcyonparcels";
 
+// The user's home folder: $HOME when it is an absolute path, else the password database's entry.
+std::string HomeDirectory();
 // $XDG_CONFIG_HOME when it is an absolute path, else $HOME/.config.
 std::string UserConfigHome();
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.

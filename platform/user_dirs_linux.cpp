@@ -18,21 +18,6 @@ void DropTrailingSlashes(std::string& path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
 }
 
-std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (IsAbsolute(home)) return home;
-  // No usable HOME (a service, a stripped environment): the password database still knows.
-  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  if (size <= 0) size = 16384;
-  std::string buffer(static_cast<std::size_t>(size), '\0');
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      IsAbsolute(found->pw_dir))
-    return found->pw_dir;
-  return "/tmp";
-}
-
 std::string BaseDirectory(const char* variable, const char* fallbackBelowHome) {
   const char* value = std::getenv(variable);
   std::string path = IsAbsolute(value) ? std::string(value)
@@ -70,6 +55,21 @@ std::string UserDirsValue(const std::string& line, const std::string& key, const
 }
 
 }  // namespace
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (IsAbsolute(home)) return home;
+  // No usable HOME (a service, a stripped environment): the password database still knows.
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  if (size <= 0) size = 16384;
+  std::string buffer(static_cast<std::size_t>(size), '\0');
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+      IsAbsolute(found->pw_dir))
+    return found->pw_dir;
+  return "/tmp";
+}
 
 std::string UserConfigHome() { return BaseDirectory("XDG_CONFIG_HOME", ".config"); }
 

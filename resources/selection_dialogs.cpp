@@ -16,6 +16,8 @@ win::DialogTemplate SelectionTemplate() {
   // three columns side by side.
   t.width = 220;
   t.height = 190;
+  t.minWidth = 150;
+  t.minHeight = 110;
   t.controls = {
       {ids::kIdcSelectionView, Kind::ListView, L"", 7, 7, 142, 143,
        win::kReport | win::kShowSelAlways | win::kSorted | win::kLeft | win::kMultiSelect |
@@ -23,6 +25,7 @@ win::DialogTemplate SelectionTemplate() {
        0},
       {ids::kIdcDelete, Kind::Button, L"Delete", 7, 156, 66, 14, win::kTabStop, 0},
       {ids::kIdcAdd, Kind::Button, L"Add", 83, 156, 66, 14, win::kTabStop, 0},
+      {ids::kIdcSelectionTotal, Kind::Static, L"", 7, 150, 142, 8, win::kLeft, 0},
   };
   return t;
 }
@@ -34,11 +37,15 @@ win::DialogTemplate FileBrowserTemplate() {
   // Laid out anew for every size, like the selection dialog, which it covers.
   t.width = 220;
   t.height = 214;
+  t.minWidth = 150;
+  t.minHeight = 110;
   t.controls = {
       {ids::kIdcUp, Kind::Button, L"Up", 7, 7, 147, 14, win::kTabStop, 0},
       {ids::kIdcBrowserList, Kind::ListBox, L"", 7, 28, 147, 179,
        win::kSorted | win::kMultiSelect | win::kNotify | win::kVScroll | win::kBorder |
            win::kTabStop,
+       0},
+      {ids::kIdcBrowserFolder, Kind::Static, L"", 7, 21, 147, 8, win::kLeft | win::kPathEllipsis,
        0},
   };
   return t;
@@ -50,6 +57,8 @@ win::DialogTemplate SelectDirTemplate() {
   t.title = L"SelectDir";
   t.width = 156;
   t.height = 177;
+  t.minWidth = 110;
+  t.minHeight = 110;
   return t;  // the folder tree is made at run time
 }
 

@@ -5,6 +5,8 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/dir_listing.h"
+#include "platform/paths.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/selection_list.h"
@@ -19,16 +21,29 @@ namespace {
 
 constexpr int kListFontPixels = 22;
 
+// A folder's item is its name with a "/" after it, as a Linux user reads a folder; no file name
+// holds a "/", so the mark cannot be mistaken for part of a name.
+constexpr wchar_t kFolderMark = L'/';
+
+bool IsFolderItem(const std::wstring& item) { return !item.empty() && item.back() == kFolderMark; }
+
+std::wstring NameOf(const std::wstring& item) {
+  return IsFolderItem(item) ? item.substr(0, item.size() - 1) : item;
+}
+
+// Names that begin with "." are the desktop's hidden files.
+bool IsHidden(const std::wstring& name) { return !name.empty() && name.front() == L'.'; }
+
 void Refill(const win::Hwnd& dialog) {
   win::ListBoxReset(dialog, ids::kIdcBrowserList);
   FillBrowserList(dialog);
 }
 
-// A folder item's text begins with "\"; it replaces the final "\" of the directory.
+// The folder's name goes after the directory's final "\", and a "\" ends it again.
 void OpenFolder(const std::wstring& item) {
   std::wstring& dir = app::State().browseDirectory;
-  if (!dir.empty()) dir.pop_back();
-  dir += item;
+  if (dir.empty() || dir.back() != L'\\') dir += L'\\';
+  dir += NameOf(item);
   dir += L'\\';
 }
 
@@ -39,14 +54,14 @@ void Confirm(const win::Hwnd& dialog) {
   const int count = win::ListBoxCount(dialog, ids::kIdcBrowserList);
   for (int i = 0; i < count; ++i) {
     if (!win::ListBoxSelected(dialog, ids::kIdcBrowserList, i)) continue;
-    std::wstring name = win::ListBoxText(dialog, ids::kIdcBrowserList, i);
-    if (!name.empty() && name.front() == L'\\') name.erase(0, 1);
+    const std::wstring name = NameOf(win::ListBoxText(dialog, ids::kIdcBrowserList, i));
     AddSelection(platform::WideToMultiByte(dir + name));
   }
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
+  win::SetWindowText(dialog, L"Add files");
   win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
   std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
@@ -75,7 +90,7 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
         const int current = win::ListBoxCaret(dialog, ids::kIdcBrowserList);
         const std::wstring item =
             current >= 0 ? win::ListBoxText(dialog, ids::kIdcBrowserList, current) : L"";
-        if (!item.empty() && item.front() == L'\\') {
+        if (IsFolderItem(item)) {
           OpenFolder(item);
           Refill(dialog);
         }
@@ -90,11 +105,15 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
   }
 }
 
+// "Up" across the top, the folder's path under it, and the list in the rest.
 void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
   const int h = win::GetDlgItemRect(dialog, ids::kIdcUp).Height();
+  const int line = win::GetDlgItemRect(dialog, ids::kIdcBrowserFolder).Height();
   win::MoveDlgItem(dialog, ids::kIdcUp, win::Rect{2, 2, size.width - 2, 2 + h});
+  win::MoveDlgItem(dialog, ids::kIdcBrowserFolder,
+                   win::Rect{4, h + 4, size.width - 4, h + 4 + line});
   win::MoveDlgItem(dialog, ids::kIdcBrowserList,
-                   win::Rect{2, h + 4, size.width - 2, size.height - 2});
+                   win::Rect{2, h + line + 6, size.width - 2, size.height - 2});
 }
 
 }  // namespace
@@ -102,11 +121,24 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 void FillBrowserList(const win::Hwnd& dialog) {
   const std::wstring& dir = app::State().browseDirectory;
   platform::ForEachDirEntry(dir, [&](const platform::DirEntry& entry) {
-    win::ListBoxAddString(dialog, ids::kIdcBrowserList,
-                          entry.directory ? L"\\" + entry.name : entry.name);
+    if (IsHidden(entry.name)) return true;
+    if (entry.directory) {
+      win::ListBoxAddItem(dialog, ids::kIdcBrowserList, entry.name + kFolderMark,
+                          win::ItemIcon::kFolder);
+    } else {
+      win::ListBoxAddItem(dialog, ids::kIdcBrowserList, entry.name, win::ItemIcon::kFile);
+    }
     return true;
   });
   win::EnableDlgItem(dialog, ids::kIdcUp, dir != L"\\");
+  win::SetDlgItemText(dialog, ids::kIdcBrowserFolder, platform::DeviceToDisplayPath(dir));
+}
+
+std::wstring HomeBrowseDirectory() {
+  std::wstring home;
+  platform::MultiByteToWide(platform::NativeToDevicePath(platform::HomeDirectory()), home);
+  if (home.empty() || home.back() != L'\\') home += L'\\';
+  return home;
 }
 
 void BrowseUp() {

@@ -1,8 +1,9 @@
 #pragma once
 // The file browser (dialog 109): one directory of the file system at a time in a sorted,
-// multiple-selection list, folders marked with a leading "\". Double-tapping a folder opens it,
-// "Up" goes to the parent, and Ok adds every selected item of the directory on screen to the
-// selection. Its directory is app::State().browseDirectory, which outlives the dialog.
+// multiple-selection list, folders first and marked with a folder icon and a trailing "/",
+// hidden names (a leading ".") left out, the directory's path above the list. Double-tapping a
+// folder opens it, "Up" goes to the parent, and Ok adds every selected item of the directory on
+// screen to the selection. Its directory is app::State().browseDirectory, which outlives the dialog.
 #include <string>
 
 #include "window/types.h"
@@ -12,8 +13,13 @@ namespace selection {
 bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                      win::LParam lParam);
 
-// Lists browseDirectory into the (empty) list box and enables "Up" away from the root.
+// Lists browseDirectory into the (empty) list box, shows its path and enables "Up" away from the
+// root.
 void FillBrowserList(const win::Hwnd& dialog);
+
+// Where the browser starts in a run that has no LastFile setting: the home folder (device form,
+// ending in "\").
+std::wstring HomeBrowseDirectory();
 
 // Cuts the last component from browseDirectory: \a\b\ becomes \a\ , \a\ becomes \ , and the
 // root stays the root.

@@ -1,5 +1,6 @@
 #include "selection/selection_dialog.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "app/dialog_menu_bar.h"
@@ -22,14 +23,18 @@ using app::CreateDialogMenuBar;
 using transfer::DirectoryPart;
 using transfer::FileNamePart;
 using transfer::FileSize;
+using transfer::IsDirectory;
 
 namespace {
 
 struct Column {
   const wchar_t* heading;
   int width;  // pixels
+  win::ColumnFit fit;  // on a desktop, Size and Path show whole and Name takes the rest
 };
-constexpr Column kColumns[] = {{L"Name", 135}, {L"Size", 70}, {L"Path", 200}};
+constexpr Column kColumns[] = {{L"Name", 135, win::ColumnFit::kStretch},
+                               {L"Size", 70, win::ColumnFit::kContent},
+                               {L"Path", 200, win::ColumnFit::kContent}};
 constexpr int kName = 0, kSize = 1, kPath = 2;
 
 std::wstring Wide(const std::string& text) {
@@ -54,6 +59,18 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
   FillSelectionView(dialog);
 }
 
+// What the Size column adds up to. A folder's size is known only once a send walks it, so
+// folders are counted beside the bytes.
+std::wstring TotalText(std::int64_t bytes, int folders) {
+  std::wstring text = L"Total: " + FormatSize(bytes);
+  if (folders > 0) {
+    wchar_t more[48];
+    std::swprintf(more, 48, folders == 1 ? L" and %d folder" : L" and %d folders", folders);
+    text += more;
+  }
+  return text;
+}
+
 void RunFileBrowser(const win::Hwnd& dialog) {
   win::DialogBox(app::State().instance.load(), ids::kFileBrowserDialog, dialog, FileBrowserProc, 0);
   FillSelectionView(dialog);
@@ -61,12 +78,15 @@ void RunFileBrowser(const win::Hwnd& dialog) {
 
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kSelectionMenuBar)) return true;
+  win::SetWindowText(dialog, L"Choose files");
   // Only "Ok" shows on this menu bar.
   win::ShowMenuBarButton(dialog, ids::kCmdCancel, false);
   win::ListViewSetFullRowSelect(dialog, ids::kIdcSelectionView, true);
-  for (int k = 0; k < 3; ++k)
+  for (int k = 0; k < 3; ++k) {
     win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, kColumns[k].heading,
                               kColumns[k].width);
+    win::ListViewSetColumnFit(dialog, ids::kIdcSelectionView, k, kColumns[k].fit);
+  }
   FillSelectionView(dialog);
   // The keyboard starts in the list, where the work of this dialog is.
   win::SetFocus(dialog, ids::kIdcSelectionView);
@@ -92,14 +112,18 @@ bool OnCommand(const win::Hwnd& dialog, int command) {
   }
 }
 
+// The list on top, the total under it, and "Delete" and "Add" side by side at the bottom.
 void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
   const int h = win::GetDlgItemRect(dialog, ids::kIdcAdd).Height();
+  const int line = win::GetDlgItemRect(dialog, ids::kIdcSelectionTotal).Height();
   const int w = (size.width - 6) / 2;
   const int top = size.height - h - 2;
   win::MoveDlgItem(dialog, ids::kIdcDelete, win::Rect{2, top, 2 + w, top + h});
   win::MoveDlgItem(dialog, ids::kIdcAdd, win::Rect{w + 4, top, 2 * w + 4, top + h});
+  win::MoveDlgItem(dialog, ids::kIdcSelectionTotal,
+                   win::Rect{4, top - 2 - line, size.width - 4, top - 2});
   win::MoveDlgItem(dialog, ids::kIdcSelectionView,
-                   win::Rect{2, 2, size.width - 2, size.height - h - 4});
+                   win::Rect{2, 2, size.width - 2, top - line - 4});
 }
 
 }  // namespace
@@ -107,6 +131,8 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 void FillSelectionView(const win::Hwnd& dialog) {
   win::ListViewDeleteAllItems(dialog, ids::kIdcSelectionView);
   std::vector<std::wstring> icons;
+  std::int64_t total = 0;
+  int folders = 0;
   for (const std::string& entry : app::State().selection) {
     const std::wstring name = Wide(FileNamePart(entry));
     const std::wstring dir = Wide(DirectoryPart(entry));
@@ -120,12 +146,17 @@ void FillSelectionView(const win::Hwnd& dialog) {
     // answers is where the row stays.
     const int row = win::ListViewInsertItem(dialog, ids::kIdcSelectionView, 0, name, image);
     const std::int64_t size = FileSize(entry);
-    if (size >= 0) win::ListViewSetItemText(dialog, ids::kIdcSelectionView, row, kSize,
-                                            FormatSize(size));
+    if (size >= 0) {
+      win::ListViewSetItemText(dialog, ids::kIdcSelectionView, row, kSize, FormatSize(size));
+      total += size;
+    } else if (IsDirectory(entry)) {
+      ++folders;
+    }
     win::ListViewSetItemText(dialog, ids::kIdcSelectionView, row, kPath,
                              platform::DeviceToDisplayPath(dir));
   }
   win::ListViewSetImageList(dialog, ids::kIdcSelectionView, std::move(icons));
+  win::SetDlgItemText(dialog, ids::kIdcSelectionTotal, TotalText(total, folders));
 }
 
 bool SelectionDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,

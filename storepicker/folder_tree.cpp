@@ -7,6 +7,15 @@
 
 namespace storepicker {
 
+namespace {
+
+// A folder whose name begins with "." is hidden on the desktop, and no place to store files.
+bool IsShownFolder(const platform::DirEntry& entry) {
+  return entry.directory && !(!entry.name.empty() && entry.name.front() == L'.');
+}
+
+}  // namespace
+
 std::wstring ItemPath(const win::Hwnd& dialog, int tree, win::HTreeItem item) {
   // Built backwards, each label reversed and followed by "\", then turned around as a whole.
   std::wstring path = L"\\";
@@ -24,7 +33,7 @@ void FillFolder(const win::Hwnd& dialog, int tree, win::HTreeItem item) {
   const std::wstring folder = ItemPath(dialog, tree, item);
   std::vector<std::wstring> subfolders;
   const bool listed = platform::ForEachDirEntry(folder, [&](const platform::DirEntry& entry) {
-    if (entry.directory) subfolders.push_back(entry.name);
+    if (IsShownFolder(entry)) subfolders.push_back(entry.name);
     return true;
   });
   if (!listed) return;
@@ -44,7 +53,7 @@ bool AddPlaceholder(const win::Hwnd& dialog, int tree, win::HTreeItem item,
                     const std::wstring& path) {
   std::wstring first;
   platform::ForEachDirEntry(path, [&](const platform::DirEntry& entry) {
-    if (!entry.directory) return true;
+    if (!IsShownFolder(entry)) return true;
     first = entry.name;
     return false;
   });

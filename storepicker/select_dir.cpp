@@ -21,10 +21,16 @@ namespace {
 
 constexpr int kTree = ids::kIdcFolderTree;
 
-// The store path as the main window shows it, in device form; the root when it is empty.
+// The store path as the main window shows it, in device form and ending with "\" as a folder's
+// path does; the root when it is empty. The field may hold a folder without its final "/" (the
+// default store folder, or a path typed by hand), and the tree unfolds only along levels that
+// end with a separator.
 std::wstring StorePath() {
   const std::wstring shown = GetMainField(ids::kIdcStorePath, ids::kStorePathChars);
-  return shown.empty() ? L"\\" : platform::DisplayToDevicePath(shown);
+  if (shown.empty()) return L"\\";
+  std::wstring device = platform::DisplayToDevicePath(shown);
+  if (device.back() != L'\\') device += L'\\';
+  return device;
 }
 
 void Confirm(const win::Hwnd& dialog) {
@@ -40,6 +46,7 @@ void Confirm(const win::Hwnd& dialog) {
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
+  win::SetWindowText(dialog, L"Store folder");
   win::CreateTreeView(dialog, kTree, L"Select directory", win::Rect{6, 6, 6 + 228, 6 + 258},
                       win::kBorder | win::kShowSelAlways | win::kTabStop);
   FillFolder(dialog, kTree, 0);

@@ -151,6 +151,20 @@ void Dialog::SetMenuButtonVisible(int command, bool visible) {
   Notify(0);
 }
 
+WindowPlacement Dialog::Placement() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return placement_;
+}
+
+void Dialog::SetPlacement(const WindowPlacement& placement, bool tellView) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (placement_ == placement) return;
+    placement_ = placement;
+  }
+  if (tellView) Notify(0);
+}
+
 void Dialog::SetWaitCursor(bool on) {
   waitCursor_.store(on);
   Notify(0);

@@ -16,10 +16,18 @@
 
 namespace win {
 
+// The icon a list box shows before an item's text.
+enum class ItemIcon { kNone, kFolder, kFile };
+
 struct ListBoxItem {
   std::wstring text;
   bool selected = false;
+  ItemIcon icon = ItemIcon::kNone;
 };
+
+// How a list view column takes its width: as set, as wide as its widest cell (the set width
+// at least), or the room that the other columns leave (the set width at least).
+enum class ColumnFit { kFixed, kContent, kStretch };
 
 // One choice that an edit field with a drop-down offers: the text it puts into the field, and
 // what the list shows for it.
@@ -31,6 +39,7 @@ struct EditChoice {
 struct ListViewColumn {
   std::wstring heading;
   int width = 0;  // pixels
+  ColumnFit fit = ColumnFit::kFixed;
 };
 
 struct ListViewRow {
@@ -107,6 +116,15 @@ struct MenuBarButtonState {
   Hmenu popup;  // none for a plain command button
 };
 
+// Where a top-level window sits on the desktop: its client area's rectangle in the desktop's
+// (logical) pixels while it is neither maximised nor minimised, and whether it is maximised.
+struct WindowPlacement {
+  bool known = false;  // false: the view places the window as it sees fit
+  int x = 0, y = 0, width = 0, height = 0;
+  bool maximised = false;
+  bool operator==(const WindowPlacement&) const = default;
+};
+
 struct MenuBarState {
   MenuBarButtonState left;
   MenuBarButtonState right;
@@ -137,6 +155,9 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   std::optional<MenuBarState> MenuBar() const;
   void SetMenuBar(const MenuBarState& bar);
   void SetMenuButtonVisible(int command, bool visible);
+  WindowPlacement Placement() const;
+  // Stores where the window sits; `tellView` false for the view's own report of it.
+  void SetPlacement(const WindowPlacement& placement, bool tellView);
   bool WaitCursor() const { return waitCursor_.load(); }
   void SetWaitCursor(bool on);
   int FocusId() const { return focus_.load(); }
@@ -168,6 +189,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   std::wstring title_;
   Rect client_;
   std::optional<MenuBarState> menuBar_;
+  WindowPlacement placement_;
   std::atomic<bool> waitCursor_{false};
   std::atomic<int> focus_{0};
   std::atomic<bool> acceptFiles_{false};

@@ -23,11 +23,18 @@ int ListViewInsertColumn(const Hwnd& dialog, int id, int index, const std::wstri
   if (!dialog) return at;
   dialog->Change(id, [&](Control& c) {
     at = std::clamp(index, 0, static_cast<int>(c.columns.size()));
-    c.columns.insert(c.columns.begin() + at, ListViewColumn{heading, width});
+    c.columns.insert(c.columns.begin() + at, ListViewColumn{heading, width, ColumnFit::kFixed});
     for (ListViewRow& row : c.rows)
       if (static_cast<int>(row.cells.size()) > at) row.cells.insert(row.cells.begin() + at, L"");
   });
   return at;
+}
+
+void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit) {
+  if (!dialog) return;
+  dialog->Change(id, [&](Control& c) {
+    if (column >= 0 && column < static_cast<int>(c.columns.size())) c.columns[column].fit = fit;
+  });
 }
 
 int ListViewColumnCount(const Hwnd& dialog, int id) {

@@ -19,6 +19,8 @@ void ListViewSetFullRowSelect(const Hwnd& dialog, int id, bool on);
 // such a control.
 int ListViewInsertColumn(const Hwnd& dialog, int id, int index, const std::wstring& heading,
                          int width);
+// How the column takes its width; a column starts fixed.
+void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit);
 int ListViewColumnCount(const Hwnd& dialog, int id);
 
 void ListViewDeleteAllItems(const Hwnd& dialog, int id);

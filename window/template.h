@@ -27,7 +27,9 @@ enum Style : unsigned {
   kReport = 1u << 11,
   kShowSelAlways = 1u << 12,
   kNoBorder = 1u << 13,
-  kDropDown = 1u << 14,  // an edit field that also offers its choices in a drop-down list
+  // A static that shows a path: what does not fit is left out in the middle ("/home/…/photos/").
+  kPathEllipsis = 1u << 14,
+  kDropDown = 1u << 15,  // an edit field that also offers its choices in a drop-down list
 };
 
 struct ControlTemplate {
@@ -44,6 +46,9 @@ struct DialogTemplate {
   std::wstring title;
   int width = 0, height = 0;  // dialog units
   bool fullScreen = true;     // a secondary window that fills the screen; else centred pop-up
+  // The smallest client area (dialog units) that the dialog's layout keeps every control usable
+  // in; 0: the template's own size. A window smaller still scrolls its client area.
+  int minWidth = 0, minHeight = 0;
   std::vector<ControlTemplate> controls;
 };
 

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "window/catalogue.h"
+#include "window/collate.h"
 
 namespace win {
 namespace {
@@ -232,6 +233,27 @@ void SetWaitCursor(const Hwnd& dialog, bool on) {
   if (dialog) dialog->SetWaitCursor(on);
 }
 
+WindowPlacement GetWindowPlacement(const Hwnd& dialog) {
+  return dialog ? dialog->Placement() : WindowPlacement{};
+}
+
+void SetWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement) {
+  if (dialog) dialog->SetPlacement(placement, true);
+}
+
+void ReportWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement) {
+  if (dialog) dialog->SetPlacement(placement, false);
+}
+
+Rect TemplateRect(const Hwnd& dialog, int id) {
+  if (!dialog || id == 0) return Rect{};
+  const int ux = dialog->module() ? dialog->module()->unitX : 1;
+  const int uy = dialog->module() ? dialog->module()->unitY : 1;
+  for (const ControlTemplate& t : dialog->Template().controls)
+    if (t.id == id) return Rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
+  return Rect{};
+}
+
 void DragAcceptFiles(const Hwnd& dialog, bool accept) {
   if (dialog) dialog->SetAcceptFiles(accept);
 }
@@ -303,14 +325,23 @@ void BringToFront(const Hwnd& dialog) {
 }
 
 int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text) {
+  return ListBoxAddItem(dialog, id, text, ItemIcon::kNone);
+}
+
+int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon) {
   int index = -1;
   ChangeItem(dialog, id, [&](Control& c) {
     auto at = c.items.end();
-    if (c.tmpl.style & kSorted)
-      at = std::upper_bound(c.items.begin(), c.items.end(), text,
-                            [](const std::wstring& t, const ListBoxItem& i) { return t < i.text; });
+    // Folders first, as the desktop's file lists show them, then by name.
+    auto before = [](const ListBoxItem& a, const ListBoxItem& b) {
+      const bool fa = a.icon == ItemIcon::kFolder, fb = b.icon == ItemIcon::kFolder;
+      if (fa != fb) return fa;
+      return CollateLess(a.text, b.text);
+    };
+    const ListBoxItem item{text, false, icon};
+    if (c.tmpl.style & kSorted) at = std::upper_bound(c.items.begin(), c.items.end(), item, before);
     index = static_cast<int>(at - c.items.begin());
-    c.items.insert(at, ListBoxItem{text, false});
+    c.items.insert(at, item);
   });
   return index;
 }
@@ -351,6 +382,13 @@ int ListBoxCaret(const Hwnd& dialog, int id) {
 
 void ListBoxSetCaret(const Hwnd& dialog, int id, int index) {
   ChangeItem(dialog, id, [&](Control& c) { c.caret = index; });
+}
+
+ItemIcon ListBoxIcon(const Hwnd& dialog, int id, int index) {
+  return ReadItem<ItemIcon>(dialog, id, ItemIcon::kNone, [&](const Control& c) {
+    return index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index].icon
+                                                                   : ItemIcon::kNone;
+  });
 }
 
 }  // namespace win

@@ -70,6 +70,14 @@ void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect);
 // A view's report of the client size; posts Size to the procedure when it changed.
 void ResizeClient(const Hwnd& dialog, int width, int height);
 void SetWaitCursor(const Hwnd& dialog, bool on);
+// Where a top-level window sits: the view reports every move, resize and maximise; a procedure
+// may set it before the window shows (or later, and the view follows).
+WindowPlacement GetWindowPlacement(const Hwnd& dialog);
+void SetWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement);
+// The view's report of the placement, which it needs not hear back.
+void ReportWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement);
+// The control's rectangle in client pixels as the dialog's template places it.
+Rect TemplateRect(const Hwnd& dialog, int id);
 // Files dropped on the dialog's window, or handed to it from outside, arrive as DropFiles.
 void DragAcceptFiles(const Hwnd& dialog, bool accept);
 // Delivers DropFiles with the paths later on the UI thread; nothing for a dialog that does not
@@ -91,6 +99,9 @@ void BringToFront(const Hwnd& dialog);
 
 // List box.
 int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text);
+// An item with its icon. A sorted list box keeps folder items before the others, each group in
+// the order of names (letters without regard to case); returns the item's index.
+int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon);
 void ListBoxReset(const Hwnd& dialog, int id);
 int ListBoxCount(const Hwnd& dialog, int id);
 std::wstring ListBoxText(const Hwnd& dialog, int id, int index);
@@ -98,5 +109,6 @@ bool ListBoxSelected(const Hwnd& dialog, int id, int index);
 void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected);
 int ListBoxCaret(const Hwnd& dialog, int id);
 void ListBoxSetCaret(const Hwnd& dialog, int id, int index);
+ItemIcon ListBoxIcon(const Hwnd& dialog, int id, int index);
 
 }  // namespace win

@@ -202,14 +202,14 @@ TEST_F(KeyboardSendTest, AWholeSendByKeysAlone) {
     auto* list = Focused<QListWidget>();
     return w && list && list == w->ControlWidget(ids::kIdcBrowserList) && list->count() == 2;
   });
-  script.Add("Down to \\pack",
-             PressUntil(Qt::Key_Down, [] { return CurrentListItem() == "\\pack"; }));
+  script.Add("Down to pack/",
+             PressUntil(Qt::Key_Down, [] { return CurrentListItem() == "pack/"; }));
   script.Add("Return opens it", PressOnce(Qt::Key_Return));
   script.Add("the folder is listed", [] {
     auto* list = Focused<QListWidget>();
-    return list && list->count() == 4 && list->item(0)->text() == "\\photos";
+    return list && list->count() == 4 && list->item(0)->text() == "photos/";
   });
-  for (const char* item : {"\\photos", "a.txt", "b.txt"}) {
+  for (const char* item : {"photos/", "a.txt", "b.txt"}) {
     const QString name = QString::fromLatin1(item);
     script.Add("Down to " + name.toStdString(),
                PressUntil(Qt::Key_Down, [name] { return CurrentListItem() == name; }));

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/paths.h"
 
 #include "dialog_fixture.h"
 
 using selection::BrowseUp;
 using selection::FileBrowserProc;
+using selection::HomeBrowseDirectory;
 
 namespace {
 
@@ -49,7 +52,7 @@ class FileBrowserTest : public DialogTest {
 
 TEST_F(FileBrowserTest, ListsTheDirectorySortedWithFoldersMarked) {
   win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
-  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"\\Photos", L"budget.ods", L"notes.txt"}));
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"Photos/", L"budget.ods", L"notes.txt"}));
   for (int i = 0; i < win::ListBoxCount(d, kList); ++i)
     EXPECT_FALSE(win::ListBoxSelected(d, kList, i)) << "item " << i << " selected after a fill";
   EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
@@ -109,14 +112,14 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
   // A file, a single tap on a folder, and no current item leave everything as it was.
   win::ListBoxSetCaret(d, kList, IndexOf(d, L"notes.txt"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   EXPECT_TRUE(Command(d, kList, win::LBN_SELCHANGE));
   win::ListBoxSetCaret(d, kList, -1);
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
   EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
   EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"sea.jpg"}));
@@ -128,28 +131,28 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
 
 TEST_F(FileBrowserTest, AnEmptyFolderShowsNothingAndUpLeadsBack) {
   win::Hwnd d = Open(Wide(Device()) + L"\\");
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Empty"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Empty/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_EQ(app::State().browseDirectory, WideDevice("Empty") + L"\\");
   EXPECT_EQ(win::ListBoxCount(d, kList), 0);
   EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
   Command(d, ids::kIdcUp);
   EXPECT_EQ(app::State().browseDirectory, WideDevice() + L"\\");
-  EXPECT_GE(IndexOf(d, L"\\Empty"), 0);
+  EXPECT_GE(IndexOf(d, L"Empty/"), 0);
 }
 
 TEST_F(FileBrowserTest, UpIsDisabledExactlyAtTheRoot) {
   win::Hwnd d = Open(L"\\");
   EXPECT_FALSE(win::IsDlgItemEnabled(d, ids::kIdcUp));
   // The root of this system is the file system's root, which always holds folders.
-  EXPECT_GE(IndexOf(d, L"\\" + Wide(Device().substr(1, Device().find('\\', 1) - 1))), 0);
+  EXPECT_GE(IndexOf(d, Wide(Device().substr(1, Device().find('\\', 1) - 1)) + L"/"), 0);
 }
 
 TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   const std::string docs = Device("My Documents") + "\\";
   win::Hwnd d = Open(Wide(docs));
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"\\Photos"), true);
+  win::ListBoxSetSelected(d, kList, IndexOf(d, L"Photos/"), true);
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
@@ -164,7 +167,7 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
 TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
   const std::wstring docs = WideDevice("My Documents") + L"\\";
   win::Hwnd d = Open(docs);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_TRUE(Command(d, win::IDOK));
   EXPECT_TRUE(app::State().selection.empty());
@@ -176,7 +179,7 @@ TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
   const std::string docs = Device("My Documents") + "\\";
   win::Hwnd d = Open(Wide(docs));
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
   Command(d, win::IDOK);
@@ -189,7 +192,7 @@ TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   const std::wstring docs = WideDevice("My Documents") + L"\\";
   win::Hwnd d = Open(docs);
   win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"\\Photos"));
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   for (int command : {ids::kCmdCancel, win::IDCANCEL}) {
     win::Hwnd again = Open(app::State().browseDirectory);
@@ -202,16 +205,20 @@ TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   EXPECT_EQ(Setting(L"LastFile"), std::nullopt);
 }
 
-TEST_F(FileBrowserTest, SizeChangeLaysOutButtonAndList) {
+TEST_F(FileBrowserTest, SizeChangeLaysOutButtonFolderAndList) {
   win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
   const int h = win::GetDlgItemRect(d, ids::kIdcUp).Height();
+  const int line = win::GetDlgItemRect(d, ids::kIdcBrowserFolder).Height();
   EXPECT_FALSE(win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(480, 600)));
   const win::Rect up = win::GetDlgItemRect(d, ids::kIdcUp);
+  const win::Rect folder = win::GetDlgItemRect(d, ids::kIdcBrowserFolder);
   const win::Rect list = win::GetDlgItemRect(d, kList);
   EXPECT_EQ((std::vector<int>{up.left, up.top, up.Width(), up.Height()}),
             (std::vector<int>{2, 2, 476, h}));
+  EXPECT_EQ((std::vector<int>{folder.left, folder.top, folder.Width(), folder.Height()}),
+            (std::vector<int>{4, h + 4, 472, line}));
   EXPECT_EQ((std::vector<int>{list.left, list.top, list.Width(), list.Height()}),
-            (std::vector<int>{2, h + 4, 476, 600 - h - 6}));
+            (std::vector<int>{2, h + line + 6, 476, 600 - h - line - 8}));
 }
 
 TEST_F(FileBrowserTest, OtherCommandsAreNotHandled) {
@@ -219,6 +226,57 @@ TEST_F(FileBrowserTest, OtherCommandsAreNotHandled) {
   EXPECT_FALSE(Command(d, 9999));
   EXPECT_FALSE(win::SendMessage(d, win::Msg::HotKey, 0, 0));
   EXPECT_FALSE(d->Ended());
+}
+
+TEST_F(FileBrowserTest, HiddenNamesAreLeftOutAndFoldersComeFirstWithTheirIcon) {
+  MakeFolder("My Documents/.cache");
+  MakeFile("My Documents/.profile", 1);
+  MakeFolder("My Documents/archive");
+  MakeFile("My Documents/Zebra.txt", 1);
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"archive/", L"Photos/", L"budget.ods",
+                                                  L"notes.txt", L"Zebra.txt"}));
+  for (int i = 0; i < win::ListBoxCount(d, kList); ++i) {
+    const bool folder = win::ListBoxText(d, kList, i).back() == L'/';
+    EXPECT_EQ(win::ListBoxIcon(d, kList, i), folder ? win::ItemIcon::kFolder : win::ItemIcon::kFile)
+        << "item " << i;
+  }
+  // A folder holding only hidden names still opens there; it shows nothing.
+  MakeFile("Quiet/.hidden", 1);
+  win::Hwnd quiet = Open(WideDevice("Quiet") + L"\\");
+  EXPECT_EQ(app::State().browseDirectory, WideDevice("Quiet") + L"\\");
+  EXPECT_EQ(win::ListBoxCount(quiet, kList), 0);
+}
+
+TEST_F(FileBrowserTest, ShowsTheFolderItIsInAndSaysWhatItIs) {
+  win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
+  EXPECT_EQ(win::GetWindowText(d), L"Add files");
+  const auto shown = [&](const std::string& relative) {
+    return platform::DeviceToDisplayPath(WideDevice(relative) + L"\\");
+  };
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents"));
+  EXPECT_EQ(shown("My Documents").back(), L'/');
+  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  Command(d, kList, win::LBN_DBLCLK);
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents/Photos"));
+  Command(d, ids::kIdcUp);
+  Command(d, ids::kIdcUp);
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown(""));
+}
+
+TEST_F(FileBrowserTest, AFirstRunStartsAtHome) {
+  const char* old = std::getenv("HOME");
+  const std::string saved = old ? old : "";
+  setenv("HOME", platform::DeviceToNativePath(Device("My Documents")).c_str(), 1);
+  const std::wstring home = HomeBrowseDirectory();
+  if (old) {
+    setenv("HOME", saved.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  EXPECT_EQ(home, WideDevice("My Documents") + L"\\");
+  win::Hwnd d = Open(home);
+  EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"Photos/", L"budget.ods", L"notes.txt"}));
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(SelectionDialogTest, AddRunsTheFileBrowserOverTheDialogAndShowsWhatItAdde
     browser = b;
     EXPECT_EQ(win::Owner(b), d);
     for (int i = 0; i < win::ListBoxCount(b, ids::kIdcBrowserList); ++i)
-      if (win::ListBoxText(b, ids::kIdcBrowserList, i) == L"\\Photos")
+      if (win::ListBoxText(b, ids::kIdcBrowserList, i) == L"Photos/")
         win::ListBoxSetSelected(b, ids::kIdcBrowserList, i, true);
     win::SendMessage(b, win::Msg::Command, win::MakeWParam(ids::kCmdOk, 0), 0);
   });
@@ -176,9 +176,10 @@ TEST_F(SelectionDialogTest, EveryClosingCommandEndsWithZeroAndKeepsTheSelection)
   EXPECT_FALSE(d->Ended());
 }
 
-TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListAndTwoEqualButtons) {
+TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListTheTotalAndTwoEqualButtons) {
   win::Hwnd d = Open();
   const int h = win::GetDlgItemRect(d, ids::kIdcAdd).Height();
+  const int line = win::GetDlgItemRect(d, ids::kIdcSelectionTotal).Height();
   EXPECT_FALSE(win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(481, 600)));
   const auto box = [&](int id) {
     const win::Rect r = win::GetDlgItemRect(d, id);
@@ -187,7 +188,52 @@ TEST_F(SelectionDialogTest, SizeChangeLaysOutTheListAndTwoEqualButtons) {
   const int w = (481 - 6) / 2;
   EXPECT_EQ(box(ids::kIdcDelete), (std::vector<int>{2, 600 - h - 2, w, h}));
   EXPECT_EQ(box(ids::kIdcAdd), (std::vector<int>{w + 4, 600 - h - 2, w, h}));
-  EXPECT_EQ(box(kView), (std::vector<int>{2, 2, 477, 600 - h - 6}));
+  EXPECT_EQ(box(ids::kIdcSelectionTotal), (std::vector<int>{4, 600 - h - 4 - line, 473, line}));
+  EXPECT_EQ(box(kView), (std::vector<int>{2, 2, 477, 600 - h - line - 8}));
+}
+
+TEST_F(SelectionDialogTest, TheTotalAddsUpTheFilesAndCountsTheFolders) {
+  MakeFolder("Music");
+  MakeFile("big.bin", 1024 * 1024);
+  const struct {
+    const char* name;
+    std::vector<std::string> chosen;
+    const wchar_t* total;
+  } rows[] = {
+      {"nothing chosen", {}, L"Total: 0 B"},
+      {"one file", {"data.txt"}, L"Total: 1.5 KB"},
+      {"files add up", {"data.txt", "big.bin", "empty.bin"}, L"Total: 1 MB"},
+      {"a folder is counted beside the bytes", {"data.txt", "Photos"}, L"Total: 1.5 KB and 1 folder"},
+      {"two folders", {"Photos", "Music"}, L"Total: 0 B and 2 folders"},
+      {"a file that has gone counts for nothing", {"data.txt", "gone.txt"}, L"Total: 1.5 KB"},
+  };
+  for (const auto& row : rows) {
+    app::State().selection.clear();
+    app::State().selectedFiles = app::State().selectedFolders = 0;
+    Select(row.chosen);
+    win::Hwnd d = Open();
+    EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcSelectionTotal, 100), row.total) << row.name;
+  }
+}
+
+TEST_F(SelectionDialogTest, DeleteUpdatesTheTotal) {
+  Select({"data.txt", "empty.bin"});
+  win::Hwnd d = Open();
+  for (int i = 0; i < win::ListViewCount(d, kView); ++i)
+    win::ListViewSetSelected(d, kView, i, win::ListViewGetItemText(d, kView, i, 0, 259) == L"data.txt");
+  Command(d, ids::kIdcDelete);
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcSelectionTotal, 100), L"Total: 0 B");
+}
+
+TEST_F(SelectionDialogTest, TheTitleSaysWhatTheDialogIsAndNameTakesTheRoom) {
+  win::Hwnd d = Open();
+  EXPECT_EQ(win::GetWindowText(d), L"Choose files");
+  d->Read(kView, [](const win::Control& c) {
+    ASSERT_EQ(c.columns.size(), 3u);
+    EXPECT_EQ(c.columns[0].fit, win::ColumnFit::kStretch);
+    EXPECT_EQ(c.columns[1].fit, win::ColumnFit::kContent);
+    EXPECT_EQ(c.columns[2].fit, win::ColumnFit::kContent);
+  });
 }
 
 }  // namespace

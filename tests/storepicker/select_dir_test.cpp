@@ -111,6 +111,16 @@ TEST_F(SelectDirTest, TheStorePathIsUnfoldedAndItsFolderSelected) {
   EXPECT_EQ(Images(d, live), std::make_pair(kClosedFolder, kClosedFolderSelected));
 }
 
+TEST_F(SelectDirTest, AStorePathWithoutItsFinalSlashSelectsItsFolderToo) {
+  // As the default store folder shows in the field, and as a person types a path.
+  std::wstring shown = Shown("Music/Live");
+  shown.pop_back();
+  win::Hwnd d = Open(shown);
+  const win::HTreeItem live = win::TreeGetSelection(d, kTree);
+  ASSERT_NE(live, 0);
+  EXPECT_EQ(ItemPath(d, kTree, live), WideDevice("Music/Live") + L"\\");
+}
+
 TEST_F(SelectDirTest, PlaceholdersShowAnExpandButtonAndGiveWayToTheFullList) {
   MakeFolder("Music/Alpha");
   win::Hwnd d = Open(L"");
@@ -132,6 +142,19 @@ TEST_F(SelectDirTest, PlaceholdersShowAnExpandButtonAndGiveWayToTheFullList) {
   // Expanding a folder without subfolders changes nothing and tells nobody.
   EXPECT_FALSE(win::TreeExpand(d, kTree, photos, win::TVE_EXPAND));
   EXPECT_EQ(Images(d, photos), std::make_pair(kClosedFolder, kClosedFolderSelected));
+}
+
+TEST_F(SelectDirTest, HiddenFoldersAreLeftOutAndGiveNoExpandButton) {
+  MakeFolder(".config/app");
+  MakeFolder("Photos/.thumbnails");
+  win::Hwnd d = Open(L"");
+  EXPECT_EQ(win::GetWindowText(d), L"Store folder");
+  const win::HTreeItem temp = Temp(d);
+  ASSERT_NE(temp, 0);
+  EXPECT_TRUE(win::TreeExpand(d, kTree, temp, win::TVE_EXPAND));
+  EXPECT_EQ(Children(d, temp), (std::vector<std::wstring>{L"Music", L"Photos"}));
+  // Photos holds only a hidden folder: as far as the tree goes, it has no subfolders.
+  EXPECT_EQ(Children(d, Child(d, temp, L"Photos")), std::vector<std::wstring>{});
 }
 
 TEST_F(SelectDirTest, CollapseKeepsTheChildrenAndExpandingAgainListsAfresh) {

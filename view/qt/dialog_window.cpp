@@ -4,12 +4,16 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
-#include <QUrl>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -26,6 +30,12 @@ constexpr int kBackKey = 27;
 Qt::WindowFlags FlagsFor(const win::Hwnd& dialog) {
   return dialog->Template().fullScreen ? Qt::Window : Qt::Dialog;
 }
+
+// The window frame's share of the screen before the window manager has framed the window: a
+// title bar and thin borders, in device pixels (window managers draw frames unscaled).
+constexpr QMargins kFrameGuess(2, 28, 2, 2);
+// However small the user makes a window, this much of it stays (with the soft keys below).
+constexpr QSize kSmallestWindow(240, 160);
 
 }  // namespace
 
@@ -58,8 +68,14 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName(QStringLiteral("clientScroll"));
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
   client_ = new ClientArea(this);
-  layout->addWidget(client_, 1);
+  client_->setMinimumSize(LayoutMinimum());
+  scroll_->setWidget(client_);
+  layout->addWidget(scroll_, 1);
 
   auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   back->setContext(Qt::WindowShortcut);
@@ -123,9 +139,14 @@ void DialogWindow::ShowFirst() {
   Sync(0);
   for (const auto& entry : mirrors_) SyncControl(entry.first);
   Place();
-  show();
+  if (!owner_ && placement_.known && placement_.maximised) {
+    showMaximized();
+  } else {
+    show();
+  }
   raise();
   activateWindow();
+  ReportPlacement();
 }
 
 void DialogWindow::Sync(int id) {
@@ -164,6 +185,10 @@ void DialogWindow::SyncDialog() {
   }
   if (bar_) bar_->Update(*bar);
 
+  if (!owner_ && placed_) {
+    const win::WindowPlacement placement = dialog_->Placement();
+    if (placement.known && placement != placement_) ApplyPlacement(placement);
+  }
   if (acceptDrops() != dialog_->AcceptsFiles()) setAcceptDrops(dialog_->AcceptsFiles());
 
   const bool wait = dialog_->WaitCursor();
@@ -186,24 +211,101 @@ void DialogWindow::SyncDialog() {
   if (target && !there) target->setFocus(Qt::OtherFocusReason);
 }
 
+QSize DialogWindow::LayoutMinimum() const {
+  const win::DialogTemplate& t = dialog_->Template();
+  const win::Module* module = dialog_->module();
+  const int ux = module ? module->unitX : 1;
+  const int uy = module ? module->unitY : 1;
+  return QSize((t.minWidth > 0 ? t.minWidth : t.width) * ux,
+               (t.minHeight > 0 ? t.minHeight : t.height) * uy);
+}
+
+QRect DialogWindow::Room() const {
+  const QScreen* where = owner_ && owner_->screen() ? owner_->screen() : screen();
+  const QRect available = where ? where->availableGeometry() : QRect(0, 0, 800, 600);
+  const qreal ratio = where ? std::max<qreal>(1, where->devicePixelRatio()) : 1;
+  auto logical = [ratio](int device) { return static_cast<int>(std::ceil(device / ratio)); };
+  return available.marginsRemoved(QMargins(logical(kFrameGuess.left()), logical(kFrameGuess.top()),
+                                           logical(kFrameGuess.right()),
+                                           logical(kFrameGuess.bottom())));
+}
+
 void DialogWindow::Place() {
   const win::Rect client = dialog_->ClientRect();
-  const QSize size(client.Width(), client.Height() + (bar_ ? SoftKeyBar::kHeight : 0));
-  if (!dialog_->Template().fullScreen) {
-    setFixedSize(size);
-  } else {
-    setMinimumSize(size);
-    resize(size);
-  }
+  const int bar = bar_ ? SoftKeyBar::kHeight : 0;
+  const QSize wanted(client.Width(), client.Height() + bar);
   placed_ = true;
-  if (owner_ && dialog_->Template().fullScreen) {
-    // A full-screen dialog covers its owner, as it fills the handheld's screen.
-    setGeometry(QRect(owner_->geometry().topLeft(), size.expandedTo(owner_->size())));
+  if (!dialog_->Template().fullScreen) {
+    setFixedSize(wanted);
+    const QRect area = owner_ ? owner_->geometry() : Room();
+    move(area.center() - QPoint(wanted.width() / 2, wanted.height() / 2));
     return;
   }
-  const QRect area = owner_ ? owner_->geometry()
-                            : (screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600));
-  move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  const QRect room = Room();
+  const QSize least = LayoutMinimum().boundedTo(kSmallestWindow) + QSize(0, bar);
+  setMinimumSize(least.boundedTo(room.size()));
+  const win::WindowPlacement placement = dialog_->Placement();
+  if (!owner_ && placement.known) {
+    ApplyPlacement(placement);
+    return;
+  }
+  const QSize size = wanted.boundedTo(room.size()).expandedTo(minimumSize());
+  // A dialog opens over the middle of the window that opened it; the main window in the middle
+  // of the screen. Either stays on the screen.
+  const QRect area = owner_ ? owner_->geometry() : room;
+  QRect frame(area.center() - QPoint(size.width() / 2, size.height() / 2), size);
+  frame.moveLeft(std::clamp(frame.left(), room.left(),
+                            std::max(room.left(), room.right() - size.width() + 1)));
+  frame.moveTop(std::clamp(frame.top(), room.top(),
+                           std::max(room.top(), room.bottom() - size.height() + 1)));
+  setGeometry(frame);
+}
+
+void DialogWindow::ApplyPlacement(const win::WindowPlacement& placement) {
+  placement_ = placement;
+  const QRect room = Room();
+  QRect wanted(placement.x, placement.y, placement.width, placement.height);
+  wanted.setSize(wanted.size().boundedTo(room.size()).expandedTo(minimumSize()));
+  // A place on a screen that is no longer there (or mostly off every screen) gives way to the
+  // middle of this one.
+  bool seen = false;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect both = s->availableGeometry().intersected(wanted);
+    seen = seen || (both.width() >= wanted.width() / 2 && both.height() >= wanted.height() / 2);
+  }
+  if (!seen) wanted.moveCenter(room.center());
+  if (isMaximized() && !placement.maximised) showNormal();
+  setGeometry(wanted);
+  if (placement.maximised && isVisible() && !isMaximized()) showMaximized();
+}
+
+void DialogWindow::ReportPlacement() {
+  if (owner_ || !placed_ || dismissed_ || !isVisible() || !dialog_->Template().fullScreen) return;
+  const bool maximised = isMaximized();
+  // A maximised or minimised window reports the place it goes back to.
+  const QRect normal = (maximised || isMinimized()) && normalGeometry().isValid()
+                           ? normalGeometry()
+                           : geometry();
+  const win::WindowPlacement now{true, normal.x(), normal.y(), normal.width(), normal.height(),
+                                 maximised};
+  if (now == placement_) return;
+  placement_ = now;
+  win::ReportWindowPlacement(dialog_, now);
+}
+
+void DialogWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ReportPlacement();
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ReportPlacement();
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) ReportPlacement();
 }
 
 void DialogWindow::Dismiss() {

@@ -2,11 +2,15 @@
 // The window of one open dialog: its client area with a widget per control at the control's
 // pixel rectangle, and the soft-key bar below it when the dialog has a menu bar. It mirrors the
 // dialog's model and turns the window's own events into messages: the close box is Close (the
-// dialog decides) and a new client size goes to the model. Keys follow the desktop's dialog
+// dialog decides), a new client size goes to the model, and so does a top-level window's place
+// on the desktop. A window smaller than the smallest layout its dialog keeps scrolls the client
+// area, so every control stays reachable while the soft keys stay in view; a window opens at
+// its template's size or as much of it as the screen has room for. Keys follow the desktop's dialog
 // manager: Escape is Cancel (command IDCANCEL) in a dialog that has an owner and the Back key
 // (HotKey) in the main window; Return that no control takes, and Ctrl+Return anywhere, is the
 // default button (command IDOK).
 #include <QFont>
+#include <QScrollArea>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -28,6 +32,8 @@ class DialogWindow : public QWidget {
   const win::Hwnd& Dialog() const { return dialog_; }
   DialogWindow* OwnerWindow() const { return owner_; }
   QWidget* Client() const { return client_; }
+  // The smallest client size the dialog's layout keeps, in pixels.
+  QSize LayoutMinimum() const;
   // The widget of control `id`; none when the dialog has no such control.
   QWidget* ControlWidget(int id) const;
   // The soft-key bar; none while the dialog has no menu bar.
@@ -46,6 +52,9 @@ class DialogWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   // Local files and folders dropped on a dialog that accepts files become DropFiles.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -56,16 +65,22 @@ class DialogWindow : public QWidget {
   void SyncControl(int id);
   void AddMirror(int id);
   void Place();
+  // The area the window may take on its screen, the window frame left out.
+  QRect Room() const;
+  void ReportPlacement();
+  void ApplyPlacement(const win::WindowPlacement& placement);
 
   const win::Hwnd dialog_;
   DialogWindow* const owner_;
   const QFont font_;
   QWidget* client_ = nullptr;  // a ClientArea
+  QScrollArea* scroll_ = nullptr;
   SoftKeyBar* bar_ = nullptr;
   std::map<int, std::unique_ptr<ControlMirror>> mirrors_;
   std::size_t controlsSeen_ = 0;  // controls of the model mirrored so far, in model order
   bool dismissed_ = false;
   bool placed_ = false;
+  win::WindowPlacement placement_;  // as last applied or reported
 };
 
 }  // namespace hpqt

@@ -55,18 +55,25 @@ class LabelMirror : public ControlMirror {
 class StaticMirror : public LabelMirror {
  public:
   StaticMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client, const QFont& font)
-      : LabelMirror(dialog, c, client, font) {
+      : LabelMirror(dialog, c, client, font), path_((c.tmpl.style & win::kPathEllipsis) != 0) {
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
+    label_->setWordWrap(!path_);
     label_->setAlignment(((c.tmpl.style & win::kCentre) ? Qt::AlignHCenter : Qt::AlignLeft) |
                          Qt::AlignVCenter);
   }
 
  private:
   void UpdateContent(const win::Control& c) override {
-    const QString text = ToQt(c.text);
+    QString text = ToQt(c.text);
+    if (path_) {
+      // The whole path stays in the tool tip; the label shows both ends of it.
+      if (label_->toolTip() != text) label_->setToolTip(text);
+      text = label_->fontMetrics().elidedText(text, Qt::ElideMiddle, c.rect.Width());
+    }
     if (label_->text() != text) label_->setText(text);
   }
+
+  const bool path_;
 };
 
 class PictureMirror : public LabelMirror {

@@ -1,7 +1,9 @@
 // List boxes. The model keeps the items in their order (sorted boxes sort on insertion), so the
 // widget shows them as they are and never sorts by itself. A multiple-selection box toggles an
 // item per tap. Selection changes by the user go into the model, caret included, before any
-// notification; a double click sets the caret to the item that was double-clicked.
+// notification; a double click sets the caret to the item that was double-clicked. An item's
+// icon is the desktop's folder or file icon.
+#include <QFileIconProvider>
 #include <QListWidget>
 
 #include "view/qt/item_keys.h"
@@ -64,6 +66,11 @@ class ListBoxMirror : public ControlMirror {
       QListWidgetItem* item = list_->item(i);
       if (item->text() != text) item->setText(text);
       if (item->isSelected() != c.items[i].selected) item->setSelected(c.items[i].selected);
+      const int icon = static_cast<int>(c.items[i].icon);
+      if (item->data(kIconRole).toInt() != icon || !item->data(kIconRole).isValid()) {
+        item->setData(kIconRole, icon);
+        item->setIcon(IconFor(c.items[i].icon));
+      }
     }
     if (list_->currentRow() != c.caret) {
       const QModelIndex at = c.caret >= 0 && c.caret < count ? list_->model()->index(c.caret, 0)
@@ -74,8 +81,21 @@ class ListBoxMirror : public ControlMirror {
     if (refilled) list_->scrollToTop();
   }
 
+  // Where an item keeps which icon it shows.
+  static constexpr int kIconRole = Qt::UserRole + 1;
+
+  QIcon IconFor(win::ItemIcon icon) const {
+    switch (icon) {
+      case win::ItemIcon::kFolder: return icons_.icon(QFileIconProvider::Folder);
+      case win::ItemIcon::kFile: return icons_.icon(QFileIconProvider::File);
+      case win::ItemIcon::kNone: break;
+    }
+    return QIcon();
+  }
+
   QListWidget* const list_;
   const bool notify_;
+  QFileIconProvider icons_;
 };
 
 }  // namespace

@@ -2,11 +2,15 @@
 // image list holds paths; each row's icon is the desktop's icon for the path its image names.
 // The user's selection goes into the model; a double click and Enter go to the dialog as the
 // list view's notifications, and Enter that the dialog leaves alone presses its Ok. Every cell
-// carries its text as its tool tip too, for columns narrower than what they hold.
+// carries its text as its tool tip too, for columns narrower than what they hold. Columns take
+// their widths as the model says: fixed, fitted to their cells, or the room the others leave;
+// a cell too narrow for its text loses the text's middle, which keeps a path's ends readable.
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
@@ -16,11 +20,18 @@
 namespace hpqt {
 namespace {
 
+// The widest cell of a column, which Qt measures but keeps to its subclasses.
+class ReportWidget : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  using QTreeWidget::sizeHintForColumn;
+};
+
 class ListViewMirror : public ControlMirror {
  public:
   ListViewMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client,
                  const QFont& font)
-      : ControlMirror(dialog, c.tmpl.id, font), view_(new QTreeWidget(client)) {
+      : ControlMirror(dialog, c.tmpl.id, font), view_(new ReportWidget(client)) {
     SetWidget(view_);
     view_->setRootIsDecorated(false);
     view_->setUniformRowHeights(true);
@@ -30,6 +41,8 @@ class ListViewMirror : public ControlMirror {
     view_->header()->setStretchLastSection(false);
     view_->header()->setSectionsMovable(false);
     view_->setColumnCount(0);
+    view_->setTextElideMode(Qt::ElideMiddle);
+    view_->viewport()->installEventFilter(this);
     connect(view_, &QTreeWidget::itemSelectionChanged, this, [this] {
       if (Updating()) return;
       std::vector<bool> selected(static_cast<std::size_t>(view_->topLevelItemCount()));
@@ -47,6 +60,11 @@ class ListViewMirror : public ControlMirror {
   }
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == view_->viewport() && event->type() == QEvent::Resize) FitColumns();
+    return false;
+  }
+
   void UpdateContent(const win::Control& c) override {
     UpdateColumns(c);
     UpdateIcons(c);
@@ -75,6 +93,53 @@ class ListViewMirror : public ControlMirror {
       if (item->isSelected() != row.selected) item->setSelected(row.selected);
     }
     shownImage_.resize(static_cast<std::size_t>(count));
+    FitColumns();
+  }
+
+  // Fitted columns as wide as their widest cell or heading, stretched ones the rest; a fitted
+  // column gives way first when the stretched ones would fall below their own widths.
+  void FitColumns() {
+    const int count = std::min(view_->columnCount(), static_cast<int>(columns_.size()));
+    if (count == 0) return;
+    std::vector<int> widths(static_cast<std::size_t>(count));
+    int fixed = 0, stretchMinimum = 0, stretched = 0;
+    for (int i = 0; i < count; ++i) {
+      const win::ListViewColumn& column = columns_[i];
+      int width = column.width;
+      if (column.fit == win::ColumnFit::kContent)
+        width = std::max({width, view_->sizeHintForColumn(i),
+                          view_->header()->sectionSizeHint(i)});
+      widths[i] = width;
+      if (column.fit == win::ColumnFit::kStretch) {
+        stretchMinimum += width;
+        ++stretched;
+      } else {
+        fixed += width;
+      }
+    }
+    if (stretched > 0) {
+      const int room = view_->viewport()->width();
+      int over = fixed + stretchMinimum - room;
+      // Fitted columns shrink, down to their model widths, from the last one back.
+      for (int i = count - 1; i >= 0 && over > 0; --i) {
+        if (columns_[i].fit != win::ColumnFit::kContent) continue;
+        const int give = std::min(over, widths[i] - columns_[i].width);
+        widths[i] -= give;
+        fixed -= give;
+        over -= give;
+      }
+      // Stretched columns share the rest evenly, the last one taking what the division leaves.
+      int rest = std::max(0, room - fixed);
+      for (int i = 0, left = stretched; i < count; ++i) {
+        if (columns_[i].fit != win::ColumnFit::kStretch) continue;
+        const int share = left == 1 ? rest : rest / left;
+        widths[i] = std::max(columns_[i].width, share);
+        rest -= share;
+        --left;
+      }
+    }
+    for (int i = 0; i < count; ++i)
+      if (view_->columnWidth(i) != widths[i]) view_->setColumnWidth(i, widths[i]);
   }
 
   void UpdateColumns(const win::Control& c) {
@@ -86,8 +151,7 @@ class ListViewMirror : public ControlMirror {
       view_->setHeaderLabels(headings);
       shownHeadings_ = headings;
     }
-    for (int i = 0; i < count; ++i)
-      if (view_->columnWidth(i) != c.columns[i].width) view_->setColumnWidth(i, c.columns[i].width);
+    columns_ = c.columns;
   }
 
   void UpdateIcons(const win::Control& c) {
@@ -100,8 +164,9 @@ class ListViewMirror : public ControlMirror {
     shownImage_.assign(shownImage_.size(), -2);  // every row takes its icon again
   }
 
-  QTreeWidget* const view_;
+  ReportWidget* const view_;
   QStringList shownHeadings_;
+  std::vector<win::ListViewColumn> columns_;
   std::vector<std::wstring> shownImageList_;
   std::vector<QIcon> icons_;
   std::vector<int> shownImage_;

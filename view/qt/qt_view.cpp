@@ -30,6 +30,7 @@ QtView::QtView() : font_(MakeDialogFont()) {
 
 QtView::~QtView() {
   for (auto& [dialog, window] : windows_) delete window.data();
+  for (QPointer<DialogWindow>& window : closed_) delete window.data();
 }
 
 DialogWindow* QtView::WindowOf(const win::Hwnd& dialog) const {
@@ -61,6 +62,10 @@ void QtView::Closed(const win::Hwnd& dialog) {
   DialogWindow* owner = window->OwnerWindow();
   window->Dismiss();
   window->deleteLater();
+  closed_.erase(std::remove_if(closed_.begin(), closed_.end(),
+                               [](const QPointer<DialogWindow>& w) { return w.isNull(); }),
+                closed_.end());
+  closed_.push_back(window);
   // The keyboard goes back to the window that opened the dialog, whatever the desktop's window
   // manager makes active next.
   if (owner && !owner->isHidden()) owner->activateWindow();

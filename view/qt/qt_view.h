@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "view/qt/dialog_window.h"
 #include "window/host.h"
@@ -45,6 +46,9 @@ class QtView : public QObject, public win::View {
 
   const QFont font_;
   std::map<const win::Dialog*, QPointer<DialogWindow>> windows_;  // GUI thread
+  // Closed windows, deleted once the event loop gets to them, and at the latest with the view:
+  // none may outlive the loop its controls post to.
+  std::vector<QPointer<DialogWindow>> closed_;
   std::mutex mutex_;
   std::map<const win::Dialog*, Dirty> dirty_;  // under mutex_
   bool passPending_ = false;                   // under mutex_

@@ -1,0 +1,13 @@
+#pragma once
+// The main window's layout for any client size: the template's places are the layout at the
+// template's own size. A wider window gives the width to the fields, the summary, the status
+// line and the progress bar; the buttons beside the fields keep their size and stay at the right
+// edge, Stop and Send share their row, and the banner block stays centred below the progress
+// bar. The rows keep their heights; a taller window gives the banner more room.
+#include "window/types.h"
+
+namespace app {
+
+void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size);
+
+}  // namespace app

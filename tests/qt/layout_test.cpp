@@ -1,0 +1,285 @@
+// Windows that follow their size on the Qt view: the main window's fields and the banner as the
+// window grows, every dialog within a 1280 x 800 screen at scale 2 (640 x 400), and the main
+// window's place kept between runs.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "app/settings.h"
+#include "banner/advertisiment.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "resources/selection_ids.h"
+#include "selection/file_browser.h"
+#include "selection/selection_dialog.h"
+#include "storepicker/select_dir.h"
+#include "tests/qt/main_view_fixture.h"
+#include "tests/temp_dir.h"
+
+namespace hptest {
+namespace {
+
+using app::MainDialogProc;
+using app::ReadWindowGeometrySetting;
+using app::WriteSetting;
+using banner::Advertisiment;
+using selection::FileBrowserProc;
+using selection::SelectionDialogProc;
+using storepicker::SelectDirProc;
+
+// A 1280 x 800 screen at scale factor 2, less a window manager's title bar.
+constexpr QSize kSmallScreen(640, 400 - 24);
+
+QRect RectOf(const win::Hwnd& d, int id) {
+  const win::Rect r = win::GetDlgItemRect(d, id);
+  return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+class LayoutTest : public MainViewTest {
+ protected:
+  // Grows the window by dx, dy and waits until the procedure has laid the controls out.
+  void Grow(int dx, int dy) {
+    const win::Rect before = win::GetClientRect(dialog_);
+    Window()->resize(Window()->width() + dx, Window()->height() + dy);
+    ASSERT_TRUE(WaitWithEvents([&] {
+      const win::Rect now = win::GetClientRect(dialog_);
+      return now.Width() == before.Width() + dx && now.Height() == before.Height() + dy &&
+             Window()->ControlWidget(ids::kIdcProgress)->geometry() ==
+                 RectOf(dialog_, ids::kIdcProgress);
+    }));
+  }
+};
+
+TEST_F(LayoutTest, GrowingTheWindowWidensTheFieldsAndKeepsTheBannerCentred) {
+  // The banner as its thread leaves it: a title and a text placed for the window as it was.
+  Advertisiment ad(dialog_);
+  ad.title = "Tea & cake";
+  ad.content = "Fresh every morning";
+  ad.show();
+  const QRect title = RectOf(dialog_, ids::kIdcBannerTitle);
+  ASSERT_TRUE(win::IsDlgItemVisible(dialog_, ids::kIdcBannerTitle));
+
+  struct Before {
+    int id;
+    QRect rect;
+  };
+  std::vector<Before> before;
+  for (int id : {ids::kIdcOwnIp, ids::kIdcRecipientIp, ids::kIdcRequestIp, ids::kIdcSummary,
+                 ids::kIdcSelect, ids::kIdcStop, ids::kIdcSend, ids::kIdcStorePath,
+                 ids::kIdcStoreBrowse, ids::kIdcStatus, ids::kIdcProgress})
+    before.push_back({id, RectOf(dialog_, id)});
+  Grow(300, 200);
+
+  const struct {
+    int id;
+    int dx, dwidth;  // change of left edge and of width
+  } rows[] = {
+      {ids::kIdcOwnIp, 0, 300},       {ids::kIdcRecipientIp, 0, 300}, {ids::kIdcRequestIp, 300, 0},
+      {ids::kIdcSummary, 0, 300},     {ids::kIdcSelect, 300, 0},      {ids::kIdcStorePath, 0, 300},
+      {ids::kIdcStoreBrowse, 300, 0}, {ids::kIdcStatus, 0, 300},      {ids::kIdcProgress, 0, 300},
+      {ids::kIdcStop, 0, 150},        {ids::kIdcSend, 150, 150},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "control " << row.id);
+    const QRect was = std::find_if(before.begin(), before.end(), [&](const Before& b) {
+                        return b.id == row.id;
+                      })->rect;
+    const QRect now = Window()->ControlWidget(row.id)->geometry();
+    EXPECT_EQ(now.left(), was.left() + row.dx);
+    EXPECT_EQ(now.width(), was.width() + row.dwidth);
+    EXPECT_EQ(now.top(), was.top());
+    EXPECT_EQ(now.height(), was.height());
+  }
+
+  // The block of two lines, centred between the progress bar and the window's bottom.
+  const win::Rect client = win::GetClientRect(dialog_);
+  const int progressBottom = RectOf(dialog_, ids::kIdcProgress).bottom() + 1;
+  const int block = 2 * title.height();
+  const int free = client.Height() - progressBottom;
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return Window()->ControlWidget(ids::kIdcBannerTitle)->geometry() ==
+           RectOf(dialog_, ids::kIdcBannerTitle);
+  }));
+  const QRect shownTitle = Window()->ControlWidget(ids::kIdcBannerTitle)->geometry();
+  const QRect shownText = Window()->ControlWidget(ids::kIdcBannerText)->geometry();
+  EXPECT_EQ(shownTitle.top(), progressBottom + free / 2 - block / 2);
+  EXPECT_EQ(shownText.top(), shownTitle.bottom() + 1);
+  EXPECT_EQ(shownTitle.left(), 0);
+  EXPECT_EQ(shownTitle.width(), client.Width());
+  EXPECT_EQ(shownText.width(), client.Width());
+  EXPECT_TRUE(shownTitle.center().y() > title.center().y());
+}
+
+TEST_F(LayoutTest, ASmallerWindowScrollsItsControlsAndKeepsTheSoftKeys) {
+  EXPECT_LE(Window()->minimumWidth(), kSmallScreen.width());
+  EXPECT_LE(Window()->minimumHeight(), kSmallScreen.height());
+  Window()->resize(Window()->minimumSize());
+  ASSERT_TRUE(WaitWithEvents([&] { return Window()->size() == Window()->minimumSize(); }));
+  auto* scroll = Window()->findChild<QScrollArea*>();
+  ASSERT_TRUE(scroll);
+  // The client area keeps the template's layout and scrolls inside the window.
+  EXPECT_EQ(Window()->Client()->size(), QSize(161 * 2, 167 * 2));
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+  ASSERT_TRUE(Window()->Bar());
+  EXPECT_TRUE(Window()->rect().contains(Window()->Bar()->geometry()));
+  EXPECT_TRUE(Window()->Bar()->isVisible());
+  // The control farthest to the right and down can be scrolled into view.
+  QWidget* browse = Window()->ControlWidget(ids::kIdcStoreBrowse);
+  scroll->ensureWidgetVisible(browse, 0, 0);
+  const QRect inViewport(browse->mapTo(scroll->viewport(), QPoint(0, 0)), browse->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
+}
+
+TEST_F(LayoutTest, TheMainWindowsPlaceIsStoredAndComesBack) {
+  Window()->setGeometry(QRect(90, 70, 500, 420));
+  ASSERT_TRUE(WaitWithEvents([&] {
+    const win::WindowPlacement p = win::GetWindowPlacement(dialog_);
+    return p.known && p.x == 90 && p.y == 70 && p.width == 500 && p.height == 420;
+  }));
+  EXPECT_FALSE(win::GetWindowPlacement(dialog_).maximised);
+  // Exit, as the user quits.
+  win::SendMessage(dialog_, win::Msg::Command, win::MakeWParam(ids::kCmdExit, 0), 0);
+  ASSERT_TRUE(dialog_->Ended());
+  std::wstring stored;
+  ASSERT_TRUE(ReadWindowGeometrySetting(stored));
+  EXPECT_EQ(stored, L"90,70,500,420,0");
+
+  // The next run's main window opens there.
+  win::Hwnd next = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc,
+                                          reinterpret_cast<win::LParam>(&options_));
+  next->SetOpen(true);
+  view_.Opened(next);
+  win::SendMessage(next, win::Msg::InitDialog, 0, reinterpret_cast<win::LParam>(&options_));
+  ASSERT_TRUE(WaitWithEvents([&] { return view_.WindowOf(next) && view_.WindowOf(next)->isVisible(); }));
+  EXPECT_EQ(view_.WindowOf(next)->geometry(), QRect(90, 70, 500, 420));
+  next->SetOpen(false);
+  view_.Closed(next);
+  WriteSetting(L"WindowGeometry", L"", 64);
+}
+
+// The secondary dialogs, each opened over the main window by its own procedure.
+class DialogSizesTest : public MainViewTest {
+ protected:
+  void SetUp() override {
+    MainViewTest::SetUp();
+    ASSERT_TRUE(dir_.ok());
+    std::filesystem::create_directories(dir_.path() / "Photos");
+    std::filesystem::create_directories(dir_.path() / ".cache");
+    std::ofstream(dir_.path() / ".profile") << "x";
+    std::ofstream(dir_.path() / "report.pdf") << std::string(1536, 'r');
+    std::ofstream(dir_.path() / "notes.txt") << "hello";
+    std::wstring device;
+    platform::MultiByteToWide(platform::NativeToDevicePath(dir_.path().string()), device);
+    app::State().browseDirectory = device + L"\\";
+    for (const char* name : {"report.pdf", "notes.txt", "Photos"})
+      app::State().selection.push_back(platform::NativeToDevicePath((dir_.path() / name).string()));
+    app::State().selectedFiles = 2;
+    app::State().selectedFolders = 1;
+  }
+  void TearDown() override {
+    for (const win::Hwnd& d : opened_) {
+      d->SetOpen(false);
+      view_.Closed(d);
+    }
+    MainViewTest::TearDown();
+  }
+  hpqt::DialogWindow* OpenOver(int templateId, win::DialogProc proc) {
+    win::Hwnd d = win::CreateDialogModel(&module_, templateId, dialog_, proc);
+    d->SetOpen(true);
+    view_.Opened(d);
+    opened_.push_back(d);
+    win::SendMessage(d, win::Msg::InitDialog, 0, 0);
+    const win::Rect r = d->ClientRect();
+    win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(r.Width(), r.Height()));
+    EXPECT_TRUE(WaitWithEvents([&] { return view_.WindowOf(d) && view_.WindowOf(d)->isVisible(); }));
+    return view_.WindowOf(d);
+  }
+  TempDir dir_;
+  std::vector<win::Hwnd> opened_;
+};
+
+TEST_F(DialogSizesTest, EveryDialogFitsASmallScreenWithItsSoftKeysInView) {
+  const struct {
+    int id;
+    win::DialogProc proc;
+    const char* title;
+  } rows[] = {
+      {ids::kSelectionDialog, SelectionDialogProc, "Choose files"},
+      {ids::kFileBrowserDialog, FileBrowserProc, "Add files"},
+      {ids::kSelectDirDialog, SelectDirProc, "Store folder"},
+  };
+  EXPECT_LE(Window()->minimumWidth(), kSmallScreen.width());
+  EXPECT_LE(Window()->minimumHeight(), kSmallScreen.height());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    hpqt::DialogWindow* w = OpenOver(row.id, row.proc);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), QString::fromLatin1(row.title));
+    EXPECT_LE(w->minimumWidth(), kSmallScreen.width());
+    EXPECT_LE(w->minimumHeight(), kSmallScreen.height());
+    w->resize(kSmallScreen.width() - 40, kSmallScreen.height() - 40);
+    ASSERT_TRUE(WaitWithEvents([&] {
+      const win::Rect c = win::GetClientRect(w->Dialog());
+      return c.Height() == kSmallScreen.height() - 40 - hpqt::SoftKeyBar::kHeight;
+    }));
+    ASSERT_TRUE(w->Bar());
+    EXPECT_TRUE(w->rect().contains(w->Bar()->geometry()));
+    // Laid out for that size, every control lies within the client area: nothing to scroll.
+    ASSERT_TRUE(WaitWithEvents([&] {
+      for (int id : w->Dialog()->ControlIds()) {
+        QWidget* c = w->ControlWidget(id);
+        if (c && c->isVisible() && !w->Client()->rect().contains(c->geometry())) return false;
+      }
+      return true;
+    }));
+    EXPECT_EQ(w->Client()->size(), w->findChild<QScrollArea*>()->viewport()->size());
+  }
+}
+
+TEST_F(DialogSizesTest, TheBrowserListsFoldersWithIconsAndTheSelectionShowsItsTotal) {
+  hpqt::DialogWindow* selection = OpenOver(ids::kSelectionDialog, SelectionDialogProc);
+  ASSERT_TRUE(selection);
+  auto* total = qobject_cast<QLabel*>(selection->ControlWidget(ids::kIdcSelectionTotal));
+  ASSERT_TRUE(total);
+  ASSERT_TRUE(WaitWithEvents([&] { return total->text() == "Total: 1.5 KB and 1 folder"; }));
+  auto* rows = qobject_cast<QTreeWidget*>(selection->ControlWidget(ids::kIdcSelectionView));
+  ASSERT_TRUE(rows);
+  ASSERT_TRUE(WaitWithEvents([&] { return rows->topLevelItemCount() == 3; }));
+  // Size and Path show whole; Name takes the rest of the width.
+  const QFontMetrics metrics(rows->font());
+  int pathWidth = 0;
+  for (int i = 0; i < rows->topLevelItemCount(); ++i)
+    pathWidth = std::max(pathWidth, metrics.horizontalAdvance(rows->topLevelItem(i)->text(2)));
+  EXPECT_GE(rows->columnWidth(2), pathWidth);
+  EXPECT_EQ(rows->columnWidth(0) + rows->columnWidth(1) + rows->columnWidth(2),
+            rows->viewport()->width());
+  selection->resize(selection->width() + 200, selection->height());
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return rows->columnWidth(0) + rows->columnWidth(1) + rows->columnWidth(2) ==
+           rows->viewport()->width();
+  }));
+
+  hpqt::DialogWindow* browser = OpenOver(ids::kFileBrowserDialog, FileBrowserProc);
+  ASSERT_TRUE(browser);
+  auto* list = qobject_cast<QListWidget*>(browser->ControlWidget(ids::kIdcBrowserList));
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(WaitWithEvents([&] { return list->count() == 3; }));
+  EXPECT_EQ(list->item(0)->text(), "Photos/");
+  EXPECT_EQ(list->item(1)->text(), "notes.txt");
+  EXPECT_EQ(list->item(2)->text(), "report.pdf");
+  for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->icon().isNull()) << i;
+  auto* folder = qobject_cast<QLabel*>(browser->ControlWidget(ids::kIdcBrowserFolder));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(folder->toolTip(), QString::fromStdString(dir_.path().string()) + "/");
+}
+
+}  // namespace
+}  // namespace hptest
