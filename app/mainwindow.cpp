@@ -63,7 +63,7 @@ void Stop() {
   s.cancelRequested.store(true);
   s.receiveSocket.Interrupt();
   s.transferSocket.Interrupt();
-  SetStatus(L"Canceled.");
+  SetFailureStatus(L"Canceled.");
 }
 
 void Send(const win::Hwnd& dialog) {

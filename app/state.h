@@ -55,6 +55,9 @@ struct AppState {
   std::int64_t totalBytes = 0;
   std::vector<transfer::SendEntry> sendList;
   std::vector<std::string> directoryList;
+  // What the analysis left out of the send and why, filled and read in turn like the two lists
+  // above; every entry makes the send end as not complete.
+  std::vector<transfer::SkippedEntry> skippedList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
   // Discovery: entry i of the three lists belongs to one adapter.
@@ -64,6 +67,9 @@ struct AppState {
   // analysis thread reads it while the UI cannot change it.
   std::vector<std::string> selection;
   std::vector<int> discoverySockets;
+  // Whether the wireless adapter test prints its diagnostic lines on standard output; cleared,
+  // they go to the trace. The console keeps them out of its output unless asked (-v).
+  std::atomic<bool> printAdapterDiagnostics{true};
   // Files handed to the main window (dropped, or from a second start) while the selection dialog
   // runs: that dialog shows the selection it was opened with, so they wait until it closes. UI
   // thread.

@@ -51,17 +51,22 @@ class MainWindowSink final : public StatusSink {
 };
 
 StatusSink& Sink() {
-  // Holds nothing of its own, so one for the whole run serves every thread.
-  static MainWindowSink mainWindow;
   StatusSink* installed = app::State().statusSink.load();
-  return installed ? *installed : mainWindow;
+  return installed ? *installed : MainWindowStatusSink();
 }
 
 }  // namespace
 
+StatusSink& MainWindowStatusSink() {
+  // Holds nothing of its own, so one for the whole run serves every thread.
+  static MainWindowSink mainWindow;
+  return mainWindow;
+}
+
 void InstallStatusSink(StatusSink* sink) { app::State().statusSink.store(sink); }
 
 void SetStatus(const std::wstring& text) { Sink().Status(text); }
+void SetFailureStatus(const std::wstring& text) { Sink().FailureStatus(text); }
 void SetProgress(int percent) { Sink().Progress(percent); }
 void SetIdleState(bool idle) { Sink().IdleState(idle); }
 void ShowError(const std::wstring& text) { Sink().Error(text); }

@@ -16,6 +16,8 @@ class StatusSink {
  public:
   virtual ~StatusSink() = default;
   virtual void Status(const std::wstring& text) = 0;
+  // A status text that says something was not done; the same status line, by default.
+  virtual void FailureStatus(const std::wstring& text) { Status(text); }
   virtual void Progress(int percent) = 0;
   virtual void IdleState(bool idle) = 0;
   // Returns when the user has dismissed the error.
@@ -59,8 +61,13 @@ void ReportTransferEnd(TransferSide side, const transfer::TransferOutcome& outco
 // Routes the operations below to `sink` from now on; nullptr routes them to the main window
 // again. The sink must outlive every thread that may still report.
 void InstallStatusSink(StatusSink* sink);
+// The program's own sink, the main window's controls: for a sink that adds to what it does.
+StatusSink& MainWindowStatusSink();
 
 void SetStatus(const std::wstring& text);
+// The status line, with a text that says something was not done ("Some files may not sent.",
+// "Canceled."): the main window shows it as any status; the console on its error stream.
+void SetFailureStatus(const std::wstring& text);
 void SetProgress(int percent);
 // Idle: Send enabled and Stop disabled; busy: the reverse.
 void SetIdleState(bool idle);

@@ -4,7 +4,6 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 namespace discovery {
 
 using transfer::BodyAfter;
+using transfer::ByteSource;
 using transfer::IsAcceptedVersion;
 using transfer::MessageBody;
 using transfer::MessageHeader;
@@ -62,23 +62,46 @@ int ListenOn(std::uint16_t port) {
   return listener;
 }
 
-// The address an announcement on `connection` tells; empty when the connection carries none.
-// `from` is where the connection came from, the answer when the announced text is no address.
-std::string ReadAnnouncement(int connection, in_addr from, std::chrono::milliseconds limit) {
-  timeval timeout{};
-  timeout.tv_sec = static_cast<time_t>(limit.count() / 1000);
-  timeout.tv_usec = static_cast<suseconds_t>(limit.count() % 1000 * 1000);
-  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-  SocketSource source(connection);
+// A connection read against one deadline for all its receives: a peer that dribbles a byte at a
+// time cannot stretch the wait, as it could a time limit that each receive starts afresh.
+class DeadlineSource : public ByteSource {
+ public:
+  DeadlineSource(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+  ssize_t Receive(char* buffer, size_t max) override {
+    for (;;) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+      if (left.count() <= 0) return -1;
+      pollfd ready{socket_, POLLIN, 0};
+      const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled < 0) return -1;
+      if (polled == 0) continue;  // the deadline is looked at again above
+      const ssize_t received = ::recv(socket_, buffer, max, MSG_DONTWAIT);
+      if (received >= 0) return received;
+      if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    }
+  }
+
+ private:
+  const int socket_;
+  const Clock::time_point deadline_;
+};
+
+// The address an announcement on `connection` tells; empty when the connection carries none or
+// not all of it arrived by `deadline`. `from` is where the connection came from, the answer when
+// the announced text is no address.
+std::string ReadAnnouncement(int connection, in_addr from, Clock::time_point deadline) {
+  DeadlineSource source(connection, deadline);
   MessageReader reader(source);
   if (!IsAcceptedVersion(reader.ReadOpeningHeader())) return {};
   const MessageHeader& header = reader.ReadMessageHeader();
-  if (TypeOf(header) != MessageType::kIp) return {};
+  if (reader.Failed() || TypeOf(header) != MessageType::kIp) return {};
   if (BodyAfter(header) == MessageBody::kAddress) {
     char text[ids::kAddressChars + 1] = {};
     const std::size_t want = static_cast<std::size_t>(
         std::min<std::int64_t>(header.size, static_cast<std::int64_t>(ids::kAddressChars)));
     const std::size_t got = reader.ReadBodyFully(text, want);
+    if (reader.Failed()) return {};
     text[got] = '\0';
     in_addr announced{};
     if (::inet_pton(AF_INET, text, &announced) == 1) return Dotted(announced);
@@ -120,8 +143,9 @@ bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& pee
         ::poll(nullptr, 0, static_cast<int>(std::min(left, kShortageBackOff).count()));
       continue;
     }
-    const std::string peer =
-        ReadAnnouncement(connection, from.sin_addr, std::min(left, kConnectionLimit));
+    // The wait's deadline holds for the reading too.
+    const std::string peer = ReadAnnouncement(
+        connection, from.sin_addr, std::min(deadline, Clock::now() + kConnectionLimit));
     ::close(connection);
     if (!peer.empty() && std::find(peers.begin(), peers.end(), peer) == peers.end()) {
       peers.push_back(peer);

@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/state.h"
 #include "discovery/address_text.h"
 #include "platform/net_devices.h"
+#include "platform/trace.h"
 
 namespace discovery {
 
@@ -143,11 +145,17 @@ bool CWifiPeek::CollectAdapters(std::vector<std::wstring>& names, std::size_t ro
 }
 
 void CWifiPeek::TraceLine(const char* format, ...) {
+  char line[1024];
   va_list arguments;
   va_start(arguments, format);
-  std::vprintf(format, arguments);
+  std::vsnprintf(line, sizeof line, format, arguments);
   va_end(arguments);
-  std::printf("\n");
+  // Kept out of the output, the lines still reach the trace, where a user who asks finds them.
+  if (!app::State().printAdapterDiagnostics.load()) {
+    Trace(std::string(line));
+    return;
+  }
+  std::printf("%s\n", line);
   std::fflush(stdout);
 }
 

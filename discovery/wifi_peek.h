@@ -4,7 +4,7 @@
 // It asks the driver layer for the names of all adapters, passes over a fixed list of names that
 // are never wireless LAN (dial-up, infrared, tunnels, the USB function, cellular), takes two names
 // as wireless without asking, and asks the driver for the physical medium of every other one.
-// Every step writes a diagnostic line to standard output. One object serves one local address
+// Every step writes a diagnostic line to standard output (or to the trace, see TraceLine). One object serves one local address
 // selection: building it opens the medium driver, destroying it closes the driver.
 #include <cstdint>
 #include <cstddef>
@@ -43,7 +43,9 @@ class CWifiPeek {
 
   bool IsWireless(const std::wstring& name);
 
-  // Prints the formatted text and a line feed to standard output.
+  // Prints the formatted text and a line feed on standard output, or, while
+  // app().printAdapterDiagnostics is cleared, gives it to the trace instead. (A line is cut at
+  // 1023 bytes.)
   void TraceLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
  private:

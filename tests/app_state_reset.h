@@ -25,6 +25,7 @@ inline void ResetAppState() {
   s.totalBytes = 0;
   s.sendList.clear();
   s.directoryList.clear();
+  s.skippedList.clear();
   s.sending = false;
   s.discoveryLocalAddresses.clear();
   s.discoveryGroupAddresses.clear();

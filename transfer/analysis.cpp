@@ -1,11 +1,15 @@
 #include "transfer/analysis.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/dir_listing.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "resources/ids.h"
+#include "transfer/message.h"
 #include "transfer/text.h"
 #include "window/window.h"
 
@@ -16,24 +20,106 @@ using app::MainWindowItself;
 
 namespace {
 
+std::size_t Utf8Length(const std::string& text) {
+  std::string utf8 = text;
+  AnsiToUtf8(utf8);
+  return utf8.size();
+}
+
+void Skip(std::string nativePath, SkipReason reason) {
+  app::State().skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
+}
+
+// Adds a file's size to the total, unless the total would then pass the largest 64-bit number
+// (three sparse files of 2^62 bytes do that): the total on the wire is always the exact sum.
+bool AddToTotal(std::int64_t size) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(app::State().totalBytes, size, &sum)) return false;
+  app::State().totalBytes = sum;
+  return true;
+}
+
 void AddFile(const std::string& path, const std::string& name, const std::string& directory) {
   AppState& s = app::State();
-  s.sendList.push_back(SendEntry{path, name, directory});
+  if (const std::optional<SkipReason> refused = NameRefusal(name)) {
+    Skip(platform::DeviceToNativePath(path), *refused);
+    return;
+  }
+  platform::FileAttributes attributes;
+  // A path that cannot be read is sent as the entry it is: its -1 in the total says it is short.
+  const bool known = platform::ReadFileAttributes(path, attributes);
+  if (known && !attributes.directory && !attributes.regularFile) {
+    Skip(platform::DeviceToNativePath(path), SkipReason::kNotRegularFile);
+    return;
+  }
   // An unreadable size counts as -1, so that the announced total tells the receiver it is short.
-  s.totalBytes += FileSize(path);
+  if (!AddToTotal(FileSize(path))) {
+    Skip(platform::DeviceToNativePath(path), SkipReason::kTotalTooLarge);
+    return;
+  }
+  s.sendList.push_back(SendEntry{path, name, directory});
 }
 
 }  // namespace
+
+std::optional<SkipReason> NameRefusal(const std::string& name) {
+  if (name.find_first_of("\n\r") != std::string::npos) return SkipReason::kLineBreakInName;
+  if (name.find('\\') != std::string::npos) return SkipReason::kBackslashInName;
+  if (Utf8Length(name) > kMessageValueLimit) return SkipReason::kNameTooLong;
+  return std::nullopt;
+}
+
+const char* SkipReasonText(SkipReason reason) {
+  switch (reason) {
+    case SkipReason::kLineBreakInName:
+      return "its name holds a line feed or carriage return, which the transfer protocol cannot "
+             "carry";
+    case SkipReason::kBackslashInName:
+      return "its name holds \"\\\", which the transfer protocol reads as a folder separator";
+    case SkipReason::kNameTooLong:
+      return "its name is longer than the 260 bytes the transfer protocol carries";
+    case SkipReason::kPathTooLong:
+      return "its folder path is longer than the 260 bytes the transfer protocol carries";
+    case SkipReason::kNotRegularFile:
+      return "not a regular file (a FIFO, device or socket)";
+    case SkipReason::kUnlistable:
+      return "the folder cannot be listed";
+    case SkipReason::kTotalTooLarge:
+      return "the total size of the send would pass 2^63 - 1 bytes";
+  }
+  return "";
+}
 
 void WalkFolder(std::string base, std::string relative) {
   AppState& s = app::State();
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
-  s.directoryList.push_back(relative);
+  // Everything below a folder carries the folder's path as its "Directory", so a folder whose
+  // path the protocol cannot carry is left out with all it holds.
+  std::optional<SkipReason> refused;
+  if (relative.find_first_of("\n\r") != std::string::npos) {
+    refused = SkipReason::kLineBreakInName;
+  } else if (Utf8Length(relative) > kMessageValueLimit) {
+    refused = SkipReason::kPathTooLong;
+  }
+  if (refused) {
+    Skip(platform::DeviceToNativePath(base + relative), *refused);
+    return;
+  }
   platform::DirectorySearch search(base + relative);
+  // Sent as an empty folder, a folder that could not be read would look complete at both ends.
+  if (!search.ok()) {
+    Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
+    return;
+  }
+  s.directoryList.push_back(relative);
   platform::DirectoryEntry entry;
   while (!s.cancelRequested.load() && search.Next(entry)) {
-    if (entry.directory) {
+    // A "\" in a name read from the file system would split it into levels once it is part of
+    // a device path, so the name is looked at before it becomes one.
+    if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
+      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
+    } else if (entry.directory) {
       WalkFolder(base, relative + entry.name + "\\");
     } else {
       AddFile(base + relative + entry.name, entry.name, relative);

@@ -13,13 +13,19 @@ std::string OpeningHeaderText(int64_t total) {
   return text;
 }
 
+bool HeaderCarries(const std::string& value) {
+  return value.find_first_of("\n\r") == std::string::npos;
+}
+
 std::string DirectoryMessageText(const std::string& directoryEntry) {
+  if (!HeaderCarries(directoryEntry)) return {};
   std::string directory = ReplaceAll("\\", "/", directoryEntry);
   AnsiToUtf8(directory);
   return "\n\nType:directory\nDirectory:" + directory;
 }
 
 std::string FileHeaderText(int64_t size, const std::string& name, const std::string& directory) {
+  if (!HeaderCarries(name) || !HeaderCarries(directory)) return {};
   std::string utf8Name = name;
   std::string utf8Directory = directory;
   AnsiToUtf8(utf8Name);

@@ -20,6 +20,8 @@ enum class TransferReason {
   kFileChanged,     // a file changed its size while it went out
   kConnectionLost,  // the connection failed or the peer closed it before the end
   kShortOfTotal,    // the bytes that went over differ from the total the opening header announced
+  kEntrySkipped,    // the analysis left something out (skippedList), or a header could not carry
+                    // a name
   kUnconfirmed,     // sent: the receiver did not close in order, so it did not store everything
   kTimedOut,        // nothing arrived for the idle time, or the peer stopped answering
   // failed

@@ -13,6 +13,7 @@
 
 #include "app/status.h"
 #include "platform/codepage.h"
+#include "platform/error_text.h"
 #include "platform/http_socket.h"
 #include "platform/tcp_options.h"
 #include "resources/ids.h"
@@ -30,10 +31,17 @@ namespace {
 // once; the slice only bounds how long a missed wake-up could keep a stopped connect going.
 constexpr int kConnectSliceMs = 200;
 
-bool Resolve(const std::string& address, in_addr& result) {
+// The C library's texts are in the locale's encoding, as the address text is.
+std::wstring Wide(const std::string& text) {
+  std::wstring wide;
+  platform::MultiByteToWide(text, wide);
+  return wide;
+}
+
+// False with the resolver's error when the address is neither dotted nor a name that resolves.
+bool Resolve(const std::string& address, in_addr& result, int& error) {
   if (inet_pton(AF_INET, address.c_str(), &result) == 1) return true;
   std::uint32_t resolved = 0;
-  int error = 0;
   if (!platform::ResolveIpv4(address, resolved, error)) return false;
   result.s_addr = resolved;
   return true;
@@ -93,6 +101,16 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
 
 }  // namespace
 
+std::wstring InvalidAddressText(const std::string& address, int resolverError) {
+  return L"Invalid address " + Wide(address) + L" (" +
+         Wide(platform::ResolverErrorReason(resolverError)) + L")\n";
+}
+
+std::wstring ConnectErrorText(int error) {
+  return L"Connect error " + std::to_wstring(error) + L" (" +
+         Wide(platform::SystemErrorReason(error)) + L")\n";
+}
+
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,
                    int* connected, const TransferTimeouts& timeouts,
                    const std::function<void(const std::wstring&)>& beforeError) {
@@ -106,18 +124,17 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
   sockaddr_in destination{};
   destination.sin_family = AF_INET;
   destination.sin_port = htons(port);
-  if (!Resolve(address, destination.sin_addr)) {
+  int resolverError = 0;
+  if (!Resolve(address, destination.sin_addr, resolverError)) {
     holder.Close(socket);
-    std::wstring wide;
-    platform::MultiByteToWide(address, wide);
-    fail(L"Invalid address " + wide + L"\n");
+    fail(InvalidAddressText(address, resolverError));
     return false;
   }
   const int error =
       socket < 0 ? socketError : Connect(socket, destination, holder, timeouts.connect);
   if (error != 0) {
     holder.Close(socket);
-    fail(L"Connect error " + std::to_wstring(error) + L"\n");
+    fail(ConnectErrorText(error));
     return false;
   }
   // A peer that vanishes is noticed: by keepalive while the connection is quiet (waiting for the

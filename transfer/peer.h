@@ -9,9 +9,15 @@
 
 namespace transfer {
 
+// The two error texts of a failed connection, each with the system's reason before its line feed:
+// "Invalid address nas.local (name not found)\n" for a resolver error (getaddrinfo's code), and
+// "Connect error 111 (Connection refused)\n" for an errno value.
+std::wstring InvalidAddressText(const std::string& address, int resolverError);
+std::wstring ConnectErrorText(int error);
+
 // Connects a TCP socket to the peer's transfer port, by dotted address or host name. The socket
 // sits in the holder from its creation on, so that Stop can cut it off while it connects. On
-// failure shows "Invalid address %s\n" or "Connect error %d\n", closes the socket and returns false.
+// failure shows InvalidAddressText or ConnectErrorText, closes the socket and returns false.
 // On success the socket, blocking, is also put into *connected when that is given: the caller
 // owns it and closes it with holder.Close(), even after Stop has taken it out of the holder.
 // A connect gives up after timeouts.connect; the connected socket has keepalive and the user

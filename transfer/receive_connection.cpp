@@ -47,6 +47,7 @@ using selection::FormatSize;
 using app::GetMainField;
 using app::SetIdleState;
 using app::SetMainField;
+using app::SetFailureStatus;
 using app::SetProgress;
 using app::SetStatus;
 using app::ShowError;
@@ -211,7 +212,7 @@ TransferOutcome Reception::Run() {
     SetStatus(L"Receiving complete.");
     return {TransferEnd::kComplete, TransferReason::kNone};
   }
-  SetStatus(L"Some files may not received.");
+  SetFailureStatus(L"Some files may not received.");
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }

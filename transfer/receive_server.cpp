@@ -14,11 +14,14 @@
 #include <thread>
 
 #include "app/status.h"
+#include "platform/codepage.h"
+#include "platform/error_text.h"
 #include "platform/socket_library.h"
 #include "transfer/receiver.h"
 
 namespace transfer {
 
+using app::SetFailureStatus;
 using app::SetStatus;
 using app::ShowError;
 
@@ -26,10 +29,16 @@ namespace {
 
 constexpr int kBacklog = 256;
 
+// "Error bind %d\n" with the system's reason after the number: "Error bind 98 (Address already
+// in use)\n".
 std::wstring ErrorText(const wchar_t* format, int code) {
   wchar_t text[64];
   std::swprintf(text, 64, format, code);
-  return text;
+  std::wstring result = text;
+  std::wstring reason;
+  platform::MultiByteToWide(platform::SystemErrorReason(code), reason);
+  result.insert(result.size() - 1, L" (" + reason + L")");
+  return result;
 }
 
 ServerStart FailToStart(ServerStartStep step, int code, int socket,
@@ -39,17 +48,30 @@ ServerStart FailToStart(ServerStartStep step, int code, int socket,
   // A socket that could not be made shows up as a failed bind, as it does on the device.
   ShowError(ErrorText(step == ServerStartStep::kListen ? L"Error listen %d\n" : L"Error bind %d\n",
                       code));
-  SetStatus(L"Cannot start server");
+  SetFailureStatus(L"Cannot start server");
   if (socket >= 0) close(socket);
   return start;
+}
+
+std::string PeerAddress(int socket) {
+  sockaddr_in from{};
+  socklen_t length = sizeof from;
+  char text[INET_ADDRSTRLEN] = {};
+  if (getpeername(socket, reinterpret_cast<sockaddr*>(&from), &length) != 0 ||
+      from.sin_family != AF_INET || !inet_ntop(AF_INET, &from.sin_addr, text, sizeof text))
+    return {};
+  return text;
 }
 
 void StartConnectionThread(int socket, ReceiverSeams* seams) {
   if (seams) ++seams->accepted;
   try {
     std::thread([socket, seams] {
+      // Taken first: a refused connection is closed inside ReceiveConnection.
+      const std::string peer = seams && seams->peerEnded ? PeerAddress(socket) : std::string();
       const TransferOutcome outcome = ReceiveConnection(socket, seams);
       if (seams && seams->ended) seams->ended(outcome);
+      if (seams && seams->peerEnded) seams->peerEnded(peer, outcome);
       if (seams) ++seams->finished;
     }).detach();
   } catch (const std::system_error&) {

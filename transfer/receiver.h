@@ -33,6 +33,9 @@ struct ReceiverSeams {
   std::atomic<int> finished{0};
   // Called on a connection's thread with what it came to, before it counts as finished.
   std::function<void(const TransferOutcome&)> ended;
+  // The same, with the dotted address the connection came from (empty when it cannot be had),
+  // for a front end that tells each transfer's peer.
+  std::function<void(const std::string& peer, const TransferOutcome&)> peerEnded;
 };
 
 // The thread routines: ServerThread listens on the port for the whole run and takes each

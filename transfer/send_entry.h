@@ -11,4 +11,24 @@ struct SendEntry {
   std::string directory;  // "/" for a file chosen by itself, else e.g. "Photos\2010\"
 };
 
+// Why the analysis leaves a file or folder of the selection out of the send.
+enum class SkipReason {
+  kLineBreakInName,  // a line feed or carriage return would end the header line early
+  kBackslashInName,  // "\" is the protocol's level separator: the receiver would read levels
+  kNameTooLong,      // its "Name" value would exceed the 260 bytes a message value holds
+  kPathTooLong,      // its "Directory" value would (a folder: with everything below it)
+  kNotRegularFile,   // a FIFO, device or socket: nothing that can be sent as a file
+  kUnlistable,       // a folder whose entries could not be read
+  kTotalTooLarge,    // the announced total would pass the largest signed 64-bit number
+};
+
+// A file or folder left out of the send, with the path as the user reads it (native form,
+// local multibyte encoding, the name exactly as the file system holds it).
+struct SkippedEntry {
+  std::string path;
+  SkipReason reason;
+
+  bool operator==(const SkippedEntry&) const = default;
+};
+
 }  // namespace transfer

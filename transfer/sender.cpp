@@ -18,6 +18,7 @@
 #include "platform/codepage.h"
 #include "platform/file_reader.h"
 #include "platform/power.h"
+#include "platform/trace.h"
 #include "resources/ids.h"
 #include "transfer/analysis.h"
 #include "transfer/message_writer.h"
@@ -30,6 +31,7 @@ namespace transfer {
 using app::AppState;
 using app::GetMainField;
 using app::SetIdleState;
+using app::SetFailureStatus;
 using app::SetProgress;
 using app::SetStatus;
 using app::ShowError;
@@ -86,6 +88,7 @@ std::size_t ReadBlock(platform::FileReader& file, char* data, std::size_t want) 
 struct Progress {
   std::int64_t total = 0;
   std::int64_t sent = 0;
+  std::int32_t files = 0;  // file messages whose every byte went out
   SpeedMeter speed{platform::GetTickCount()};
 
   void Add(std::int64_t bytes) {
@@ -111,9 +114,9 @@ enum class FileSent {
 // stream stays in step: bytes beyond the size are left out. A file that gives out early cannot
 // be made whole; it is not filled up with anything (the receiver would store and count the
 // filling), the caller resets the connection instead.
-FileSent SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
+FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
                   platform::FileReader& file, Progress& progress) {
-  if (!out.Header(FileHeaderText(size, entry.name, entry.directory))) return FileSent::kFailed;
+  if (!out.Header(header)) return FileSent::kFailed;
   std::int64_t remaining = size;
   while (remaining > 0) {
     if (app::State().cancelRequested.load()) return FileSent::kFailed;
@@ -126,7 +129,7 @@ FileSent SendFile(Outgoing& out, const SendEntry& entry, std::int64_t size,
     progress.Add(static_cast<std::int64_t>(have));
   }
   char probe;
-  if (size > 0 && file.Read(&probe, 1) > 0) return FileSent::kGrew;
+  if (file.Read(&probe, 1) > 0) return FileSent::kGrew;
   return FileSent::kWhole;
 }
 
@@ -143,13 +146,17 @@ Written WriteTransfer(int socket, Progress& progress) {
   AppState& s = app::State();
   Outgoing out(socket);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
+  // A message text is empty when a value could not go into a header; nothing of it is written.
+  bool refused = false;
   for (const std::string& directory : s.directoryList) {
     if (!held) break;
-    held = out.Header(DirectoryMessageText(directory));
+    const std::string text = DirectoryMessageText(directory);
+    refused = refused || text.empty();
+    held = out.Header(text);
   }
   progress.speed = SpeedMeter(platform::GetTickCount());
   if (!held) return {TransferReason::kConnectionLost, false};
-  TransferReason reason = TransferReason::kNone;
+  TransferReason reason = refused ? TransferReason::kEntrySkipped : TransferReason::kNone;
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
@@ -163,12 +170,21 @@ Written WriteTransfer(int socket, Progress& progress) {
       continue;
     }
     platform::FileReader file;
-    if (size > 0 && !file.Open(entry.path)) {
+    // A file that reports no size may still hold data (the files of /proc and /sys do): it is
+    // opened too, so that the probe past its announced end finds that data and the file counts
+    // as not sent. An empty file that cannot be opened still goes out empty, as it always did.
+    if (!file.Open(entry.path) && size > 0) {
       note(TransferReason::kFilePassedOver);
       continue;
     }
-    switch (SendFile(out, entry, size, file, progress)) {
+    const std::string header = FileHeaderText(size, entry.name, entry.directory);
+    if (header.empty()) {
+      note(TransferReason::kEntrySkipped);
+      continue;
+    }
+    switch (SendFile(out, header, size, file, progress)) {
       case FileSent::kWhole:
+        ++progress.files;
         break;
       case FileSent::kGrew:
         note(TransferReason::kFileChanged);
@@ -231,12 +247,13 @@ struct SendingFlagRelease {
 
 namespace {
 
-TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
+TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts, SendTally* tally,
+                     const std::vector<SkippedEntry>& leftOut) {
   AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
   if (s.sending.exchange(true)) {
-    SetStatus(L"A send is already running.");
+    SetFailureStatus(L"A send is already running.");
     return {TransferEnd::kFailed, TransferReason::kAlreadySending};
   }
   const SendingFlagRelease release;
@@ -247,9 +264,13 @@ TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
   s.cancelRequested.store(false);
   s.directoryList.clear();
   s.sendList.clear();
+  s.skippedList = leftOut;
   s.totalBytes = 0;
+  if (tally) *tally = SendTally{};
   RunAnalysisDialog();
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
+  for (const SkippedEntry& skipped : s.skippedList)
+    Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
 
   SetIdleState(false);
   // The bar of the last transfer is no part of this one, whatever becomes of it.
@@ -279,13 +300,19 @@ TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
     SetStatus(L"Sending");
     Progress progress;
     progress.total = s.totalBytes;
+    const std::uint32_t started = platform::GetTickCount();
     Written written = WriteTransfer(socket, progress);
     TransferReason reason = written.reason;
     if (written.inStep) {
       endedInOrder = ReceiverClosedInOrder(socket, s.transferSocket, timeouts.confirm);
       if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
     }
+    if (tally)
+      *tally = SendTally{progress.files, progress.sent,
+                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
     if (!s.cancelRequested.load()) {
+      if (reason == TransferReason::kNone && !s.skippedList.empty())
+        reason = TransferReason::kEntrySkipped;
       if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
         reason = TransferReason::kShortOfTotal;
       if (reason == TransferReason::kNone) {
@@ -293,7 +320,7 @@ TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
         SetStatus(L"Transfer complete.");
         outcome = {TransferEnd::kComplete, TransferReason::kNone};
       } else {
-        SetStatus(L"Some files may not sent.");
+        SetFailureStatus(L"Some files may not sent.");
         outcome = {TransferEnd::kPartial, reason};
       }
     }
@@ -310,8 +337,9 @@ TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts) {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts) {
-  const TransferOutcome outcome = Send(port, timeouts);
+TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
+                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
+  const TransferOutcome outcome = Send(port, timeouts, tally, leftOut);
   app::ReportTransferEnd(app::TransferSide::kSend, outcome);
   return outcome;
 }

@@ -177,7 +177,8 @@ TEST_F(MainWindowTest, ASendThatEndsInAnErrorShowsItsOutcomeOverAnEmptyBar) {
   hptest::TempDir files;
   const std::string file = (files.path() / "parcel.txt").string();
   std::ofstream(file) << "parcel";
-  const std::wstring refused = L"Connect error " + std::to_wstring(ECONNREFUSED);
+  const std::wstring refused =
+      L"Connect error " + std::to_wstring(ECONNREFUSED) + L" (Connection refused)";
   const struct {
     const char* name;
     bool chosen;

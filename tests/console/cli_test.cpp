@@ -135,7 +135,9 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
   EXPECT_TRUE(run.partial);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
-  EXPECT_TRUE(run.err.empty()) << run.err;
+  // Nothing on the error stream but, when it was printed before the end, the line that tells
+  // that the second transfer was stopped.
+  EXPECT_TRUE(run.err.empty() || run.err == "Transfer from 127.0.0.1: stopped\n") << run.err;
   // Not a terminal: plain lines, the progress when it reaches a further tenth (three blocks of
   // 20480 bytes make 33, 66 and 100 percent).
   EXPECT_TRUE(InOrder(run.out, {"Server starting\n", "Server running\n", "Receiving\n",
@@ -209,11 +211,76 @@ TEST(Cli, ReceiveWithoutStoreFailsWhenTheDefaultFolderCannotBeMade) {
   });
 }
 
+// `receive --once` ends after its first transfer, an address announcement not counted, with
+// the transfer's outcome as its exit status; Ctrl-C before it gives 130.
+TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::filesystem::path store = temp.path() / "store";
+  std::filesystem::create_directory(store);
+  struct Row {
+    const char* name;
+    std::string stream;  // empty: Ctrl-C instead
+    int exit;
+    std::string out, err;
+  };
+  const Row rows[] = {
+      {"complete", OpeningHeaderText(2) + FileHeaderText(2, "a.txt", "/") + "hi", 0,
+       "Transfer from 127.0.0.1: complete\n", ""},
+      {"cut short", OpeningHeaderText(10) + FileHeaderText(10, "b.txt", "/") + "12345", 1, "",
+       "Transfer from 127.0.0.1: not complete ("},
+      {"Ctrl-C", "", 130, "", ""},
+  };
+  struct Result {
+    std::string skipped;
+    bool running = false;
+    int status = -1;
+    std::string out, err;
+  };
+  for (const Row& row : rows) {
+    Result result;
+    std::thread([&] {
+      result.skipped = EnterNetworkNamespace();
+      if (!result.skipped.empty()) return;
+      CliProcess cli({"receive", "--once", "-q", "--store", store.string()});
+      result.running =
+          cli.ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); });
+      if (!result.running) return;
+      if (row.stream.empty()) {
+        kill(cli.pid(), SIGINT);
+      } else {
+        // An announcement first: it is no transfer and does not end the program.
+        for (const std::string& stream : {transfer::AddressAnnouncementText("10.0.0.9", false), row.stream}) {
+          const int s = ConnectToTransferPort();
+          if (s < 0) continue;
+          SendBytes(s, stream.data(), stream.size());
+          close(s);
+          cli.ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received"); },
+                        std::chrono::seconds(5));
+        }
+      }
+      result.status = cli.Wait();
+      result.out = cli.out;
+      result.err = cli.err;
+    }).join();
+    if (!result.skipped.empty()) GTEST_SKIP() << "no network namespace of our own: " << result.skipped;
+    ASSERT_TRUE(result.running) << row.name;
+    ASSERT_TRUE(WIFEXITED(result.status)) << row.name;
+    EXPECT_EQ(WEXITSTATUS(result.status), row.exit) << row.name << result.out << result.err;
+    EXPECT_TRUE(Contains(result.out, row.out)) << row.name << ": " << result.out;
+    EXPECT_TRUE(Contains(result.err, row.err)) << row.name << ": " << result.err;
+    EXPECT_EQ(Count(result.out + result.err, "Transfer from"), row.stream.empty() ? 0 : 1)
+        << row.name;
+  }
+}
+
 TEST(Cli, HelpAndWrongCommandLines) {
   hptest::ExpectCommandLines({
-      {"program help", {"--help"}, 0, "receive [--store DIR]", ""},
+      {"program help", {"--help"}, 0, "receive [--once] [-q] [-v] [--store DIR]", ""},
       {"command help", {"receive", "--help"}, 0,
-       "Usage: halcyonparcels-cli receive [--store DIR]", ""},
+       "Usage: halcyonparcels-cli receive [--once] [-q] [-v] [--store DIR]", ""},
+      {"command help names the options", {"receive", "--help"}, 0,
+       "  --once       end after the first transfer", ""},
       {"command help names the default folder", {"receive", "--help"}, 0,
        "Halcyonparcels in the download directory", ""},
       {"version", {"--version"}, 0, "halcyonparcels-cli 3.0\n", ""},
@@ -224,6 +291,7 @@ TEST(Cli, HelpAndWrongCommandLines) {
       {"store that is no directory", {"receive", "--store=/nonexistent/dir"}, 2, "",
        "is not a directory"},
       {"unknown option", {"receive", "--port", "1"}, 2, "", "unknown option '--port'"},
+      {"a flag with a value", {"receive", "--once=yes"}, 2, "", "option '--once' takes no value"},
   });
 }
 

@@ -191,8 +191,10 @@ TEST_F(CliTransferEndTest, AnInterruptedResendLeavesTheCompleteCopyAndKeepsThePa
                       std::chrono::seconds(30)));
   kill(cli.pid(), SIGKILL);
   cli.Wait();
-  ASSERT_TRUE(receiver_->ReadUntil(
-      [](const std::string& out) { return Contains(out, "Some files may not received.\n"); }));
+  // A status that says something was not done is on the error stream.
+  ASSERT_TRUE(receiver_->ReadUntil([&](const std::string&) {
+    return Contains(receiver_->err, "Some files may not received.\n");
+  }));
   EXPECT_TRUE(hptest::ReadFile(store_ / "film.bin") == first);
   std::error_code error;
   const auto part = fs::file_size(store_ / "film.bin.part", error);

@@ -129,6 +129,29 @@ TEST_P(ConsoleViewTest, ShowsProgressAsABarOnATerminalAndAtEachTenthElsewhere) {
   }
 }
 
+TEST_P(ConsoleViewTest, FailureStatusesAndFailureLinesGoToTheErrorStreamOnce) {
+  SetIdleState(false);
+  SetStatus(L"Sending");
+  SetProgress(40);
+  // As the console's status sink does it: the view prints, then the main window shows it.
+  view_.PrintFailureStatus(L"Some files may not sent.");
+  SetStatus(L"Some files may not sent.");
+  view_.PrintLine("Not sent: /a/fifo: not a regular file", true);
+  view_.PrintLine("Sent 1 file, 4 B in 0.0 s (4.0 kB/s)", false);
+  SetIdleState(true);
+  EXPECT_EQ(err_.Text(), "Some files may not sent.\nNot sent: /a/fifo: not a regular file\n");
+  const std::string out = out_.Text();
+  EXPECT_EQ(out.find("Some files may not sent."), std::string::npos) << out;
+  EXPECT_NE(out.find("Sending\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("Sent 1 file, 4 B in 0.0 s (4.0 kB/s)\n"), std::string::npos) << out;
+}
+
+TEST_P(ConsoleViewTest, WithoutProgressNeitherBarNorProgressLinesAreShown) {
+  view_.ShowProgress(false);
+  Receive();
+  EXPECT_EQ(out_.Text(), "Receiving\nReceiving (512 kb/sec)\nReceiving complete.\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Output, ConsoleViewTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Terminal" : "Plain"; });
 

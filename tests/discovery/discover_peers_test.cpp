@@ -178,4 +178,43 @@ TEST_F(DiscoverPeersAcceptTest, AConnectionThatWentAwayIsPassedOverAndTheNextIsR
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(DiscoverPeersAcceptTest, APeerThatDribblesBytesCannotHoldTheWaitPastItsDeadline) {
+  // The answer arrives a byte at a time, each well within any per-receive limit, and would take
+  // far longer than the wait; the wait still ends at its deadline, while the peer dribbles on.
+  const std::string answer = Announcement("10.9.9.9");
+  std::atomic<bool> stop{false};
+  std::atomic<bool> dribbling{false};
+  std::atomic<bool> dribbledAll{false};
+  std::thread dribbler([&] {
+    int fd = -1;
+    WaitFor([&] {
+      fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const sockaddr_in to = hptest::Ipv4("127.0.0.1", port_);
+      if (connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) return true;
+      close(fd);
+      fd = -1;
+      return false;
+    });
+    if (fd < 0) return;
+    dribbling = true;
+    // 200 ms a byte: the answer but its last byte takes several seconds; then the last byte is
+    // held back for up to a minute.
+    for (std::size_t i = 0; !stop.load() && i + 1 < answer.size(); ++i) {
+      send(fd, &answer[i], 1, MSG_NOSIGNAL);
+      WaitFor([&] { return stop.load(); }, std::chrono::milliseconds(200));
+    }
+    if (!stop.load()) dribbledAll = true;
+    WaitFor([&] { return stop.load(); }, std::chrono::minutes(1));
+    close(fd);
+  });
+  std::vector<std::string> peers;
+  EXPECT_TRUE(DiscoverPeers(std::chrono::milliseconds(800), peers, port_));
+  const bool stillDribbling = dribbling.load() && !dribbledAll.load();
+  stop = true;
+  dribbler.join();
+  EXPECT_TRUE(stillDribbling) << "the wait ended only when the peer had sent its bytes";
+  // What did not arrive whole by the deadline is no answer.
+  EXPECT_TRUE(peers.empty());
+}
+
 }  // namespace

@@ -1,9 +1,18 @@
 #include "transfer/analysis.h"
 
+#include <linux/capability.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,6 +23,7 @@
 
 #include "app/state.h"
 #include "platform/paths.h"
+#include "transfer/message.h"
 #include "resources/ids.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
@@ -25,7 +35,11 @@ using app::AppState;
 using transfer::AnalysisDialogProc;
 using transfer::AnalysisThread;
 using transfer::RunAnalysisDialog;
+using transfer::NameRefusal;
 using transfer::SendEntry;
+using transfer::SkippedEntry;
+using transfer::SkipReason;
+using transfer::kMessageValueLimit;
 using transfer::WalkFolder;
 
 namespace {
@@ -52,6 +66,7 @@ class AnalysisTest : public ::testing::Test {
     s.selection.clear();
     s.sendList.clear();
     s.directoryList.clear();
+    s.skippedList.clear();
     s.totalBytes = 0;
     s.instance.store(nullptr);
     s.mainWindow.store(nullptr);
@@ -155,6 +170,156 @@ TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {
   WalkFolder(Device(), "Big");
   EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Big\\"}));
   EXPECT_TRUE(app::State().sendList.empty());
+}
+
+std::string Native(const std::string& device) { return platform::DeviceToNativePath(device); }
+
+TEST(NameRefusal, NamesTheProtocolCannotCarry) {
+  struct Row {
+    const char* name;
+    std::string value;
+    std::optional<SkipReason> refusal;
+  };
+  const Row rows[] = {
+      {"plain", "a.txt", std::nullopt},
+      {"colon and blanks", "a b:c", std::nullopt},
+      {"line feed", "r\n\nType:file", SkipReason::kLineBreakInName},
+      {"carriage return", "r\rx", SkipReason::kLineBreakInName},
+      {"backslash", "a\\b", SkipReason::kBackslashInName},
+      {"260 bytes", std::string(kMessageValueLimit, 'n'), std::nullopt},
+      {"261 bytes", std::string(kMessageValueLimit + 1, 'n'), SkipReason::kNameTooLong},
+  };
+  for (const Row& row : rows) EXPECT_EQ(NameRefusal(row.value), row.refusal) << row.name;
+}
+
+TEST_F(AnalysisTest, NamesThatCannotBeCarriedAreSkippedAFolderWithEverythingBelowIt) {
+  // The name with which a peer would plant a file of its choosing, were it written as it is.
+  const std::string planted = "r\n\nType:file\nSize:5\nName:planted.sh\n\nevil!";
+  WriteFile(dir_.path() / "Box" / "ok.txt", 2);
+  WriteFile(dir_.path() / "Box" / planted, 3);
+  WriteFile(dir_.path() / "Box" / "cr\rname", 3);
+  WriteFile(dir_.path() / "Box" / "back\\slash", 3);
+  WriteFile(dir_.path() / "Box" / "bad\nfolder" / "inner.txt", 3);
+  WriteFile(dir_.path() / "Box" / "bad\nfolder" / "deeper" / "x", 3);
+  WalkFolder(Device(), "Box");
+  const std::string box = Native(Device("Box")) + "/";
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Box\\"}));
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Box\\ok.txt", "ok.txt", "Box\\"}}));
+  EXPECT_EQ(app::State().totalBytes, 2);
+  const std::set<std::pair<std::string, SkipReason>> expected = {
+      {box + planted, SkipReason::kLineBreakInName},
+      {box + "cr\rname", SkipReason::kLineBreakInName},
+      {box + "back\\slash", SkipReason::kBackslashInName},
+      {box + "bad\nfolder", SkipReason::kLineBreakInName},
+  };
+  std::set<std::pair<std::string, SkipReason>> skipped;
+  for (const SkippedEntry& e : app::State().skippedList) skipped.insert({e.path, e.reason});
+  EXPECT_EQ(skipped, expected);
+}
+
+TEST_F(AnalysisTest, AFolderWhosePathPassesTheValueLimitIsSkippedWithEverythingBelowIt) {
+  // "Deep\" then levels of 50 bytes and their "\": the fifth level makes 5 + 5 * 51 = 260
+  // bytes, the most a value holds; the sixth passes it.
+  const std::string level(50, 'L');
+  fs::path folder = dir_.path() / "Deep";
+  std::string relative = "Deep\\";
+  for (int i = 0; i < 6; ++i) {
+    folder /= level;
+    relative += level + "\\";
+  }
+  WriteFile(folder / "f", 1);
+  WriteFile(folder.parent_path() / "g", 2);
+  WalkFolder(Device(), "Deep");
+  ASSERT_EQ(app::State().directoryList.size(), 6u);
+  EXPECT_EQ(app::State().directoryList.back().size(), kMessageValueLimit);
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\" + relative.substr(0, 260) + "g",
+                                               "g", relative.substr(0, 260)}}));
+  ASSERT_EQ(app::State().skippedList.size(), 1u);
+  EXPECT_EQ(app::State().skippedList[0],
+            (SkippedEntry{Native(Device() + "\\" + relative), SkipReason::kPathTooLong}));
+}
+
+TEST_F(AnalysisTest, FifosSocketsAndDevicesAreSkippedAsNoRegularFiles) {
+  WriteFile(dir_.path() / "Odd" / "plain", 4);
+  ASSERT_EQ(mkfifo((dir_.path() / "Odd" / "fifo").c_str(), 0600), 0);
+  const int unixSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (dir_.path() / "Odd" / "sock").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, socketPath.c_str());
+  ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  // A link to a device is read through, as a link to a file is.
+  fs::create_symlink("/dev/null", dir_.path() / "Odd" / "null");
+  WalkFolder(Device(), "Odd");
+  close(unixSocket);
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Odd\\plain", "plain", "Odd\\"}}));
+  EXPECT_EQ(app::State().totalBytes, 4);
+  std::set<std::string> skipped;
+  for (const SkippedEntry& e : app::State().skippedList) {
+    EXPECT_EQ(e.reason, SkipReason::kNotRegularFile) << e.path;
+    skipped.insert(e.path);
+  }
+  const std::string odd = Native(Device("Odd")) + "/";
+  EXPECT_EQ(skipped, (std::set<std::string>{odd + "fifo", odd + "sock", odd + "null"}));
+}
+
+// Takes the calling thread's power to read any folder away (capabilities are per thread), so
+// that a folder without read permission cannot be listed by a test that runs as root either.
+bool DropReadOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (syscall(SYS_capget, &header, data) != 0) return false;
+  data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+  return syscall(SYS_capset, &header, data) == 0;
+}
+
+TEST_F(AnalysisTest, AFolderThatCannotBeListedIsSkippedNotSentEmpty) {
+  WriteFile(dir_.path() / "Top" / "a", 1);
+  WriteFile(dir_.path() / "Top" / "Locked" / "hidden", 5);
+  fs::permissions(dir_.path() / "Top" / "Locked", fs::perms::none);
+  bool dropped = false;
+  std::thread([&] {
+    dropped = DropReadOverride();
+    if (dropped) WalkFolder(Device(), "Top");
+  }).join();
+  fs::permissions(dir_.path() / "Top" / "Locked", fs::perms::owner_all);
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Top\\"}));
+  EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Top\\a", "a", "Top\\"}}));
+  ASSERT_EQ(app::State().skippedList.size(), 1u);
+  EXPECT_EQ(app::State().skippedList[0],
+            (SkippedEntry{Native(Device("Top") + "\\Locked\\"), SkipReason::kUnlistable}));
+}
+
+// A temporary folder on a tmpfs, whose files may be as large as a signed 64-bit size allows;
+// empty when the machine has none.
+std::string HugeFileFolder() {
+  std::string pattern = "/dev/shm/hp-test-XXXXXX";
+  return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+TEST_F(AnalysisTest, AFileThatWouldOverflowTheTotalIsSkippedAndTheTotalStaysExact) {
+  const std::string folder = HugeFileFolder();
+  if (folder.empty()) GTEST_SKIP() << "no tmpfs at /dev/shm for sparse files of 2^62 bytes";
+  const std::int64_t huge = std::int64_t{1} << 62;
+  bool made = true;
+  for (const char* name : {"a", "b", "c"}) {
+    const std::string path = folder + "/Sparse/" + name;
+    fs::create_directories(folder + "/Sparse");
+    made = made && truncate((std::ofstream(path), path).c_str(), huge) == 0;
+  }
+  if (made) WalkFolder(platform::NativeToDevicePath(folder), "Sparse");
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  if (!made) GTEST_SKIP() << "/dev/shm does not take files of 2^62 bytes";
+  // 2 * 2^62 is already one past the largest signed 64-bit number: the first file the walk
+  // meets is counted, the other two are left out.
+  EXPECT_EQ(app::State().sendList.size(), 1u);
+  EXPECT_EQ(app::State().totalBytes, huge);
+  ASSERT_EQ(app::State().skippedList.size(), 2u);
+  for (const SkippedEntry& e : app::State().skippedList)
+    EXPECT_EQ(e.reason, SkipReason::kTotalTooLarge) << e.path;
 }
 
 // The analysis thread on a dialog model that no loop runs: the thread is called directly.

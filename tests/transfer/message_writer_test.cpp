@@ -7,6 +7,7 @@
 using transfer::AddressAnnouncementText;
 using transfer::DirectoryMessageText;
 using transfer::FileHeaderText;
+using transfer::HeaderCarries;
 using transfer::OpeningHeaderText;
 
 namespace {
@@ -35,6 +36,23 @@ TEST(MessageWriter, PiecesAreTheBytesOfTheFormat) {
        "Version:3.0\n\nType:ip\nSize:0\nFlags:0\n\n\n\n"},
   };
   for (const Row& row : rows) EXPECT_EQ(row.written, row.expected) << row.name;
+}
+
+TEST(MessageWriter, AValueWithALineBreakIsNeverWritten) {
+  struct Row {
+    const char* name;
+    std::string written;
+  };
+  const Row rows[] = {
+      {"line feed in a name", FileHeaderText(5, "r\n\nType:file\nName:planted.sh", "/")},
+      {"carriage return in a name", FileHeaderText(5, "a\rb", "/")},
+      {"line feed in a file's directory", FileHeaderText(5, "a", "Box\n\\")},
+      {"line feed in a directory message", DirectoryMessageText("Box\n\nType:file\\")},
+      {"carriage return in a directory message", DirectoryMessageText("Box\r\\")},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.written, "") << row.name;
+  EXPECT_TRUE(HeaderCarries("a:b c\\d"));
+  EXPECT_FALSE(HeaderCarries("a\nb"));
 }
 
 TEST(MessageWriter, TransferStreamIsThePiecesInOrder) {

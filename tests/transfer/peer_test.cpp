@@ -1,6 +1,7 @@
 #include "transfer/peer.h"
 
 #include <fcntl.h>
+#include <netdb.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,7 +13,9 @@
 #include "tests/wait.h"
 
 using transfer::AnnounceAddress;
+using transfer::ConnectErrorText;
 using transfer::ConnectToPeer;
+using transfer::InvalidAddressText;
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST_F(PeerTest, ARefusedConnectionShowsTheErrorNumberAndClearsTheHolder) {
   ASSERT_NE(port, 0);
   EXPECT_FALSE(ConnectToPeer("127.0.0.1", app::State().transferSocket, port));
   EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"Connect error " + std::to_wstring(ECONNREFUSED) +
-                                                L"\n"}));
+                                                L" (Connection refused)\n"}));
   EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
@@ -48,8 +51,28 @@ TEST_F(PeerTest, ANameThatDoesNotResolveShowsInvalidAddress) {
   const std::string name = "no..such-peer.invalid";
   platform::SocketField holder;
   EXPECT_FALSE(ConnectToPeer(name, holder, hptest::UnusedPort()));
-  EXPECT_EQ(Boxes(), (std::vector<std::wstring>{L"Invalid address no..such-peer.invalid\n"}));
+  EXPECT_EQ(Boxes(),
+            (std::vector<std::wstring>{L"Invalid address no..such-peer.invalid (name not found)\n"}));
   EXPECT_EQ(holder.Get(), platform::kNoSocket);
+}
+
+TEST(PeerErrorText, EachErrorKeepsItsTextAndAddsTheSystemsReasonBeforeTheLineFeed) {
+  struct Row {
+    std::wstring text;
+    std::wstring expected;
+  };
+  const Row rows[] = {
+      {ConnectErrorText(ECONNREFUSED),
+       L"Connect error " + std::to_wstring(ECONNREFUSED) + L" (Connection refused)\n"},
+      {ConnectErrorText(EHOSTUNREACH),
+       L"Connect error " + std::to_wstring(EHOSTUNREACH) + L" (No route to host)\n"},
+      {ConnectErrorText(ETIMEDOUT),
+       L"Connect error " + std::to_wstring(ETIMEDOUT) + L" (Connection timed out)\n"},
+      {InvalidAddressText("nas.local", EAI_NONAME), L"Invalid address nas.local (name not found)\n"},
+      {InvalidAddressText("nas.local", EAI_AGAIN),
+       L"Invalid address nas.local (temporary failure in name resolution)\n"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.text, row.expected);
 }
 
 TEST_F(PeerTest, DottedAddressesAndHostNamesConnectWithABlockingSocketInTheHolder) {

@@ -499,6 +499,36 @@ TEST_F(ReceivingWithAHeldWriteTest, NothingIsReadAfterStopEvenWhatTheConnectionS
   close(s);
 }
 
+// A front end that tells each connection's peer and outcome.
+class ReceivingWithPeersTest : public ReceivingServerTest {
+ protected:
+  void ConfigureSeams(ReceiverSeams& seams) override {
+    seams.peerEnded = [this](const std::string& peer, const TransferOutcome& outcome) {
+      std::lock_guard<std::mutex> lock(peersMutex_);
+      peers_.emplace_back(peer, outcome);
+    };
+  }
+  std::vector<std::pair<std::string, TransferOutcome>> Peers() {
+    std::lock_guard<std::mutex> lock(peersMutex_);
+    return peers_;
+  }
+
+  std::mutex peersMutex_;
+  std::vector<std::pair<std::string, TransferOutcome>> peers_;
+};
+
+TEST_F(ReceivingWithPeersTest, EachConnectionsPeerAddressComesWithItsOutcome) {
+  Deliver(TransferStream({}, {{"a.txt", "/", "abc"}}));
+  Deliver(OpeningHeaderText(10) + FileHeaderText(10, "cut.txt", "/") + "12345");
+  Deliver(AddressAnnouncementText("10.0.0.7", false));
+  const std::vector<std::pair<std::string, TransferOutcome>> expected = {
+      {"127.0.0.1", {TransferEnd::kComplete, TransferReason::kNone}},
+      {"127.0.0.1", {TransferEnd::kPartial, TransferReason::kConnectionLost}},
+      {"127.0.0.1", {TransferEnd::kAddress, TransferReason::kNone}},
+  };
+  EXPECT_EQ(Peers(), expected);
+}
+
 TEST_F(ReceivingServerTest, AServerThatCannotBindSaysSoAndReportsNotListening) {
   std::atomic<bool> done{false};
   ServerStart settledWith, returned;
@@ -521,5 +551,6 @@ TEST_F(ReceivingServerTest, AServerThatCannotBindSaysSoAndReportsNotListening) {
   EXPECT_EQ(Text(ids::kIdcStatus), L"Cannot start server");
   const auto boxes = Boxes();
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text, L"Error bind " + std::to_wstring(EADDRINUSE) + L"\n");
+  EXPECT_EQ(boxes[0].text,
+            L"Error bind " + std::to_wstring(EADDRINUSE) + L" (Address already in use)\n");
 }

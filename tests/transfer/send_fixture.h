@@ -197,6 +197,7 @@ inline void ResetSendState() {
   app::AppState& s = app::State();
   s.sendList.clear();
   s.directoryList.clear();
+  s.skippedList.clear();
   s.totalBytes = 0;
   s.selection.clear();
   s.cancelRequested = false;

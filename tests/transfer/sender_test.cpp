@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -163,6 +164,22 @@ TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
 }
 
+TEST_F(SenderTest, WhatTheProtocolCannotCarryIsLeftOutAndTheSendIsNotComplete) {
+  Write("Box/ok.txt", "fine");
+  Write("Box/r\n\nType:file\nSize:5\nName:planted.sh\n\nevil!", "x");
+  Write("Box/bad\nfolder/inner.txt", "y");
+  ASSERT_EQ(mkfifo(Native("Box/fifo").c_str(), 0600), 0);
+  Select({"Box"});
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  // Only what can be carried goes out, and the total is what went out.
+  EXPECT_EQ(peer.stream().trace, "V:3.0|4 D:Box/ F:ok.txt|Box\\|4|fine -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kEntrySkipped}));
+  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_EQ(app::State().skippedList.size(), 3u);
+}
+
 TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
   Write("x", "1");
   struct Row {
@@ -171,9 +188,10 @@ TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
     std::wstring box;
   };
   const Row rows[] = {
-      {"nobody listens", L"127.0.0.1", L"Connect error " + std::to_wstring(ECONNREFUSED) + L"\n"},
+      {"nobody listens", L"127.0.0.1",
+       L"Connect error " + std::to_wstring(ECONNREFUSED) + L" (Connection refused)\n"},
       // An empty label cannot go into a DNS query: the lookup fails without leaving the machine.
-      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid\n"},
+      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid (name not found)\n"},
   };
   for (const Row& row : rows) {
     hptest::ResetSendState();
@@ -303,6 +321,19 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   // The vanished file is the first thing that went wrong.
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(statusView_.Steps(), kShortSteps);
+}
+
+TEST_F(SenderTest, AFileThatReportsNoSizeButHoldsDataCountsAsNotSent) {
+  // The kernel's own files report size 0 and still read as text.
+  Write("empty", "");
+  Select({"empty"});
+  app::State().selection.push_back("\\proc\\self\\cmdline");
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  // The stream stays in step: it announces what the size said, and nothing is filled in.
+  EXPECT_EQ(peer.stream().trace, "V:3.0|0 F:empty|/|0| - F:cmdline|/|0| -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFileChanged}));
 }
 
 TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItHad) {

@@ -263,7 +263,8 @@ TEST_F(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) 
   EXPECT_FALSE(connected.load());
   const auto boxes = view_.Boxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, L"Connect error " + std::to_wstring(ETIMEDOUT) + L"\n");
+  EXPECT_EQ(boxes[0].text,
+            L"Connect error " + std::to_wstring(ETIMEDOUT) + L" (Connection timed out)\n");
   EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 

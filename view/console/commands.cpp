@@ -115,10 +115,14 @@ bool ParsedArguments::Has(std::string_view option) const {
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               const std::vector<std::string_view>& valueOptions) {
+                               const std::vector<std::string_view>& valueOptions,
+                               const std::vector<std::string_view>& flagOptions) {
   ParsedArguments parsed;
   const auto known = [&](std::string_view name) {
     return std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end();
+  };
+  const auto flag = [&](std::string_view name) {
+    return std::find(flagOptions.begin(), flagOptions.end(), name) != flagOptions.end();
   };
   bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -133,6 +137,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
     }
     const std::size_t equals = a.find('=');
     const std::string name = a.substr(0, equals);
+    if (flag(name)) {
+      if (equals != std::string::npos) {
+        parsed.error = "option '" + name + "' takes no value";
+        return parsed;
+      }
+      parsed.options.emplace_back(name, std::string());
+      continue;
+    }
     if (!known(name)) {
       parsed.error = "unknown option '" + name + "'";
       return parsed;

@@ -15,6 +15,9 @@ namespace console {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // the command could not do its work
 inline constexpr int kExitUsage = 2;    // the command line was wrong (the message says why)
+// Ended by a signal the program handled (Ctrl-C): 128 and the signal's number, as a shell
+// reports a command that a signal ended.
+constexpr int ExitForSignal(int signal) { return 128 + signal; }
 
 struct CliCommand {
   std::string_view name;     // as typed: "receive"
@@ -36,9 +39,10 @@ const std::vector<CliCommand>& CliCommands();
 int RunCli(int argc, char** argv);
 
 // A command's arguments taken apart: options that take a value ("--to ADDRESS" or
-// "--to=ADDRESS"), and operands. "--" ends the options.
+// "--to=ADDRESS"), options that take none ("-q", "--once"), and operands. "--" ends the options.
 struct ParsedArguments {
-  std::vector<std::pair<std::string, std::string>> options;  // in the order given
+  std::vector<std::pair<std::string, std::string>> options;  // in the order given; a flag's
+                                                             // value is empty
   std::vector<std::string> operands;
   std::string error;  // empty when the arguments are well formed
   // The value of the last occurrence of the option; empty when it was not given.
@@ -46,10 +50,11 @@ struct ParsedArguments {
   bool Has(std::string_view option) const;
 };
 
-// `valueOptions`: the options the command knows, each taking one value. Any other argument
-// that begins with "-" is an error.
+// `valueOptions`: the options the command knows that take one value; `flagOptions`: those that
+// take none. Any other argument that begins with "-" is an error.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               const std::vector<std::string_view>& valueOptions);
+                               const std::vector<std::string_view>& valueOptions,
+                               const std::vector<std::string_view>& flagOptions = {});
 
 // Prints "halcyonparcels-cli COMMAND: message" and the hint to --help on standard error;
 // returns kExitUsage.

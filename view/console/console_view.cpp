@@ -29,6 +29,35 @@ void ConsoleView::OnStatus(std::function<void(const std::wstring&)> listener) {
   listener_ = std::move(listener);
 }
 
+void ConsoleView::ShowProgress(bool show) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  showProgress_ = show;
+  if (!show) EraseBar();
+}
+
+void ConsoleView::PrintFailureStatus(const std::wstring& status) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (status.empty() || status == status_) return;
+  status_ = status;
+  PrintLocked(Local(status), true);
+}
+
+void ConsoleView::PrintLine(const std::string& line, bool failure) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  PrintLocked(line, failure);
+}
+
+void ConsoleView::PrintLocked(const std::string& line, bool failure) {
+  const bool bar = barDrawn_;
+  EraseBar();
+  std::fflush(out_);
+  std::FILE* to = failure ? err_ : out_;
+  std::fprintf(to, "%s\n", line.c_str());
+  std::fflush(to);
+  if (bar) DrawBar();
+  std::fflush(out_);
+}
+
 void ConsoleView::Closed(const win::Hwnd& dialog) {
   if (!IsMainWindow(dialog)) return;
   std::lock_guard<std::mutex> lock(mutex_);
@@ -90,6 +119,7 @@ void ConsoleView::PrintStatus(const std::wstring& status) {
 }
 
 void ConsoleView::PrintProgress(int percent) {
+  if (!showProgress_) return;
   if (terminal_) {
     percent_ = percent;
     if (busy_) DrawBar();
@@ -114,7 +144,7 @@ void ConsoleView::SetBusy(bool busy) {
 }
 
 void ConsoleView::DrawBar() {
-  if (!terminal_) return;
+  if (!terminal_ || !showProgress_) return;
   const int filled = std::max(0, std::min(percent_, 100)) * kBarWidth / 100;
   std::string bar = "\r\033[K[";
   bar.append(static_cast<std::size_t>(filled), '#');

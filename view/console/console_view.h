@@ -3,7 +3,9 @@
 // (field 110) each time it changes, draws the progress bar (113) on the line below it while a
 // transfer runs (a terminal only; elsewhere a plain line at each tenth of the way) and turns
 // every message box into a message on the error stream, answered at once. Only the main window
-// (dialog 101) is shown; the model stays the truth and this view just reads it.
+// (dialog 101) is shown; the model stays the truth and this view just reads it. Status texts
+// that say something was not done (PrintFailureStatus) go to the error stream, and so does
+// every line printed as a failure (PrintLine).
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -28,8 +30,18 @@ class ConsoleView : public win::View {
   // Called on the changing thread with each new status text, after it has been printed.
   void OnStatus(std::function<void(const std::wstring&)> listener);
 
+  // False: neither the bar nor the progress lines are shown (-q).
+  void ShowProgress(bool show);
+  // A status text that says something was not done, printed on the error stream at once; the
+  // change of field 110 to the same text that follows prints nothing more.
+  void PrintFailureStatus(const std::wstring& status);
+  // A line of the console's own (a summary, a skipped path), on the error stream when `failure`;
+  // the bar is redrawn below it. From any thread.
+  void PrintLine(const std::string& line, bool failure);
+
  private:
   void PrintStatus(const std::wstring& status);
+  void PrintLocked(const std::string& line, bool failure);
   void PrintProgress(int percent);
   void SetBusy(bool busy);
   void DrawBar();
@@ -38,6 +50,7 @@ class ConsoleView : public win::View {
   std::FILE* const out_;
   std::FILE* const err_;
   const bool terminal_;
+  bool showProgress_ = true;
   std::mutex mutex_;
   std::function<void(const std::wstring&)> listener_;
   std::wstring status_;

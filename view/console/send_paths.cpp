@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 #include "resources/ids.h"
 #include "selection/selection_list.h"
-#include "transfer/sender.h"
 
 namespace console {
 
@@ -15,23 +14,38 @@ using app::SetMainField;
 using selection::AddSelection;
 using transfer::SendTransfer;
 using transfer::TransferOutcome;
+using transfer::SendTally;
+using transfer::SkippedEntry;
+using transfer::SkipReason;
 
-std::string DevicePathOf(const std::string& nativePath) {
+std::string AbsolutePathOf(const std::string& nativePath) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(nativePath, error);
   if (error) path = nativePath;
   std::string text = path.lexically_normal().string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return platform::NativeToDevicePath(text);
+  return text;
+}
+
+std::string DevicePathOf(const std::string& nativePath) {
+  return platform::NativeToDevicePath(AbsolutePathOf(nativePath));
 }
 
 TransferOutcome SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
-                          std::uint16_t port) {
-  for (const std::string& path : nativePaths) AddSelection(DevicePathOf(path));
+                          std::uint16_t port, SendTally* tally) {
+  std::vector<SkippedEntry> leftOut;
+  for (const std::string& path : nativePaths) {
+    const std::string absolute = AbsolutePathOf(path);
+    if (absolute.find('\\') != std::string::npos) {
+      leftOut.push_back(SkippedEntry{absolute, SkipReason::kBackslashInName});
+      continue;
+    }
+    AddSelection(platform::NativeToDevicePath(absolute));
+  }
   std::wstring wide;
   platform::MultiByteToWide(address, wide);
   SetMainField(ids::kIdcRecipientIp, wide);
-  return SendTransfer(port);
+  return SendTransfer(port, {}, tally, leftOut);
 }
 
 }  // namespace console

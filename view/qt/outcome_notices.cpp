@@ -20,6 +20,12 @@ QString PartialBody(TransferSide side, TransferReason reason) {
       return QStringLiteral("A file changed while it was sent.");
     case TransferReason::kConnectionLost:
       return QStringLiteral("The connection was lost before the end.");
+    case TransferReason::kTimedOut:
+      return QStringLiteral("The other computer stopped answering.");
+    case TransferReason::kUnconfirmed:
+      return QStringLiteral("The recipient did not confirm that it stored everything.");
+    case TransferReason::kEntrySkipped:
+      return QStringLiteral("Some files or folders were left out.");
     default:
       return side == TransferSide::kSend
                  ? QStringLiteral("Fewer bytes went over than were announced.")

@@ -1,0 +1,103 @@
+#include "view/console/outcome_text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace console {
+
+std::string ReasonText(TransferReason reason) {
+  switch (reason) {
+    case TransferReason::kNone:
+      return {};
+    case TransferReason::kFilePassedOver:
+      return "a file vanished, could not be read or could not be stored";
+    case TransferReason::kFileChanged:
+      return "a file changed its size while it went out";
+    case TransferReason::kConnectionLost:
+      return "the connection was lost";
+    case TransferReason::kShortOfTotal:
+      return "fewer bytes went over than announced";
+    case TransferReason::kUnconfirmed:
+      return "the receiver did not confirm that it stored everything";
+    case TransferReason::kTimedOut:
+      return "the peer stopped answering";
+    case TransferReason::kEntrySkipped:
+      return "files or folders were left out";
+    case TransferReason::kAlreadySending:
+      return "another send is running";
+    case TransferReason::kNothingToSend:
+      return "nothing to send";
+    case TransferReason::kConnectFailed:
+      return "no connection";
+    case TransferReason::kBusy:
+      return "another transfer was being received";
+    case TransferReason::kNoStorePath:
+      return "no store directory";
+    case TransferReason::kOldVersion:
+      return "the sender speaks another version of the protocol";
+    case TransferReason::kDeclined:
+      // The console has nobody to put the question to, so the setting refuses every transfer.
+      return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
+    case TransferReason::kAnalysisCancelled:
+    case TransferReason::kStopped:
+      return "stopped";
+  }
+  return "unknown";
+}
+
+std::string AmountText(std::int64_t bytes) {
+  if (bytes < 1000) return std::to_string(bytes) + " B";
+  static const char* const kUnits[] = {"kB", "MB", "GB", "TB", "PB", "EB"};
+  double value = static_cast<double>(bytes) / 1000.0;
+  std::size_t unit = 0;
+  // Rounded to one decimal before the unit is chosen, so 999,960 bytes read "1.0 MB".
+  while (value >= 999.95 && unit + 1 < std::size(kUnits)) {
+    value /= 1000.0;
+    ++unit;
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+  return text;
+}
+
+std::string SendSummary(bool complete, std::int32_t filesSent, std::int64_t filesMeant,
+                        std::int64_t bytes, std::int64_t milliseconds, std::int64_t leftOut) {
+  const std::int64_t counted = complete ? filesSent : filesMeant;
+  std::string line = "Sent " + std::to_string(filesSent);
+  if (!complete) line += " of " + std::to_string(filesMeant);
+  line += counted == 1 ? " file, " : " files, ";
+  char time[32];
+  std::snprintf(time, sizeof time, "%.1f s", static_cast<double>(milliseconds) / 1000.0);
+  // A send over in less than a millisecond is taken as one, which keeps the rate finite.
+  const double rate = static_cast<double>(bytes) * 1000.0 /
+                      static_cast<double>(std::max<std::int64_t>(milliseconds, 1));
+  line += AmountText(bytes) + " in " + time + " (" +
+          AmountText(static_cast<std::int64_t>(std::min(rate, 9e18))) + "/s)";
+  if (leftOut > 0) line += ", " + std::to_string(leftOut) + " left out";
+  return line;
+}
+
+std::string PrintablePath(const std::string& path) {
+  std::string shown;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace console
