@@ -22,6 +22,7 @@ class Advertisiment;
 
 namespace app {
 
+class OutcomeListener;
 class StatusSink;
 
 struct AppState {
@@ -72,8 +73,20 @@ struct AppState {
   // Whether the wireless adapter test prints its diagnostic lines on standard output; cleared,
   // they go to the trace. The console keeps them out of its output unless asked (-v).
   std::atomic<bool> printAdapterDiagnostics{true};
+  // Files handed to the main window (dropped, or from a second start) while the selection dialog
+  // runs: that dialog shows the selection it was opened with, so they wait until it closes. UI
+  // thread.
+  bool selectionDialogRunning = false;
+  std::vector<std::string> handedFiles;
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
+  // Who hears how transfers end; none by default (app/status.h).
+  std::atomic<OutcomeListener*> outcomeListener{nullptr};
+  // How heard peers get their host names (discovery/heard_peers.h): none until start-up sets the
+  // reverse lookup, so that nothing asks a name server unless the program runs. The lookups
+  // still waiting on one.
+  std::atomic<std::string (*)(const std::string& address)> peerNameLookup{nullptr};
+  std::atomic<int> peerLookups{0};
 };
 
 AppState& State();

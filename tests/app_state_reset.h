@@ -33,6 +33,11 @@ inline void ResetAppState() {
   s.selection.clear();
   s.discoverySockets.clear();
   s.statusSink.store(nullptr);
+  s.outcomeListener.store(nullptr);
+  s.peerNameLookup.store(nullptr);
+  // Lookups still running belong to threads that outlived their test; they count themselves out.
+  s.selectionDialogRunning = false;
+  s.handedFiles.clear();
 }
 
 }  // namespace hptest

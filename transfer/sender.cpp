@@ -322,8 +322,10 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
-                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
+namespace {
+
+TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts, SendTally* tally,
+                     const std::vector<SkippedEntry>& leftOut) {
   AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
@@ -408,6 +410,15 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
   else
     s.transferSocket.Abort(socket);
   SetIdleState(true);
+  return outcome;
+}
+
+}  // namespace
+
+TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
+                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
+  const TransferOutcome outcome = Send(port, timeouts, tally, leftOut);
+  app::ReportTransferEnd(app::TransferSide::kSend, outcome);
   return outcome;
 }
 
