@@ -43,8 +43,8 @@ std::string DesktopHelpText() {
          "\n"
          "Qt's own options, such as -platform NAME, are taken as well.\n"
          "\n"
-         "Only one copy runs per user. When one already runs, it comes to the front; the\n"
-         "FILEs of the new start are not passed on to it.\n"
+         "Only one copy runs per user. When one already runs, it comes to the front and\n"
+         "adds the FILEs of the new start to its selection.\n"
          "\n"
          "halcyonparcels-cli is the console form of the program.\n";
 }

@@ -4,7 +4,9 @@
 #include <cwchar>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/main_layout.h"
 #include "app/main_options.h"
@@ -15,7 +17,10 @@
 #include "banner/banner.h"
 #include "discovery/discovery.h"
 #include "discovery/local_address.h"
+#include "platform/codepage.h"
+#include "platform/trace.h"
 #include "resources/ids.h"
+#include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
 #include "transfer/receiver.h"
@@ -28,6 +33,7 @@ using banner::BannerThread;
 using banner::OpenBannerLink;
 using discovery::GetLocalAddress;
 using discovery::SendDiscovery;
+using selection::SelectCommandLineFiles;
 using selection::SelectionDialogProc;
 using storepicker::SelectDirProc;
 using transfer::SendingThread;
@@ -87,6 +93,35 @@ void RunChild(int templateId, win::DialogProc proc) {
   win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
+// Files from outside the program join the selection as the file browser's Add puts them there.
+void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePaths) {
+  AppState& s = app::State();
+  if (s.selectionDialogRunning) {
+    s.handedFiles.insert(s.handedFiles.end(), nativePaths.begin(), nativePaths.end());
+    return;
+  }
+  for (const std::string& problem : SelectCommandLineFiles(nativePaths)) Trace(problem);
+  UpdateSummary(dialog);
+}
+
+void RunSelectionDialog(const win::Hwnd& dialog) {
+  AppState& s = app::State();
+  s.selectionDialogRunning = true;
+  RunChild(ids::kSelectionDialog, SelectionDialogProc);
+  s.selectionDialogRunning = false;
+  std::vector<std::string> handed;
+  handed.swap(s.handedFiles);
+  if (!handed.empty()) TakeFiles(dialog, handed);
+}
+
+// The store folder in the desktop's file manager.
+void OpenStoreFolder(const win::Hwnd& dialog) {
+  const std::wstring folder = win::GetDlgItemText(dialog, ids::kIdcStorePath, ids::kStorePathChars);
+  const win::Module* module = app::State().instance.load();
+  if (folder.empty() || !module || !module->openFolder) return;
+  module->openFolder(platform::WideToMultiByte(folder));
+}
+
 bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
   switch (command) {
     case ids::kCmdExit:
@@ -101,7 +136,10 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       return true;
     case ids::kCmdSelectFile:
     case ids::kIdcSelect:
-      RunChild(ids::kSelectionDialog, SelectionDialogProc);
+      RunSelectionDialog(dialog);
+      return true;
+    case ids::kCmdOpenStoreFolder:
+      OpenStoreFolder(dialog);
       return true;
     case ids::kCmdSendFile:
     case ids::kIdcSend:
@@ -146,6 +184,8 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     win::EndDialog(dialog, -1);
     return true;
   }
+  win::DragAcceptFiles(dialog, true);
+  win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
   if (options.startBanner) std::thread([] { BannerThread(); }).detach();
   if (options.startServer) {
     // The "notify" below makes peers connect back at once: wait (briefly) until the server
@@ -181,7 +221,9 @@ bool InitMainWindow(const win::Hwnd& dialog) {
 
 bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
                     win::LParam lParam) {
-  app::State().mainWindow.store(dialog);
+  // Files handed over while the selection dialog runs must not make status output and the
+  // receiver's field reads address the main window before that dialog has ended.
+  if (message != win::Msg::DropFiles) app::State().mainWindow.store(dialog);
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog, lParam);
@@ -200,6 +242,9 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
       return true;
     case win::Msg::Command:
       return OnCommand(dialog, win::LoWord(wParam), win::HiWord(wParam));
+    case win::Msg::DropFiles:
+      TakeFiles(dialog, *reinterpret_cast<const std::vector<std::string>*>(lParam));
+      return true;
     default:
       return false;
   }

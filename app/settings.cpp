@@ -28,6 +28,8 @@ constexpr std::size_t kIpLimit = 100;
 constexpr std::size_t kLastFileLimit = kPathBytes;
 constexpr std::size_t kAdServerLimit = 520;
 constexpr std::size_t kGeometryBytes = 64;
+// A switch: "false" and its kin with room to spare.
+constexpr std::size_t kSwitchLimit = 32;
 
 void PutUnit(std::vector<std::uint8_t>& bytes, std::size_t unit, std::uint16_t value) {
   bytes[2 * unit] = static_cast<std::uint8_t>(value & 0xFF);
@@ -139,6 +141,15 @@ bool ReadWindowGeometrySetting(std::wstring& text) {
 
 bool ReadAdServerSetting(std::wstring& text) {
   return ReadSetting(L"AdServer", kAdServerLimit, text);
+}
+
+bool ReadAskBeforeReceivingSetting() {
+  std::wstring text;
+  if (!ReadSetting(L"AskBeforeReceiving", kSwitchLimit, text)) return false;
+  const std::string value = platform::WideToUtf8(text);
+  for (const char* on : {"true", "yes", "on", "1"})
+    if (platform::SameAsciiNoCase(value, on)) return true;
+  return false;
 }
 
 void LoadSettings() {

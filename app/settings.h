@@ -29,6 +29,10 @@ bool ReadWindowGeometrySetting(std::wstring& text);
 // "AdServer": the advertising server as host or host:port, read with a limit of 520 bytes.
 bool ReadAdServerSetting(std::wstring& text);
 
+// "AskBeforeReceiving": whether an incoming transfer waits for the user's yes; off unless the
+// value is "true", "yes", "on" or "1" (any letter case).
+bool ReadAskBeforeReceivingSetting();
+
 // Directory into field 123 (the default store folder when there is no Directory value; an empty
 // one stays empty), IP into field 122, LastFile into browseDirectory when not empty.
 void LoadSettings();

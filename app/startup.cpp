@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cwchar>
 #include <random>
 
@@ -13,12 +14,15 @@
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "resources/resources.h"
+#include "selection/command_line_files.h"
 #include "selection/file_browser.h"
 #include "window/window.h"
 
 namespace app {
 
 using discovery::StartDiscovery;
+using selection::AbsoluteNativePaths;
+using selection::SelectCommandLineFiles;
 using discovery::StopDiscovery;
 
 namespace {
@@ -58,13 +62,16 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
                                       : options.instanceDirectory);
   if (single.TryClaim() == platform::SingleInstance::Claim::kAnotherRuns) {
     Trace("Another copy runs");
-    single.AskToRaise(kRaiseTimeout);
+    single.AskToRaise(kRaiseTimeout, AbsoluteNativePaths(options.files));
     return 0;
   }
+  for (const std::string& problem : SelectCommandLineFiles(options.files))
+    std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
 
   s.instance.store(module);
   // The file browser opens in the home folder until a LastFile setting says otherwise.
   s.browseDirectory = selection::HomeBrowseDirectory();
+  s.peerNameLookup.store(options.peerNameLookup);
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {
@@ -81,9 +88,16 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
     StartDiscovery();
   }
 
-  single.Serve([] {
+  single.Serve([module](std::vector<std::string> paths) {
     Trace("Raise request");
-    win::BringToFront(MainWindowItself());
+    // On the UI thread, where the main window exists once its dialog has started: a request that
+    // came while this copy was starting up waits for it.
+    if (!module->loop) return;
+    module->loop->Post([paths = std::move(paths)]() mutable {
+      const win::Hwnd main = MainWindowItself();
+      win::DropFiles(main, std::move(paths));
+      win::BringToFront(main);
+    });
   });
   const std::intptr_t endCode =
       win::DialogBox(module, ids::kMainDialog, nullptr, MainDialogProc,

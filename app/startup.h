@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/main_options.h"
+#include "discovery/heard_peers.h"
 #include "window/host.h"
 
 namespace app {
@@ -20,8 +22,11 @@ std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
 // the other's discovery datagrams for its own.
 std::int32_t DrawInstanceId();
 
-// What a test changes about a run; the program itself passes none.
+// What a run starts with, and what a test changes about it.
 struct StartupOptions {
+  // The files and folders named on the command line (native form, relative to the working
+  // directory unless absolute): selected at start, or handed to the copy that already runs.
+  std::vector<std::string> files;
   // Where the single-instance lock and socket live; empty: platform::InstanceDirectory().
   std::string instanceDirectory;
   // The main window's creation parameter; none: the program's defaults (parameter 0).
@@ -32,6 +37,8 @@ struct StartupOptions {
   // every adapter.
   std::function<void()> startDiscovery;
   std::function<void()> stopDiscovery;
+  // How heard peers get their host names; none: no name server is asked.
+  std::string (*peerNameLookup)(const std::string& address) = &discovery::ReverseLookup;
 };
 
 // The whole run, from "--- Start ---" to "--- Exit ---"; returns the exit code: the main

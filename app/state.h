@@ -12,7 +12,7 @@
 
 #include "platform/shared_handle.h"
 #include "platform/socket_field.h"
-#include "transfer/send_entry.h"
+#include "transfer/send_list.h"
 #include "window/host.h"
 #include "window/types.h"
 
@@ -22,6 +22,7 @@ class Advertisiment;
 
 namespace app {
 
+class OutcomeListener;
 class StatusSink;
 
 struct AppState {
@@ -52,13 +53,16 @@ struct AppState {
   // What one send transmits: emptied by the sending thread, filled by the analysis thread while
   // the sending thread waits, then read by the sending thread.
   std::int64_t totalBytes = 0;
-  std::vector<transfer::SendEntry> sendList;
+  transfer::SendList sendList;
   std::vector<std::string> directoryList;
   // What the analysis left out of the send and why, filled and read in turn like the two lists
   // above; every entry makes the send end as not complete.
   std::vector<transfer::SkippedEntry> skippedList;
   // Set while a sending thread owns the three fields above; a second send is refused meanwhile.
   std::atomic<bool> sending{false};
+  // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
+  // from the file; what reaches the peer is the same. Set by the tests of that path.
+  std::atomic<bool> plainFileBodies{false};
   // Discovery: entry i of the three lists belongs to one adapter.
   std::vector<sockaddr_in> discoveryLocalAddresses;
   std::vector<sockaddr_in> discoveryGroupAddresses;
@@ -69,8 +73,20 @@ struct AppState {
   // Whether the wireless adapter test prints its diagnostic lines on standard output; cleared,
   // they go to the trace. The console keeps them out of its output unless asked (-v).
   std::atomic<bool> printAdapterDiagnostics{true};
+  // Files handed to the main window (dropped, or from a second start) while the selection dialog
+  // runs: that dialog shows the selection it was opened with, so they wait until it closes. UI
+  // thread.
+  bool selectionDialogRunning = false;
+  std::vector<std::string> handedFiles;
   // Where SetStatus and the other status operations go; none: the main window (app/status.h).
   std::atomic<StatusSink*> statusSink{nullptr};
+  // Who hears how transfers end; none by default (app/status.h).
+  std::atomic<OutcomeListener*> outcomeListener{nullptr};
+  // How heard peers get their host names (discovery/heard_peers.h): none until start-up sets the
+  // reverse lookup, so that nothing asks a name server unless the program runs. The lookups
+  // still waiting on one.
+  std::atomic<std::string (*)(const std::string& address)> peerNameLookup{nullptr};
+  std::atomic<int> peerLookups{0};
 };
 
 AppState& State();

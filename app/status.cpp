@@ -37,6 +37,17 @@ class MainWindowSink final : public StatusSink {
   void SetField(int id, const std::wstring& text) override {
     win::SetDlgItemText(MainWindowItself(), id, text);
   }
+  bool OfferChoice(int id, const std::wstring& value, const std::wstring& label,
+                   std::size_t keep) override {
+    return win::OfferEditChoice(MainWindowItself(), id, value, label, keep);
+  }
+  void RelabelChoice(int id, const std::wstring& value, const std::wstring& label) override {
+    win::RelabelEditChoice(MainWindowItself(), id, value, label);
+  }
+  bool Question(const std::wstring& text) override {
+    return win::MessageBox(app::State().instance.load(), MainWindowItself(), text, L"Halcyonparcels",
+                           win::MB_YESNO | win::MB_ICONQUESTION | win::MB_TOPMOST) == win::IDYES;
+  }
 };
 
 StatusSink& Sink() {
@@ -59,8 +70,23 @@ void SetFailureStatus(const std::wstring& text) { Sink().FailureStatus(text); }
 void SetProgress(int percent) { Sink().Progress(percent); }
 void SetIdleState(bool idle) { Sink().IdleState(idle); }
 void ShowError(const std::wstring& text) { Sink().Error(text); }
+bool AskUser(const std::wstring& text) { return Sink().Question(text); }
+
+void InstallOutcomeListener(OutcomeListener* listener) { app::State().outcomeListener.store(listener); }
+
+void ReportTransferEnd(TransferSide side, const transfer::TransferOutcome& outcome) {
+  if (OutcomeListener* listener = app::State().outcomeListener.load())
+    listener->TransferEnded(side, outcome);
+}
 std::wstring GetMainField(int id, std::size_t maxChars) { return Sink().Field(id, maxChars); }
 void SetMainField(int id, const std::wstring& text) { Sink().SetField(id, text); }
+bool OfferMainFieldChoice(int id, const std::wstring& value, const std::wstring& label,
+                          std::size_t keep) {
+  return Sink().OfferChoice(id, value, label, keep);
+}
+void RelabelMainFieldChoice(int id, const std::wstring& value, const std::wstring& label) {
+  Sink().RelabelChoice(id, value, label);
+}
 
 win::Hwnd MainWindowItself() { return win::TopOwner(app::State().mainWindow.load()); }
 

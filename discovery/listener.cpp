@@ -11,6 +11,7 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/datagram.h"
+#include "discovery/heard_peers.h"
 #include "platform/multicast.h"
 #include "resources/ids.h"
 #include "transfer/peer.h"
@@ -30,6 +31,7 @@ void Answer(DiscoveryCommand command, const std::string& sender, std::uint16_t a
       GetMainField(ids::kIdcRecipientIp, 1).empty()) {
     SetMainField(ids::kIdcRecipientIp, wide);
   }
+  NoteHeardPeer(sender);
   AnnounceAddress(sender, false, announcePort);
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/files.h"
+
 namespace platform {
 
 struct DirectoryEntry {
@@ -25,6 +27,9 @@ enum class Links { kOwnType, kFollow };
 class DirectorySearch {
  public:
   explicit DirectorySearch(const std::string& deviceDirectory, Links links = Links::kOwnType);
+  // Lists the folder `name` that `parent` delivered, opened relative to the parent's own handle
+  // rather than along its full path again. With kOwnType a symbolic link there is not opened.
+  DirectorySearch(const DirectorySearch& parent, const std::string& name);
   ~DirectorySearch();
   DirectorySearch(const DirectorySearch&) = delete;
   DirectorySearch& operator=(const DirectorySearch&) = delete;
@@ -33,6 +38,9 @@ class DirectorySearch {
   bool ok() const { return dir_ != nullptr; }
   // The next entry; false when there are no more (or on a read error).
   bool Next(DirectoryEntry& entry);
+  // The attributes of the entry `name` of this folder (symbolic links followed), read relative
+  // to the folder; false when they cannot be read or the search did not open.
+  bool Attributes(const std::string& name, FileAttributes& attributes) const;
 
  private:
   DIR* dir_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -14,6 +15,17 @@ DirectorySearch::DirectorySearch(const std::string& deviceDirectory, Links links
     : links_(links) {
   if (deviceDirectory.empty() || deviceDirectory.find('\0') != std::string::npos) return;
   dir_ = opendir(DeviceToNativePath(deviceDirectory).c_str());
+}
+
+DirectorySearch::DirectorySearch(const DirectorySearch& parent, const std::string& name)
+    : links_(parent.links_) {
+  if (!parent.dir_ || name.empty() || name.find('\0') != std::string::npos) return;
+  const int flags =
+      O_RDONLY | O_DIRECTORY | O_CLOEXEC | (links_ == Links::kOwnType ? O_NOFOLLOW : 0);
+  const int fd = openat(dirfd(parent.dir_), name.c_str(), flags);
+  if (fd < 0) return;
+  dir_ = fdopendir(fd);
+  if (!dir_) close(fd);
 }
 
 DirectorySearch::~DirectorySearch() {
@@ -40,6 +52,16 @@ bool DirectorySearch::Next(DirectoryEntry& entry) {
     }
     return true;
   }
+}
+
+bool DirectorySearch::Attributes(const std::string& name, FileAttributes& attributes) const {
+  if (!dir_ || name.empty() || name.find('\0') != std::string::npos) return false;
+  struct stat info {};
+  if (fstatat(dirfd(dir_), name.c_str(), &info, 0) != 0) return false;
+  attributes.directory = S_ISDIR(info.st_mode);
+  attributes.regularFile = S_ISREG(info.st_mode);
+  attributes.size = static_cast<int64_t>(info.st_size);
+  return true;
 }
 
 bool ForEachDirEntry(const std::wstring& deviceDir,

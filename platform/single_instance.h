@@ -1,7 +1,12 @@
 #pragma once
 // Only one copy of the program runs per user. The first copy takes a per-user lock and listens
 // on a local socket beside it; a second start finds the lock taken, asks the first copy through
-// the socket to bring its window to the front, and ends before it sets anything up.
+// the socket to bring its window to the front, hands it the files it was started with, and ends
+// before it sets anything up.
+//
+// The request is "raise\n" followed by one record per path, "<decimal byte count>\n<bytes>", up
+// to the end of the stream: a byte count rather than a line per path, since a path may hold any
+// byte but NUL, a line feed included.
 //
 // The lock decides, not the socket: the kernel drops a lock when its process dies, so a socket
 // file left behind by a copy that crashed is simply replaced by the next first copy. Only
@@ -10,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -34,11 +40,15 @@ class SingleInstance {
   // Takes the lock and, holding it, listens on the socket. A directory that is missing is made
   // (mode 0700); one that another user owns or may write into is refused (kUnavailable).
   Claim TryClaim();
-  // A second copy's request: the running copy brings its window to the front. Retries until the
-  // first copy listens, at most `timeout`; false when it was not reached.
-  bool AskToRaise(std::chrono::milliseconds timeout) const;
+  // A second copy's request: the running copy brings its window to the front and takes `paths`
+  // (absolute, native form). Retries until the first copy listens, at most `timeout`; false when
+  // it was not reached.
+  bool AskToRaise(std::chrono::milliseconds timeout,
+                  const std::vector<std::string>& paths = {}) const;
   // The first copy's side: answers raise requests on a thread of its own, calling onRaise on
-  // that thread once per request. Requests that came before this call are answered too.
+  // that thread once per request with the paths it carried (none when they did not arrive
+  // whole). Requests that came before this call are answered too.
+  void Serve(std::function<void(std::vector<std::string> paths)> onRaise);
   void Serve(std::function<void()> onRaise);
 
   std::string SocketPath() const;
@@ -51,7 +61,7 @@ class SingleInstance {
   int lock_ = -1;
   int listener_ = -1;
   int wake_[2] = {-1, -1};
-  std::function<void()> onRaise_;
+  std::function<void(std::vector<std::string>)> onRaise_;
   std::thread server_;
 };
 

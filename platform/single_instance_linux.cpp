@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -18,8 +19,15 @@ namespace {
 constexpr const char* kLockName = "halcyonparcels.lock";
 constexpr const char* kSocketName = "halcyonparcels.sock";
 constexpr char kRaise[] = "raise\n";
-// How long a connected peer may take to say what it wants before the next one is heard.
+// How long a connected peer may take to say what it wants before the next one is heard: between
+// two reads, and for the whole request.
 constexpr int kRequestTimeoutMs = 500;
+constexpr std::chrono::milliseconds kRequestDeadline{2000};
+// What one request may carry: more than a file manager hands over at once, and a bound on what a
+// peer can make this copy hold.
+constexpr std::size_t kMaxPaths = 4096;
+constexpr std::size_t kMaxPathBytes = 4096;
+constexpr std::size_t kMaxRequestBytes = 4 * 1024 * 1024;
 
 // The directory exists (or was made), belongs to this user, and nobody else can put files in it.
 bool PrivateDirectory(const std::string& path) {
@@ -41,6 +49,39 @@ bool SocketAddress(const std::string& path, sockaddr_un& address) {
 void CloseFd(int& fd) {
   if (fd >= 0) ::close(fd);
   fd = -1;
+}
+
+bool SendAll(int fd, const std::string& bytes) {
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The records after "raise\n"; false when they are not whole and well formed.
+bool ParsePaths(const std::string& records, std::vector<std::string>& paths) {
+  std::size_t at = 0;
+  while (at < records.size()) {
+    std::size_t size = 0;
+    std::size_t digits = 0;
+    while (at < records.size() && records[at] >= '0' && records[at] <= '9' && digits < 5) {
+      size = size * 10 + static_cast<std::size_t>(records[at] - '0');
+      ++at;
+      ++digits;
+    }
+    if (digits == 0 || at >= records.size() || records[at] != '\n') return false;
+    ++at;
+    if (size == 0 || size > kMaxPathBytes || records.size() - at < size) return false;
+    std::string path = records.substr(at, size);
+    if (path.find('\0') != std::string::npos || paths.size() == kMaxPaths) return false;
+    paths.push_back(std::move(path));
+    at += size;
+  }
+  return true;
 }
 
 }  // namespace
@@ -96,16 +137,23 @@ SingleInstance::Claim SingleInstance::TryClaim() {
   return Claim::kFirst;
 }
 
-bool SingleInstance::AskToRaise(std::chrono::milliseconds timeout) const {
+bool SingleInstance::AskToRaise(std::chrono::milliseconds timeout,
+                                const std::vector<std::string>& paths) const {
   sockaddr_un address;
   if (!SocketAddress(SocketPath(), address)) return false;
+  std::string request = kRaise;
+  for (const std::string& path : paths) {
+    if (path.empty() || path.size() > kMaxPathBytes) continue;
+    request += std::to_string(path.size()) + "\n" + path;
+  }
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-      const bool sent = ::send(fd, kRaise, sizeof kRaise - 1, MSG_NOSIGNAL) ==
-                        static_cast<ssize_t>(sizeof kRaise - 1);
+      const bool sent = SendAll(fd, request);
+      // The end of the stream ends the records.
+      ::shutdown(fd, SHUT_WR);
       ::close(fd);
       return sent;
     }
@@ -117,6 +165,10 @@ bool SingleInstance::AskToRaise(std::chrono::milliseconds timeout) const {
 }
 
 void SingleInstance::Serve(std::function<void()> onRaise) {
+  Serve([onRaise = std::move(onRaise)](std::vector<std::string>) { onRaise(); });
+}
+
+void SingleInstance::Serve(std::function<void(std::vector<std::string>)> onRaise) {
   if (listener_ < 0 || server_.joinable()) return;
   if (::pipe2(wake_, O_CLOEXEC) != 0) return;
   onRaise_ = std::move(onRaise);
@@ -145,16 +197,30 @@ void SingleInstance::Answer(int connection) const {
   if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
       peer.uid != ::geteuid())
     return;
-  char request[sizeof kRaise] = {};
-  std::size_t got = 0;
-  while (got < sizeof kRaise - 1) {
+  // The whole request up to the end of the stream, within a deadline, so that a peer that
+  // stays silent holds up the next one only briefly.
+  const auto deadline = std::chrono::steady_clock::now() + kRequestDeadline;
+  std::string request;
+  char buffer[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    const int wait = static_cast<int>(std::min<long long>(left.count(), kRequestTimeoutMs));
     pollfd in{connection, POLLIN, 0};
-    if (::poll(&in, 1, kRequestTimeoutMs) <= 0) return;
-    const ssize_t n = ::recv(connection, request + got, sizeof kRaise - 1 - got, MSG_DONTWAIT);
-    if (n <= 0) return;
-    got += static_cast<std::size_t>(n);
+    if (wait <= 0 || ::poll(&in, 1, wait) <= 0) break;
+    const ssize_t n = ::recv(connection, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n <= 0) break;
+    request.append(buffer, static_cast<std::size_t>(n));
+    if (request.size() > kMaxRequestBytes) break;
   }
-  if (std::memcmp(request, kRaise, sizeof kRaise - 1) == 0 && onRaise_) onRaise_();
+  constexpr std::size_t kRaiseBytes = sizeof kRaise - 1;
+  if (request.compare(0, kRaiseBytes, kRaise) != 0 || !onRaise_) return;
+  // A request cut short still raises the window; only whole records are taken as files.
+  std::vector<std::string> paths;
+  if (request.size() > kMaxRequestBytes || !ParsePaths(request.substr(kRaiseBytes), paths))
+    paths.clear();
+  onRaise_(std::move(paths));
 }
 
 }  // namespace platform

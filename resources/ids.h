@@ -59,6 +59,7 @@ inline constexpr int kCmdSelectDirectory = 128;
 inline constexpr int kCmdStop = 130;
 inline constexpr int kCmdAbout = 132;
 inline constexpr int kCmdRequestIp = 134;
+inline constexpr int kCmdOpenStoreFolder = 140;
 
 // secondary dialogs' menu bar commands
 inline constexpr int kCmdCancel = 116;

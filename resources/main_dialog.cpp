@@ -19,7 +19,7 @@ win::DialogTemplate MainDialogTemplate() {
        win::kReadOnly | win::kNoBorder | win::kHScroll | win::kTabStop, 0},
       {0, Kind::Static, L"Recepient IP:", 7, 26, 53, 8, win::kLeft, 0},
       {ids::kIdcRecipientIp, Kind::Edit, L"", 65, 23, 71, 14,
-       win::kBorder | win::kHScroll | win::kTabStop, 0},
+       win::kBorder | win::kHScroll | win::kTabStop | win::kDropDown, 0},
       {ids::kIdcRequestIp, Kind::Picture, L"", 141, 24, 16, 16,
        win::kNotify | win::kTabStop | win::kModalFrame, ids::kRefreshBitmap},
       {ids::kIdcSummary, Kind::Static, L"", 7, 46, 124, 8, win::kCentre, 0},

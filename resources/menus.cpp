@@ -15,7 +15,9 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdStop, L"Stop"},
                  {ids::kCmdRequestIp, L"Request IP"},
                  {ids::kCmdSelectDirectory, L"Select directory"},
-                 {ids::kCmdAbout, L"About"}}};
+                 {ids::kCmdAbout, L"About"},
+                 // The desktop's own addition, after the handheld's items.
+                 {ids::kCmdOpenStoreFolder, L"Open store folder"}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;
   okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};

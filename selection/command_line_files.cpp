@@ -9,6 +9,16 @@
 
 namespace selection {
 
+std::vector<std::string> AbsoluteNativePaths(const std::vector<std::string>& paths) {
+  std::vector<std::string> absolute;
+  for (const std::string& given : paths) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(given, error);
+    absolute.push_back(error ? given : full.lexically_normal().string());
+  }
+  return absolute;
+}
+
 std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths) {
   std::vector<std::string> leftOut;
   for (const std::string& given : paths) {

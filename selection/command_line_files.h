@@ -13,4 +13,9 @@ namespace selection {
 // per path left out.
 std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths);
 
+// The paths made absolute against this process's working directory and normalised (native
+// form), for a copy of the program that runs elsewhere; a path that cannot be made absolute
+// stays as given.
+std::vector<std::string> AbsoluteNativePaths(const std::vector<std::string>& paths);
+
 }  // namespace selection

@@ -27,11 +27,17 @@ inline void ResetAppState() {
   s.directoryList.clear();
   s.skippedList.clear();
   s.sending = false;
+  s.plainFileBodies = false;
   s.discoveryLocalAddresses.clear();
   s.discoveryGroupAddresses.clear();
   s.selection.clear();
   s.discoverySockets.clear();
   s.statusSink.store(nullptr);
+  s.outcomeListener.store(nullptr);
+  s.peerNameLookup.store(nullptr);
+  // Lookups still running belong to threads that outlived their test; they count themselves out.
+  s.selectionDialogRunning = false;
+  s.handedFiles.clear();
 }
 
 }  // namespace hptest

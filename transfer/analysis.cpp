@@ -39,25 +39,70 @@ bool AddToTotal(std::int64_t size) {
   return true;
 }
 
-void AddFile(const std::string& path, const std::string& name, const std::string& directory) {
+// Takes a file into the total from one look at it (`known`: the look succeeded), or says why it
+// cannot be sent. A path that cannot be read is sent as the entry it is: its -1 in the total says
+// it is short.
+std::optional<SkipReason> Measure(bool known, const platform::FileAttributes& attributes) {
+  if (known && !attributes.directory && !attributes.regularFile)
+    return SkipReason::kNotRegularFile;
+  if (!AddToTotal(known && !attributes.directory ? attributes.size : -1))
+    return SkipReason::kTotalTooLarge;
+  return std::nullopt;
+}
+
+// Why a folder cannot be sent: everything below it carries its path as its "Directory", so a
+// folder whose path the protocol cannot carry is left out with all it holds.
+std::optional<SkipReason> FolderRefusal(const std::string& relative) {
+  if (relative.find_first_of("\n\r") != std::string::npos) return SkipReason::kLineBreakInName;
+  if (Utf8Length(relative) > kMessageValueLimit) return SkipReason::kPathTooLong;
+  return std::nullopt;
+}
+
+// Walks the folder that `search` lists (base + relative, which FolderRefusal lets through), see
+// WalkFolder. Subfolders are opened relative to their parent and files measured relative to
+// their folder, so no entry costs a walk along its full path.
+void Walk(platform::DirectorySearch& search, const std::string& base, const std::string& relative) {
   AppState& s = app::State();
-  if (const std::optional<SkipReason> refused = NameRefusal(name)) {
+  // Sent as an empty folder, a folder that could not be read would look complete at both ends.
+  if (!search.ok()) {
+    Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
+    return;
+  }
+  s.directoryList.push_back(relative);
+  const SendList::Folder folder = s.sendList.AddFolder(base + relative, relative);
+  platform::DirectoryEntry entry;
+  platform::FileAttributes attributes;
+  while (!s.cancelRequested.load() && search.Next(entry)) {
+    // A "\" in a name read from the file system would split it into levels once it is part of
+    // a device path, so the name is looked at before it becomes one.
+    if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
+      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
+    } else if (entry.directory) {
+      const std::string inner = relative + entry.name + "\\";
+      if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
+        Skip(platform::DeviceToNativePath(base + inner), *refused);
+        continue;
+      }
+      platform::DirectorySearch below(search, entry.name);
+      Walk(below, base, inner);
+    } else if (const std::optional<SkipReason> refused =
+                   Measure(search.Attributes(entry.name, attributes), attributes)) {
+      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
+    } else {
+      s.sendList.Add(folder, entry.name);
+    }
+  }
+}
+
+// A file chosen by itself, from one look at its path.
+void AddChosen(const std::string& path, bool known, const platform::FileAttributes& attributes) {
+  std::optional<SkipReason> refused = NameRefusal(FileNamePart(path));
+  if (!refused) refused = Measure(known, attributes);
+  if (refused) {
     Skip(platform::DeviceToNativePath(path), *refused);
     return;
   }
-  platform::FileAttributes attributes;
-  // A path that cannot be read is sent as the entry it is: its -1 in the total says it is short.
-  const bool known = platform::ReadFileAttributes(path, attributes);
-  if (known && !attributes.directory && !attributes.regularFile) {
-    Skip(platform::DeviceToNativePath(path), SkipReason::kNotRegularFile);
-    return;
-  }
-  // An unreadable size counts as -1, so that the announced total tells the receiver it is short.
-  if (!AddToTotal(FileSize(path))) {
-    Skip(platform::DeviceToNativePath(path), SkipReason::kTotalTooLarge);
-    return;
-  }
-  s.sendList.push_back(SendEntry{path, name, directory});
+  app::State().sendList.AddChosen(path);
 }
 
 }  // namespace
@@ -91,40 +136,14 @@ const char* SkipReasonText(SkipReason reason) {
 }
 
 void WalkFolder(std::string base, std::string relative) {
-  AppState& s = app::State();
   if (base.empty() || base.back() != '\\') base += '\\';
   if (relative.empty() || relative.back() != '\\') relative += '\\';
-  // Everything below a folder carries the folder's path as its "Directory", so a folder whose
-  // path the protocol cannot carry is left out with all it holds.
-  std::optional<SkipReason> refused;
-  if (relative.find_first_of("\n\r") != std::string::npos) {
-    refused = SkipReason::kLineBreakInName;
-  } else if (Utf8Length(relative) > kMessageValueLimit) {
-    refused = SkipReason::kPathTooLong;
-  }
-  if (refused) {
+  if (const std::optional<SkipReason> refused = FolderRefusal(relative)) {
     Skip(platform::DeviceToNativePath(base + relative), *refused);
     return;
   }
   platform::DirectorySearch search(base + relative);
-  // Sent as an empty folder, a folder that could not be read would look complete at both ends.
-  if (!search.ok()) {
-    Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
-    return;
-  }
-  s.directoryList.push_back(relative);
-  platform::DirectoryEntry entry;
-  while (!s.cancelRequested.load() && search.Next(entry)) {
-    // A "\" in a name read from the file system would split it into levels once it is part of
-    // a device path, so the name is looked at before it becomes one.
-    if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
-      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
-    } else if (entry.directory) {
-      WalkFolder(base, relative + entry.name + "\\");
-    } else {
-      AddFile(base + relative + entry.name, entry.name, relative);
-    }
-  }
+  Walk(search, base, relative);
 }
 
 int AnalysisThread(const win::Hwnd& dialog) {
@@ -135,10 +154,13 @@ int AnalysisThread(const win::Hwnd& dialog) {
                         static_cast<int>(std::min<std::size_t>(n, 0xFFFF)));
   for (std::size_t i = 0; i < n && !s.cancelRequested.load(); ++i) {
     const std::string& path = s.selection[i];
-    if (IsDirectory(path)) {
+    // One look at the path tells a folder from a file and gives the file's size.
+    platform::FileAttributes attributes;
+    const bool known = platform::ReadFileAttributes(path, attributes);
+    if (known && attributes.directory) {
       WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
-      AddFile(path, FileNamePart(path), "/");
+      AddChosen(path, known, attributes);
     }
     win::SetProgressPos(dialog, ids::kIdcAnalysisProgress, static_cast<int>(i));
   }

@@ -31,6 +31,7 @@ enum class TransferReason {
   kBusy,            // another transfer is being received; closed unread
   kNoStorePath,     // "You must set store path first."
   kOldVersion,      // "Sender using old version of program. It must be updated."
+  kDeclined,        // the user said no to an incoming transfer ("Ask before receiving")
   // cancelled
   kAnalysisCancelled,
   kStopped,

@@ -1,19 +1,25 @@
 // One incoming connection of the receiving server: the busy test, the store directory, the
 // version check, then the messages of a transfer or an address announcement until the peer
 // closes the connection or Stop cuts it off.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "discovery/heard_peers.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -23,6 +29,7 @@
 #include "platform/tcp_options.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
+#include "selection/format_size.h"
 #include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
@@ -35,6 +42,10 @@
 namespace transfer {
 
 using app::AppState;
+using app::AskUser;
+using app::ReadAskBeforeReceivingSetting;
+using discovery::NoteHeardPeer;
+using selection::FormatSize;
 using app::GetMainField;
 using app::SetIdleState;
 using app::SetMainField;
@@ -109,11 +120,23 @@ std::string ReadStoreRoot() {
   return root;
 }
 
+// The peer's dotted address, as the question names it; empty when it cannot be had.
+std::wstring PeerAddress(int socket) {
+  sockaddr_in peer{};
+  socklen_t size = sizeof peer;
+  char text[INET_ADDRSTRLEN] = {};
+  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+      peer.sin_family != AF_INET || !::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text))
+    return {};
+  return std::wstring(text, text + std::strlen(text));  // dotted text is ASCII
+}
+
 class Reception {
  public:
   Reception(int socket, std::string storeRoot, ReceiverSeams* seams,
             std::chrono::milliseconds idle)
-      : source_(socket, app::State().receiveSocket, idle),
+      : socket_(socket),
+        source_(socket, app::State().receiveSocket, idle),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         seams_(seams),
@@ -133,7 +156,13 @@ class Reception {
   }
   // What the end of the connection, as the reader met it, says about the transfer.
   TransferReason EndReason() const;
+  std::wstring ConsentQuestion(std::int64_t total) const {
+    const std::wstring peer = PeerAddress(socket_);
+    return (peer.empty() ? L"A computer" : peer) + L" wants to send you " + FormatSize(total) +
+           L". Accept?";
+  }
 
+  const int socket_;
   HeldConnection source_;
   MessageReader reader_;
   const std::string storeRoot_;
@@ -158,6 +187,10 @@ TransferOutcome Reception::Run() {
     SetStatus(L"");
     ShowError(L"Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
+  }
+  if (ReadAskBeforeReceivingSetting() && !AskUser(ConsentQuestion(opening.total))) {
+    SetStatus(L"Transfer not accepted.");
+    return {TransferEnd::kFailed, TransferReason::kDeclined};
   }
   total_ = opening.total;
   report_ = true;
@@ -207,25 +240,22 @@ void Reception::OnIp(const MessageHeader& m) {
   if (m.size >= kMinAddressBody) {
     const bool take = (m.flags & kFlagReplaceAddress) != 0 ||
                       GetMainField(ids::kIdcRecipientIp, 1).empty();
-    if (take) {
-      // The whole body is read, whatever Size says, so the next header starts where it should;
-      // only the beginning that the field can hold is kept.
-      char kept[kAddressKeep];
-      const std::size_t keep =
-          static_cast<std::size_t>(std::min<std::int64_t>(m.size, kAddressKeep));
-      const std::size_t got = reader_.ReadBodyFully(kept, keep);
-      const std::int64_t rest = m.size - static_cast<std::int64_t>(keep);
-      const bool whole = got == keep && (rest == 0 || reader_.SkipBody(rest) == rest);
-      std::wstring address;
-      // A body cut short by the end of the connection is no address.
-      if (whole &&
-          platform::MultiByteToWide(std::string_view(kept, keep).substr(
-                                        0, std::string_view(kept, keep).find('\0')),
-                                    address)) {
-        SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
-      }
-    } else {
-      reader_.SkipBody(m.size);
+    // The whole body is read, whatever Size says, so the next header starts where it should;
+    // only the beginning that the field can hold is kept. It is read also when the field keeps
+    // its text: the announced address joins the peers heard either way.
+    char kept[kAddressKeep];
+    const std::size_t keep =
+        static_cast<std::size_t>(std::min<std::int64_t>(m.size, kAddressKeep));
+    const std::size_t got = reader_.ReadBodyFully(kept, keep);
+    const std::int64_t rest = m.size - static_cast<std::int64_t>(keep);
+    const bool whole = got == keep && (rest == 0 || reader_.SkipBody(rest) == rest);
+    const std::string_view body =
+        std::string_view(kept, keep).substr(0, std::string_view(kept, keep).find('\0'));
+    std::wstring address;
+    // A body cut short by the end of the connection is no address.
+    if (whole && platform::MultiByteToWide(body, address)) {
+      if (take) SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
+      NoteHeardPeer(std::string(body));
     }
   }
   SetStatus(L"Recepient IP received");
@@ -320,7 +350,9 @@ int ConnectionThread(int socket) {
   return 0;
 }
 
-TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
+namespace {
+
+TransferOutcome Receive(int socket, ReceiverSeams* seams) {
   AppState& s = app::State();
   if (s.receiving.exchange(true)) {
     // One transfer at a time: this one is reset unread, so its sender learns that nothing was
@@ -354,6 +386,14 @@ TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
     s.receiveSocket.Close(socket);
   else
     s.receiveSocket.Abort(socket);
+  return outcome;
+}
+
+}  // namespace
+
+TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
+  const TransferOutcome outcome = Receive(socket, seams);
+  app::ReportTransferEnd(app::TransferSide::kReceive, outcome);
   return outcome;
 }
 

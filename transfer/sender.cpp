@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/file_reader.h"
+#include "platform/file_to_socket.h"
 #include "platform/power.h"
 #include "platform/trace.h"
 #include "resources/ids.h"
@@ -38,68 +39,119 @@ using app::ShowError;
 
 namespace {
 
-constexpr std::size_t kBlockBytes = 20480;
-constexpr std::size_t kHeaderRoom = 20480;
+// The protocol's data unit: the bar moves at every block boundary of a file.
+constexpr std::int64_t kBlockBytes = 20480;
+// What one call moves at most: the queued headers and small files, or a piece of a large body.
+constexpr std::size_t kCallBytes = 256 * 1024;
+// A file up to this size is read whole, with its end-of-file probe, in one call, and waits
+// behind its header in the queue; a larger one goes from the page cache by FileToSocket.
+constexpr std::int64_t kSmallFileBytes = 64 * 1024;
 
-// The bytes bound for the connection. Header texts wait in front of the next block of file data
-// and go out with it in one send, so a small file costs one send rather than two, and a run of
-// directory messages goes out together. The bytes on the wire are the same as with one send per
-// piece. Every send delivers all of its bytes or fails.
+// The bytes bound for the connection. Header texts and small files wait in one queue and go
+// out together in calls of up to kCallBytes, so a run of small files costs about one send per
+// 256 KiB rather than one or two per file; a large body follows its header, which is sent ahead
+// of it with MSG_MORE so that the two share packets. The bytes on the wire are the same as with
+// one send per piece. Every send delivers all of its bytes or fails.
 class Outgoing {
  public:
-  explicit Outgoing(int socket) : socket_(socket), buffer_(kHeaderRoom + kBlockBytes) {}
+  Outgoing(int socket, platform::BodyCopy copy) : body_(socket, copy), buffer_(kCallBytes) {}
 
   // Queues a header text; false when the connection has failed.
   bool Header(const std::string& text) {
-    if (pending_ + text.size() > kHeaderRoom && !Flush()) return false;
-    if (text.size() > kHeaderRoom) return SendBytes(socket_, text.data(), text.size());
-    std::memcpy(buffer_.data() + pending_, text.data(), text.size());
-    pending_ += text.size();
+    if (text.size() > buffer_.size())
+      return Flush(true) && body_.Send(text.data(), text.size(), true);
+    char* room = Room(text.size());
+    if (!room) return false;
+    std::memcpy(room, text.data(), text.size());
+    Commit(text.size());
     return true;
   }
-  // Room for kBlockBytes of file data right behind the queued headers.
-  char* Block() { return buffer_.data() + pending_; }
-  // Sends the queued headers and `bytes` of data from Block(); false when the connection failed.
-  bool SendBlock(std::size_t bytes) {
-    const std::size_t total = pending_ + bytes;
-    pending_ = 0;
-    return SendBytes(socket_, buffer_.data(), total);
+  // `bytes` (at most kCallBytes) of room at the end of the queue, sending what waits first when
+  // it does not fit; null when the connection has failed.
+  char* Room(std::size_t bytes) {
+    if (pending_ + bytes > buffer_.size() && !Flush(true)) return nullptr;
+    return buffer_.data() + pending_;
   }
-  bool Flush() { return pending_ == 0 || SendBlock(0); }
+  // Takes `bytes` written into Room() into the queue.
+  void Commit(std::size_t bytes) { pending_ += bytes; }
+  // Sends the queue; `more` when other bytes follow at once.
+  bool Flush(bool more) {
+    const std::size_t bytes = pending_;
+    pending_ = 0;
+    return bytes == 0 || body_.Send(buffer_.data(), bytes, more);
+  }
+  // Sends the queue ahead of `count` bytes of `file`, then those bytes.
+  platform::BodyMoved Body(int file, std::int64_t count) {
+    if (!Flush(true)) return {0, false, true};
+    return body_.Move(file, count);
+  }
 
  private:
-  const int socket_;
+  platform::FileToSocket body_;
   std::vector<char> buffer_;
   std::size_t pending_ = 0;
 };
 
-// Reads until `want` bytes are there or the file gives out; returns how many arrived.
-std::size_t ReadBlock(platform::FileReader& file, char* data, std::size_t want) {
-  std::size_t have = 0;
-  while (have < want) {
-    const ssize_t got = file.Read(data + have, want - have);
-    if (got <= 0) break;
-    have += static_cast<std::size_t>(got);
-  }
-  return have;
-}
-
-// What has gone out, on the bar and, at most every 3000 ms, as the speed on the status line.
+// What has gone out, on the bar and, at most every 3000 ms, as the speed on the status line. The
+// bar takes the percentage at every block boundary of a file, as when a file went out one block
+// per call, and is told only when it changes.
 struct Progress {
   std::int64_t total = 0;
   std::int64_t sent = 0;
+  int shown = 0;           // the send starts with the bar at 0
   std::int32_t files = 0;  // file messages whose every byte went out
   SpeedMeter speed{platform::GetTickCount()};
 
-  void Add(std::int64_t bytes) {
-    sent += bytes;
-    if (total > 0) SetProgress(TransferPercent(sent, total));
+  // Bytes `from` to `to` of a file of `size` bytes have gone out.
+  void Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
+    const std::int64_t fileStart = sent - from;
+    sent = fileStart + to;
+    if (total > 0) {
+      for (std::int64_t mark = (from / kBlockBytes + 1) * kBlockBytes;; mark += kBlockBytes) {
+        const std::int64_t at = std::min(mark, size);
+        if (at > to) break;
+        const int percent = TransferPercent(fileStart + at, total);
+        if (percent != shown) {
+          shown = percent;
+          SetProgress(percent);
+        }
+        if (at == size) break;
+      }
+    }
     if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent)) {
       wchar_t text[64];
       std::swprintf(text, 64, L"Sending (%d kb/sec)", *kb);
       SetStatus(text);
     }
   }
+};
+
+// The size of an open file as FileSize tells it: -1 for a folder or when it cannot be read.
+std::int64_t OpenFileSize(const platform::FileReader& file) {
+  platform::FileAttributes attributes;
+  if (!file.Attributes(attributes) || attributes.directory) return -1;
+  return attributes.size;
+}
+
+// Opens the files of the send list relative to their folder, which stays open while the files
+// come from it, so a file costs no walk along its whole path; by the whole path where that
+// cannot be done.
+class ListFileOpener {
+ public:
+  bool Open(platform::FileReader& file, const SendList& list, std::size_t i) {
+    if (!opened_ || list.folder(i) != folder_) {
+      opened_ = true;
+      folder_ = list.folder(i);
+      handle_.Open(list.prefix(i));
+    }
+    const std::string name(list.name(i));
+    return file.OpenIn(handle_, name) || file.Open(list.prefix(i) + name);
+  }
+
+ private:
+  bool opened_ = false;
+  SendList::Folder folder_ = 0;
+  platform::FolderHandle handle_;
 };
 
 // How one file went out.
@@ -110,23 +162,47 @@ enum class FileSent {
   kFailed,  // the connection failed, or Stop
 };
 
+// A small file: its header and its content, read together with the end-of-file probe in one
+// call, join the queue. One that gave out early goes out as far as it came, header first.
+FileSent SendSmallFile(Outgoing& out, const std::string& header, std::int64_t size,
+                       platform::FileReader& file, Progress& progress) {
+  const std::size_t want = static_cast<std::size_t>(size);
+  char* room = out.Room(header.size() + want + 1);
+  if (!room) return FileSent::kFailed;
+  std::memcpy(room, header.data(), header.size());
+  // One read of size + 1 bytes takes the content and the end-of-file probe at once: a regular
+  // file that gives fewer bytes than asked is at its end. Only a shorter read looks again.
+  char* data = room + header.size();
+  const ssize_t first = file.Read(data, want + 1);
+  std::size_t have = first > 0 ? static_cast<std::size_t>(first) : 0;
+  if (first > 0 && have < want) have += file.ReadUpTo(data + have, want + 1 - have);
+  out.Commit(header.size() + std::min(have, want));
+  if (have < want) {
+    out.Flush(false);
+    return FileSent::kShrank;
+  }
+  progress.Moved(0, size, size);
+  return have > want ? FileSent::kGrew : FileSent::kWhole;
+}
+
 // Writes one file message and exactly the announced number of bytes, so that the receiver's
 // stream stays in step: bytes beyond the size are left out. A file that gives out early cannot
 // be made whole; it is not filled up with anything (the receiver would store and count the
 // filling), the caller resets the connection instead.
 FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
                   platform::FileReader& file, Progress& progress) {
+  if (size <= kSmallFileBytes) return SendSmallFile(out, header, size, file, progress);
   if (!out.Header(header)) return FileSent::kFailed;
-  std::int64_t remaining = size;
-  while (remaining > 0) {
+  file.AdviseOnePass();
+  std::int64_t done = 0;
+  while (done < size) {
     if (app::State().cancelRequested.load()) return FileSent::kFailed;
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::int64_t>(remaining, kBlockBytes));
-    const std::size_t have = ReadBlock(file, out.Block(), want);
-    if (have < want) return FileSent::kShrank;
-    if (!out.SendBlock(want)) return FileSent::kFailed;
-    remaining -= static_cast<std::int64_t>(want);
-    progress.Add(static_cast<std::int64_t>(have));
+    const platform::BodyMoved moved =
+        out.Body(file.fd(), std::min<std::int64_t>(size - done, kCallBytes));
+    if (moved.bytes > 0) progress.Moved(done, done + moved.bytes, size);
+    done += moved.bytes;
+    if (moved.socketFailed) return FileSent::kFailed;
+    if (moved.fileEnded) return FileSent::kShrank;
   }
   char probe;
   if (file.Read(&probe, 1) > 0) return FileSent::kGrew;
@@ -144,7 +220,8 @@ struct Written {
 // else what went wrong first; a failed connection is what counts once it happens.
 Written WriteTransfer(int socket, Progress& progress) {
   AppState& s = app::State();
-  Outgoing out(socket);
+  Outgoing out(socket, s.plainFileBodies.load() ? platform::BodyCopy::kPlain
+                                                 : platform::BodyCopy::kZeroCopy);
   bool held = out.Header(OpeningHeaderText(s.totalBytes));
   // A message text is empty when a value could not go into a header; nothing of it is written.
   bool refused = false;
@@ -160,20 +237,20 @@ Written WriteTransfer(int socket, Progress& progress) {
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
-  for (const SendEntry& entry : s.sendList) {
+  ListFileOpener opener;
+  for (std::size_t i = 0; i < s.sendList.size(); ++i) {
+    const SendEntry entry = s.sendList[i];
     if (s.cancelRequested.load()) return {TransferReason::kConnectionLost, false};
-    // The size is taken again now: what the header announces is what this file has at this
-    // moment. A file that vanished, became unreadable or is a folder now is passed over.
-    const std::int64_t size = FileSize(entry.path);
-    if (size < 0) {
-      note(TransferReason::kFilePassedOver);
-      continue;
-    }
-    platform::FileReader file;
+    // The size is taken again now, from the open file: what the header announces is what this
+    // file has at this moment. A file that vanished, became unreadable or is a folder now is
+    // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
     // A file that reports no size may still hold data (the files of /proc and /sys do): it is
-    // opened too, so that the probe past its announced end finds that data and the file counts
-    // as not sent. An empty file that cannot be opened still goes out empty, as it always did.
-    if (!file.Open(entry.path) && size > 0) {
+    // read too, so that the probe past its announced end finds that data and the file counts as
+    // not sent.
+    platform::FileReader file;
+    const std::int64_t size =
+        opener.Open(file, s.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
+    if (size < 0 || (size > 0 && file.fd() < 0)) {
       note(TransferReason::kFilePassedOver);
       continue;
     }
@@ -197,7 +274,7 @@ Written WriteTransfer(int socket, Progress& progress) {
         return {TransferReason::kConnectionLost, false};
     }
   }
-  if (!out.Flush()) return {TransferReason::kConnectionLost, false};
+  if (!out.Flush(false)) return {TransferReason::kConnectionLost, false};
   return {reason, true};
 }
 
@@ -245,8 +322,10 @@ struct SendingFlagRelease {
 
 }  // namespace
 
-TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
-                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
+namespace {
+
+TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts, SendTally* tally,
+                     const std::vector<SkippedEntry>& leftOut) {
   AppState& s = app::State();
   // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
   // end of a receive enables the button again) is refused before it touches them.
@@ -289,6 +368,7 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
   };
   if (!ConnectToPeer(address, s.transferSocket, port, &socket, timeouts, showFailure))
     return {TransferEnd::kFailed, TransferReason::kConnectFailed};
+  platform::EnlargeSendBuffer(socket);
 
   TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
   bool endedInOrder = false;
@@ -330,6 +410,15 @@ TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeout
   else
     s.transferSocket.Abort(socket);
   SetIdleState(true);
+  return outcome;
+}
+
+}  // namespace
+
+TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
+                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
+  const TransferOutcome outcome = Send(port, timeouts, tally, leftOut);
+  app::ReportTransferEnd(app::TransferSide::kSend, outcome);
   return outcome;
 }
 

@@ -170,6 +170,11 @@ void Dialog::SetWaitCursor(bool on) {
   Notify(0);
 }
 
+void Dialog::SetAcceptFiles(bool accept) {
+  acceptFiles_.store(accept);
+  Notify(0);
+}
+
 void Dialog::SetFocusId(int id) {
   focus_.store(id);
   Notify(0);

@@ -29,6 +29,13 @@ struct ListBoxItem {
 // at least), or the room that the other columns leave (the set width at least).
 enum class ColumnFit { kFixed, kContent, kStretch };
 
+// One choice that an edit field with a drop-down offers: the text it puts into the field, and
+// what the list shows for it.
+struct EditChoice {
+  std::wstring value;
+  std::wstring label;
+};
+
 struct ListViewColumn {
   std::wstring heading;
   int width = 0;  // pixels
@@ -58,6 +65,9 @@ struct Control {
   Rect rect;  // pixels, in the dialog's client area
   bool bold = false;
   int fontPixels = 0;  // 0: the dialog's font
+  // edit field: the most characters it takes (0: no limit), and its choices, first on top
+  std::size_t textLimit = 0;
+  std::vector<EditChoice> choices;
   // progress bar
   int rangeLow = 0, rangeHigh = 100, position = 0;
   // picture: a bitmap resource or an image file
@@ -152,6 +162,9 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   void SetWaitCursor(bool on);
   int FocusId() const { return focus_.load(); }
   void SetFocusId(int id);
+  // Whether files may be dropped on the dialog's window.
+  bool AcceptsFiles() const { return acceptFiles_.load(); }
+  void SetAcceptFiles(bool accept);
 
   bool Ended() const { return ended_.load(); }
   std::intptr_t Result() const { return result_.load(); }
@@ -179,6 +192,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   WindowPlacement placement_;
   std::atomic<bool> waitCursor_{false};
   std::atomic<int> focus_{0};
+  std::atomic<bool> acceptFiles_{false};
   std::atomic<bool> ending_{false};  // taken by the one End() that counts
   std::atomic<bool> ended_{false};
   std::atomic<std::intptr_t> result_{0};

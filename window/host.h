@@ -52,6 +52,8 @@ struct Module {
   int unitY = 2;
   // Hands a link to the desktop's browser; none where nothing can open links.
   std::function<void(const std::string& url)> openUrl;
+  // Shows a folder (absolute native path) in the desktop's file manager; none where nothing can.
+  std::function<void(const std::string& nativePath)> openFolder;
 };
 
 }  // namespace win

@@ -29,6 +29,7 @@ enum Style : unsigned {
   kNoBorder = 1u << 13,
   // A static that shows a path: what does not fit is left out in the middle ("/home/…/photos/").
   kPathEllipsis = 1u << 14,
+  kDropDown = 1u << 15,  // an edit field that also offers its choices in a drop-down list
 };
 
 struct ControlTemplate {

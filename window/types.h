@@ -28,6 +28,8 @@ enum class Msg {
   HotKey,         // the Back key (Escape), taken over from the menu bar
   Notify,         // lParam points to a NotifyHeader
   SettingChange,  // the desktop's settings changed
+  DropFiles,      // files dropped on a dialog that accepts them: lParam points to a
+                  // std::vector<std::string> of absolute native paths, valid during the call
 };
 
 // A dialog procedure: true when it handled the message.

@@ -137,6 +137,44 @@ void SetFocus(const Hwnd& dialog, int id) {
 
 int GetFocusId(const Hwnd& dialog) { return dialog ? dialog->FocusId() : 0; }
 
+void LimitEditText(const Hwnd& dialog, int id, std::size_t chars) {
+  ChangeItem(dialog, id, [&](Control& c) { c.textLimit = chars; });
+}
+
+bool OfferEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                     const std::wstring& label, std::size_t keep) {
+  bool added = false;
+  ChangeItem(dialog, id, [&](Control& c) {
+    auto it = std::find_if(c.choices.begin(), c.choices.end(),
+                           [&](const EditChoice& e) { return e.value == value; });
+    // A choice heard again moves to the top and keeps the label it has.
+    EditChoice choice{value, label};
+    if (it != c.choices.end()) {
+      choice = *it;
+      c.choices.erase(it);
+    } else {
+      added = true;
+    }
+    c.choices.insert(c.choices.begin(), std::move(choice));
+    if (c.choices.size() > keep) c.choices.resize(keep);
+  });
+  return added;
+}
+
+void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                       const std::wstring& label) {
+  ChangeItem(dialog, id, [&](Control& c) {
+    for (EditChoice& e : c.choices)
+      if (e.value == value) e.label = label;
+  });
+}
+
+std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id) {
+  std::vector<EditChoice> choices;
+  if (dialog) dialog->Read(id, [&](const Control& c) { choices = c.choices; });
+  return choices;
+}
+
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high) {
   ChangeItem(dialog, id, [&](Control& c) {
     c.rangeLow = low;
@@ -214,6 +252,18 @@ Rect TemplateRect(const Hwnd& dialog, int id) {
   for (const ControlTemplate& t : dialog->Template().controls)
     if (t.id == id) return Rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
   return Rect{};
+}
+
+void DragAcceptFiles(const Hwnd& dialog, bool accept) {
+  if (dialog) dialog->SetAcceptFiles(accept);
+}
+
+void DropFiles(const Hwnd& dialog, std::vector<std::string> nativePaths) {
+  if (!dialog || !dialog->module() || !dialog->module()->loop || nativePaths.empty()) return;
+  dialog->module()->loop->Post([dialog, paths = std::move(nativePaths)] {
+    if (!dialog->Ended() && dialog->AcceptsFiles())
+      SendMessage(dialog, Msg::DropFiles, 0, reinterpret_cast<LParam>(&paths));
+  });
 }
 
 bool CreateMenuBar(const Hwnd& dialog, int menuBarId) {

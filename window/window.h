@@ -3,6 +3,7 @@
 // handle and control id. All of them are safe from any thread; those that run a dialog or a
 // message box hand the work to the UI thread and wait for it when called from elsewhere.
 #include <string>
+#include <vector>
 
 #include "window/dialog.h"
 
@@ -43,6 +44,18 @@ void SetFocus(const Hwnd& dialog, int id = 0);
 // The control that has the keyboard focus; 0 for the dialog itself.
 int GetFocusId(const Hwnd& dialog);
 
+// Edit fields: the most characters typing puts in (EM_LIMITTEXT; 0: none), and the choices of a
+// field with a drop-down. OfferEditChoice puts `value` first among the choices, labelled, in
+// place of an earlier choice of the same value, and keeps at most `keep` of them.
+void LimitEditText(const Hwnd& dialog, int id, std::size_t chars);
+// It returns true when the value was not among the choices before; RelabelEditChoice changes the
+// label of a choice in place.
+bool OfferEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                     const std::wstring& label, std::size_t keep);
+void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
+                       const std::wstring& label);
+std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id);
+
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high);
 void SetProgressPos(const Hwnd& dialog, int id, int position);
 int GetProgressPos(const Hwnd& dialog, int id);
@@ -65,6 +78,11 @@ void SetWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement);
 void ReportWindowPlacement(const Hwnd& dialog, const WindowPlacement& placement);
 // The control's rectangle in client pixels as the dialog's template places it.
 Rect TemplateRect(const Hwnd& dialog, int id);
+// Files dropped on the dialog's window, or handed to it from outside, arrive as DropFiles.
+void DragAcceptFiles(const Hwnd& dialog, bool accept);
+// Delivers DropFiles with the paths later on the UI thread; nothing for a dialog that does not
+// accept files, or for no paths.
+void DropFiles(const Hwnd& dialog, std::vector<std::string> nativePaths);
 
 // The menu bar of two soft buttons from a menu-bar resource; false when there is none.
 bool CreateMenuBar(const Hwnd& dialog, int menuBarId);

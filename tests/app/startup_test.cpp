@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <climits>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -11,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/trace.h"
 #include "resources/ids.h"
@@ -175,6 +181,66 @@ TEST_F(RunProgramTest, ARaiseRequestBringsTheRunningMainWindowToTheFront) {
   exitWhenRaised.join();
   EXPECT_EQ(view_.Raised(), 1);
   EXPECT_NE(ReadFile(Trace()).find("Raise request\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunProgramTest, TheCommandLinesFilesStartOutSelected) {
+  const std::filesystem::path file = dir_.path() / "report.txt";
+  std::ofstream(file) << "x";
+  options_.files = {file.string(), (dir_.path() / "missing").string()};
+  WhenRunning(win::Msg::Command, win::MakeWParam(ids::kCmdExit, 0));
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  ASSERT_EQ(app::State().selection.size(), 1u);
+  EXPECT_EQ(platform::DeviceToNativePath(app::State().selection[0]), file.string());
+}
+
+TEST_F(RunProgramTest, ASecondStartHandsItsFilesAbsoluteToTheRunningCopy) {
+  platform::SingleInstance running(options_.instanceDirectory);
+  ASSERT_EQ(running.TryClaim(), platform::SingleInstance::Claim::kFirst);
+  std::mutex mutex;
+  std::vector<std::string> handed;
+  std::atomic<bool> heard{false};
+  running.Serve([&](std::vector<std::string> paths) {
+    std::lock_guard<std::mutex> lock(mutex);
+    handed = std::move(paths);
+    heard = true;
+  });
+  options_.files = {"relative/name.txt", "/abs/./olute/"};
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  ASSERT_TRUE(WaitFor([&] { return heard.load(); }));
+  std::lock_guard<std::mutex> lock(mutex);
+  EXPECT_EQ(handed, (std::vector<std::string>{
+                        (std::filesystem::current_path() / "relative/name.txt").string(),
+                        "/abs/olute/"}));
+  EXPECT_TRUE(app::State().selection.empty());  // this copy selects nothing of its own
+}
+
+TEST_F(RunProgramTest, FilesHandedOverJoinTheRunningCopysSelectionAndItComesToTheFront) {
+  const std::filesystem::path folder = dir_.path() / "Photos";
+  std::filesystem::create_directory(folder);
+  loop_.Post([&] {
+    platform::SingleInstance second(options_.instanceDirectory);
+    ASSERT_EQ(second.TryClaim(), platform::SingleInstance::Claim::kAnotherRuns);
+    ASSERT_TRUE(second.AskToRaise(std::chrono::seconds(3), {folder.string()}));
+  });
+  std::atomic<bool> selected{false};
+  std::thread exitWhenRaised([&] {
+    WaitFor([&] { return view_.Raised() == 1; });
+    // Looked at on the UI thread, which owns the selection.
+    loop_.Post([&] {
+      selected = app::State().selection.size() == 1 &&
+                 platform::DeviceToNativePath(app::State().selection[0]) == folder.string() &&
+                 win::GetDlgItemText(MainWindowItself(), ids::kIdcSummary, 100) ==
+                     L"Selected: files: 0; folders: 1";
+      win::PostCommand(MainWindowItself(), ids::kCmdExit);
+    });
+  });
+  EXPECT_EQ(RunProgram(&module_, options_), 0);
+  exitWhenRaised.join();
+  EXPECT_TRUE(selected.load());
 }
 
 }  // namespace

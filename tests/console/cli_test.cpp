@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -135,9 +136,14 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
   EXPECT_TRUE(run.partial);
   ASSERT_TRUE(WIFEXITED(run.status)) << run.status;
   EXPECT_EQ(WEXITSTATUS(run.status), 0);
-  // Nothing on the error stream but, when it was printed before the end, the line that tells
-  // that the second transfer was stopped.
-  EXPECT_TRUE(run.err.empty() || run.err == "Transfer from 127.0.0.1: stopped\n") << run.err;
+  // Nothing on the error stream but the lines of the second transfer: a try that met the first
+  // one still holding the busy flag is refused (see above), and, when it was printed before the
+  // end, the line that tells that the second transfer was stopped.
+  std::istringstream errLines(run.err);
+  for (std::string line; std::getline(errLines, line);)
+    EXPECT_TRUE(line == "Transfer from 127.0.0.1: stopped" ||
+                line == "Transfer from 127.0.0.1: refused (another transfer was being received)")
+        << run.err;
   // Not a terminal: plain lines, the progress when it reaches a further tenth (three blocks of
   // 20480 bytes make 33, 66 and 100 percent).
   EXPECT_TRUE(InOrder(run.out, {"Server starting\n", "Server running\n", "Receiving\n",

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
@@ -102,6 +105,62 @@ TEST_F(SingleInstanceTest, OtherTalkOnTheSocketRaisesNothingAndHoldsUpNobody) {
   EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
   ::close(silent);
   EXPECT_EQ(raised.load(), 1);
+}
+
+TEST_F(SingleInstanceTest, TheSecondStartsPathsArriveWholeWhateverBytesTheyHold) {
+  SingleInstance first(Dir());
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  std::mutex mutex;
+  std::vector<std::vector<std::string>> requests;
+  first.Serve([&](std::vector<std::string> paths) {
+    std::lock_guard<std::mutex> lock(mutex);
+    requests.push_back(std::move(paths));
+  });
+  const std::vector<std::string> paths = {
+      "/home/u/report.txt", "/home/u/two\nlines", "/home/u/12\n34", "/home/u/Été 2010/",
+      "/" + std::string(4000, 'x')};
+  SingleInstance second(Dir());
+  ASSERT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s, paths));
+  EXPECT_TRUE(second.AskToRaise(3s));
+  ASSERT_TRUE(WaitFor([&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    return requests.size() == 2;
+  }));
+  EXPECT_EQ(requests[0], paths);
+  EXPECT_TRUE(requests[1].empty());
+}
+
+TEST_F(SingleInstanceTest, RecordsThatAreNotWholeRaiseTheWindowWithoutFiles) {
+  SingleInstance first(Dir());
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  std::mutex mutex;
+  std::vector<std::vector<std::string>> requests;
+  first.Serve([&](std::vector<std::string> paths) {
+    std::lock_guard<std::mutex> lock(mutex);
+    requests.push_back(std::move(paths));
+  });
+  const std::string rows[] = {
+      "raise\n5\n/a/b",         // shorter than its count
+      "raise\n/a/b",             // no count
+      "raise\n0\n",             // an empty path
+      "raise\n99999\n/a",       // longer than any path
+      std::string("raise\n4\n/a\0b", 12),  // a NUL inside
+  };
+  for (const std::string& row : rows) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, first.SocketPath().c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(fd, row.data(), row.size(), 0), static_cast<ssize_t>(row.size()));
+    ::close(fd);
+  }
+  ASSERT_TRUE(WaitFor([&] {
+    std::lock_guard<std::mutex> lock(mutex);
+    return requests.size() == std::size(rows);
+  }));
+  for (const std::vector<std::string>& paths : requests) EXPECT_TRUE(paths.empty());
 }
 
 TEST_F(SingleInstanceTest, NoCopyToReachIsReportedAfterTheTimeout) {

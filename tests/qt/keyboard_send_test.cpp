@@ -177,7 +177,7 @@ TEST_F(KeyboardSendTest, AWholeSendByKeysAlone) {
   QMenu* menu = nullptr;
   auto* status = Control<QLabel>(ids::kIdcStatus);
   auto* summary = Control<QLabel>(ids::kIdcSummary);
-  auto* recipient = Control<QLineEdit>(ids::kIdcRecipientIp);
+  auto* recipient = EditOf(ids::kIdcRecipientIp);
   ASSERT_TRUE(status && summary && recipient);
 
   KeyScript script;
@@ -231,7 +231,7 @@ TEST_F(KeyboardSendTest, AWholeSendByKeysAlone) {
            summary->text() == QStringLiteral("Selected: files: 2; folders: 1");
   });
   script.Add("Tab to the recipient field",
-             PressUntil(Qt::Key_Tab, [&] { return QApplication::focusWidget() == recipient; }));
+             PressUntil(Qt::Key_Tab, [&] { return recipient->hasFocus(); }));
   script.Add("type the address", [] {
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("127.0.0.1"));
     return true;

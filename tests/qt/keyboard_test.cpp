@@ -76,7 +76,7 @@ TEST_F(KeyboardTest, SoftKeysTakeTheFocusAndAnswerSpaceReturnAndTheirMnemonics) 
 }
 
 TEST_F(KeyboardTest, TheRequestIpPictureFollowsTheRecipientFieldAndSpaceOrReturnIsATap) {
-  auto* field = Control<QLineEdit>(ids::kIdcRecipientIp);
+  auto* field = EditOf(ids::kIdcRecipientIp);
   auto* picture = Control<QLabel>(ids::kIdcRequestIp);
   ASSERT_TRUE(field && picture);
   field->setFocus(Qt::TabFocusReason);
@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, TheRequestIpPictureFollowsTheRecipientFieldAndSpaceOrReturn
 }
 
 TEST_F(KeyboardTest, ReturnInTheRecipientFieldReachesTheWindowAsItsDefaultButton) {
-  auto* field = Control<QLineEdit>(ids::kIdcRecipientIp);
+  auto* field = EditOf(ids::kIdcRecipientIp);
   ASSERT_TRUE(field);
   field->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(WaitWithEvents([&] { return win::GetFocusId(dialog_) == ids::kIdcRecipientIp; }));

@@ -4,6 +4,8 @@
 // recorded on the way.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <vector>
 
@@ -72,6 +74,11 @@ class MainViewTest : public ::testing::Test {
   template <class W>
   W* Control(int id) const {
     return Window() ? qobject_cast<W*>(Window()->ControlWidget(id)) : nullptr;
+  }
+  // The line edit of an edit field, also of one with a drop-down (an editable combo box).
+  QLineEdit* EditOf(int id) const {
+    if (auto* combo = Control<QComboBox>(id)) return combo->lineEdit();
+    return Control<QLineEdit>(id);
   }
   bool Received(win::Msg message, int id, int code) const {
     for (const Delivered& d : DeliveredMessages())

@@ -1,5 +1,6 @@
 // The Qt view over the main window: widgets from the model, user input back as messages.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,15 +28,22 @@ using hpqt::ToQt;
 QString WidgetText(const QWidget* widget) {
   if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
   if (auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
   return {};
 }
 
-bool KindMatches(win::Kind kind, const QWidget* widget) {
-  switch (kind) {
+bool KindMatches(const win::ControlTemplate& c, const QWidget* widget) {
+  switch (c.kind) {
     case win::Kind::Static:
     case win::Kind::Picture: return qobject_cast<const QLabel*>(widget) != nullptr;
-    case win::Kind::Edit: return qobject_cast<const QLineEdit*>(widget) != nullptr;
+    case win::Kind::Edit:
+      // A field with a drop-down is an editable combo box.
+      if (c.style & win::kDropDown) {
+        auto* combo = qobject_cast<const QComboBox*>(widget);
+        return combo && combo->isEditable();
+      }
+      return qobject_cast<const QLineEdit*>(widget) != nullptr;
     case win::Kind::Button: return qobject_cast<const QPushButton*>(widget) != nullptr;
     case win::Kind::Progress: return qobject_cast<const QProgressBar*>(widget) != nullptr;
     default: return false;
@@ -58,7 +66,7 @@ TEST_F(MainViewTest, EveryControlOfTheTemplateHasAWidgetWithItsTextAtItsPlace) {
     }
     QWidget* widget = Window()->ControlWidget(c.id);
     ASSERT_TRUE(widget);
-    EXPECT_TRUE(KindMatches(c.kind, widget));
+    EXPECT_TRUE(KindMatches(c, widget));
     EXPECT_EQ(widget->geometry(), expected);
     EXPECT_TRUE(widget->isVisible());
     EXPECT_EQ(WidgetText(widget), ToQt(win::GetDlgItemText(dialog_, c.id, 1000)));
@@ -68,7 +76,7 @@ TEST_F(MainViewTest, EveryControlOfTheTemplateHasAWidgetWithItsTextAtItsPlace) {
   EXPECT_FALSE(Control<QLabel>(ids::kIdcRequestIp)->pixmap().isNull());
   ASSERT_TRUE(Control<QLineEdit>(ids::kIdcStorePath));
   EXPECT_TRUE(Control<QLineEdit>(ids::kIdcStorePath)->isReadOnly());
-  EXPECT_FALSE(Control<QLineEdit>(ids::kIdcRecipientIp)->isReadOnly());
+  EXPECT_FALSE(EditOf(ids::kIdcRecipientIp)->isReadOnly());
 }
 
 TEST_F(MainViewTest, ClickOnStopReachesTheProcedureAsCommand131) {
@@ -111,15 +119,16 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
     texts << action->text();
     plain << QString(action->text()).remove(QLatin1Char('&'));
   }
+  // The specified six in their order, then the desktop's own item.
   EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
-                                "Select directory", "About"}));
+                                "Select directory", "About", "Open store folder"}));
   EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
-                                "Select &directory", "&About"}));
-  ASSERT_EQ(menu->actions().size(), 6);
+                                "Select &directory", "&About", "&Open store folder"}));
+  ASSERT_EQ(menu->actions().size(), 7);
   auto enabled = [&](int i) { return menu->actions()[i]->isEnabled(); };
   EXPECT_TRUE(enabled(1));   // Send file while idle
   EXPECT_FALSE(enabled(2));  // Stop
-  EXPECT_TRUE(enabled(0) && enabled(3) && enabled(4) && enabled(5));
+  EXPECT_TRUE(enabled(0) && enabled(3) && enabled(4) && enabled(5) && enabled(6));
 
   // Busy, set from a worker while the menu is open: the items follow.
   std::thread([] { SetIdleState(false); }).join();
@@ -158,7 +167,7 @@ TEST_F(MainViewTest, ManyProgressUpdatesFromAWorkerEndAtTheLastValue) {
 }
 
 TEST_F(MainViewTest, TypedTextIsInTheModelBeforeTheChangeNotification) {
-  auto* edit = Control<QLineEdit>(ids::kIdcRecipientIp);
+  auto* edit = EditOf(ids::kIdcRecipientIp);
   ASSERT_TRUE(edit);
   Window()->activateWindow();
   edit->setFocus();

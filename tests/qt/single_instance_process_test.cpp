@@ -61,12 +61,15 @@ class Program {
     ::waitpid(pid_, nullptr, 0);
   }
 
-  bool Start() {
+  // `arguments`: the command line after the program's name.
+  bool Start(std::vector<std::string> arguments = {}) {
     std::vector<char*> envp;
     for (std::string& e : env_) envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string path = HP_GUI_PATH;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<char*> argv = {path.data()};
+    for (std::string& a : arguments) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = ::fork();
     if (pid_ == 0) {
       // Only async-signal-safe calls between fork and exec.
@@ -76,7 +79,7 @@ class Program {
         ::dup2(out, 1);
         ::dup2(out, 2);
       }
-      ::execve(argv[0], argv, envp.data());
+      ::execve(argv[0], argv.data(), envp.data());
       ::_exit(127);
     }
     return pid_ > 0;
@@ -148,6 +151,46 @@ TEST(SingleInstanceProcessTest, SecondStartRaisesTheFirstAndEndsWithZeroHavingSe
   EXPECT_EQ(secondTrace.find("WSACleanup"), std::string::npos) << secondTrace;
 
   EXPECT_FALSE(first.Exited(firstCode)) << "the first copy keeps running";
+  first.Terminate();
+}
+
+TEST(SingleInstanceProcessTest, FilesNamedOnASecondStartReachTheRunningCopysSelection) {
+  TempDir root;
+  ASSERT_TRUE(root.ok());
+  for (const char* dir : {"run", "config", "data", "home", "files", "files/Photos"})
+    ASSERT_EQ(::mkdir((root.path() / dir).c_str(), 0700), 0);
+  // A name with a line feed in it travels whole.
+  const std::filesystem::path odd = root.path() / "files" / "two\nlines.txt";
+  std::ofstream(odd) << "x";
+  const std::filesystem::path folder = root.path() / "files" / "Photos";
+
+  Program first(root.path(), "first.log");
+  ASSERT_TRUE(first.Start());
+  const auto firstTrace = [&] { return ReadFile(root.path() / "first.log"); };
+  int firstCode = 0;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        return firstTrace().find("WSAStartup OK") != std::string::npos || first.Exited(firstCode);
+      },
+      std::chrono::seconds(30)))
+      << "first copy's trace: " << firstTrace();
+  if (first.Exited(firstCode) && firstCode == kNoNamespace)
+    GTEST_SKIP() << "no network namespace could be made for the program";
+  ASSERT_FALSE(first.Exited(firstCode)) << "first copy ended with " << firstCode;
+
+  Program second(root.path(), "second.log");
+  ASSERT_TRUE(second.Start({odd.string(), folder.string()}));
+  int code = -1;
+  ASSERT_TRUE(WaitFor([&] { return second.Exited(code); }, std::chrono::seconds(30)));
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(WaitFor([&] {
+    const std::string trace = firstTrace();
+    return trace.find("Selected from the command line: " + odd.string()) != std::string::npos &&
+           trace.find("Selected from the command line: " + folder.string()) != std::string::npos;
+  })) << "first copy's trace: " << firstTrace();
+  EXPECT_NE(firstTrace().find("Raise request"), std::string::npos);
+  EXPECT_EQ(ReadFile(root.path() / "second.log").find("Selected from the command line"),
+            std::string::npos);
   first.Terminate();
 }
 

@@ -367,6 +367,11 @@ TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
     EXPECT_TRUE(Idle()) << row.name;
   }
   EXPECT_TRUE(Boxes().empty());
+  // Every address announced joins the peers heard, also one that left the field as it was.
+  std::vector<std::wstring> heard;
+  for (const win::EditChoice& c : win::EditChoices(dialog_, ids::kIdcRecipientIp))
+    heard.push_back(c.value);
+  EXPECT_EQ(heard, (std::vector<std::wstring>{L"192.168.100.200", L"10.0.0.7"}));
 }
 
 TEST_F(ReceivingServerTest, AnIpMessageOfAnySizeKeepsTheReaderInStep) {

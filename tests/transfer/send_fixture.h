@@ -77,6 +77,7 @@ class TestPeer {
     kReadAll,     // the whole stream, parsed as the receiver parses it
     kCloseAfter,  // `after` bytes, then close with the rest unread
     kPauseAfter,  // `after` bytes, then nothing until Resume(), then the rest
+    kRaw,         // the whole stream, kept as the bytes that arrived
   };
   explicit TestPeer(Mode mode = Mode::kReadAll, std::size_t after = 0, int receiveBuffer = 0)
       : mode_(mode), after_(after) {
@@ -101,6 +102,8 @@ class TestPeer {
   // Valid after Finish().
   const ReceivedStream& stream() const { return stream_; }
   std::size_t rawBytes() const { return raw_; }
+  // kRaw: every byte of the connection. Valid after Finish().
+  const std::string& rawText() const { return rawText_; }
 
  private:
   void Run() {
@@ -111,6 +114,11 @@ class TestPeer {
     if (mode_ == Mode::kReadAll) {
       transfer::SocketSource source(socket);
       stream_ = ReceiveAll(source);
+    } else if (mode_ == Mode::kRaw) {
+      std::vector<char> block(65536);
+      ssize_t got;
+      while ((got = recv(socket, block.data(), block.size(), 0)) > 0)
+        rawText_.append(block.data(), static_cast<std::size_t>(got));
     } else {
       std::vector<char> block(65536);
       while (raw_ < after_) {
@@ -137,6 +145,7 @@ class TestPeer {
   std::atomic<bool> stop_{false}, resume_{false}, connected_{false}, paused_{false},
       done_{false};
   std::size_t raw_ = 0;
+  std::string rawText_;
   ReceivedStream stream_;
 };
 
@@ -201,6 +210,7 @@ inline void ResetSendState() {
   s.totalBytes = 0;
   s.selection.clear();
   s.cancelRequested = false;
+  s.plainFileBodies = false;
 }
 
 // Makes `view` the view of the main window's module, recording its status texts.

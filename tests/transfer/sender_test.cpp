@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "tests/transfer/send_fixture.h"
+#include "transfer/message_writer.h"
 #include "transfer/text.h"
 
 using transfer::ReplaceAll;
@@ -109,6 +111,55 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
   // The selection stays for the next send.
   EXPECT_EQ(app::State().selection.size(), 4u);
+}
+
+TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
+  // Small files wait behind their headers in a queue; larger ones go by sendfile behind their
+  // header, sent ahead with MSG_MORE, or by read and send where sendfile is not to be had. The
+  // bytes on the wire are the same every way.
+  struct Row {
+    const char* name;
+    bool plain;
+  };
+  const Row rows[] = {{"sendfile", false}, {"read and send", true}};
+  const std::map<std::string, std::string> files = {
+      {"Tree/small.txt", "hello"},
+      {"Tree/empty", ""},
+      {"Tree/Deep/one-block", Pattern(20480, 1)},
+      {"Tree/Deep/largest-read-whole", Pattern(64 * 1024, 2)},
+      {"Tree/Deep/smallest-sent-from-the-file", Pattern(64 * 1024 + 1, 3)},
+      {"Tree/Deep/several-calls", Pattern(3 * 256 * 1024 + 5, 4)},
+      {"solo.bin", Pattern(100000, 5)},
+  };
+  for (const Row& row : rows) {
+    hptest::ResetSendState();
+    app::State().plainFileBodies = row.plain;
+    for (const auto& [path, content] : files) Write(path, content);
+    Folder("Tree/Void");
+    Select({"Tree", "solo.bin"});
+    TestPeer peer(TestPeer::Mode::kRaw);
+    EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
+    ASSERT_TRUE(peer.Finish()) << row.name;
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}))
+        << row.name;
+    // The pieces in the order of the lists the analysis made.
+    const app::AppState& s = app::State();
+    std::string expected = transfer::OpeningHeaderText(s.totalBytes);
+    for (const std::string& d : s.directoryList) expected += transfer::DirectoryMessageText(d);
+    ASSERT_EQ(s.sendList.size(), files.size()) << row.name;
+    for (const SendEntry& e : s.sendList) {
+      const std::string relative = e.directory == "/"
+                                       ? e.name
+                                       : ReplaceAll("\\", "/", e.directory) + e.name;
+      const std::string& content = files.at(relative);
+      expected += transfer::FileHeaderText(static_cast<std::int64_t>(content.size()), e.name,
+                                           e.directory) +
+                  content;
+    }
+    EXPECT_EQ(peer.rawText().size(), expected.size()) << row.name;
+    EXPECT_TRUE(peer.rawText() == expected) << row.name;
+  }
+  app::State().plainFileBodies = false;
 }
 
 TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
@@ -340,14 +391,24 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
   struct Row {
     const char* name;
     bool shrink;
+    bool plain;  // read and send rather than sendfile
   };
-  for (const Row row : {Row{"shrinks", true}, Row{"grows", false}}) {
+  const Row rows[] = {
+      {"shrinks", true, true},
+      {"grows", false, true},
+      {"shrinks, sent from the page cache", true, false},
+      {"grows, sent from the page cache", false, false},
+  };
+  for (const Row& row : rows) {
     hptest::ResetSendState();
-    const std::string original = Pattern(5 * 20480, 5);
+    app::State().plainFileBodies = row.plain;
+    // Several times what one call moves, so that the change comes while most is still to go.
+    const std::int64_t size = 5 * 256 * 1024 + 17;
+    const std::string original = Pattern(static_cast<std::size_t>(size), 5);
     Write("changing", original);
     Write("next", "next");
     Select({"changing", "next"});
-    // After the first block has gone out, the file changes under the reader.
+    // After the first piece has gone out, the file changes under the reader.
     bool changed = false;
     statusView_.onProgress = [&](int percent) {
       if (changed || percent == 0) return;
@@ -369,20 +430,34 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
       // No filling: the connection is reset where the file gave out, so the receiver sees the
       // body cut short, and nothing after it is sent.
       ASSERT_EQ(files.size(), 1u) << row.name;
-      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
-      EXPECT_LT(files[0].content.size(), original.size()) << row.name;
-      EXPECT_EQ(files[0].content, original.substr(0, files[0].content.size())) << row.name;
+      EXPECT_EQ(files[0].size, size) << row.name;
+      const std::string& got = files[0].content;
+      EXPECT_LT(got.size(), original.size()) << row.name;
+      if (row.plain) {
+        EXPECT_TRUE(got == original.substr(0, got.size())) << row.name;
+      } else {
+        // Sent from the page cache, bytes still waiting in the socket when the file was cut
+        // are what the pages hold when they leave: what the file still has is the same, and
+        // past the cut the kernel may have zeroed what was the rest of a page.
+        ASSERT_GE(got.size(), 5000u) << row.name;
+        EXPECT_TRUE(got.compare(0, 5000, original, 0, 5000) == 0) << row.name;
+        std::size_t other = 0;
+        for (std::size_t i = 5000; i < got.size(); ++i)
+          if (got[i] != original[i] && got[i] != '\0') ++other;
+        EXPECT_EQ(other, 0u) << row.name;
+      }
       EXPECT_TRUE(peer.stream().failed) << row.name;
     } else {
       // Cut at the announced size; the stream stays in step and goes on.
       ASSERT_EQ(files.size(), 2u) << row.name;
-      EXPECT_EQ(files[0].size, 5 * 20480) << row.name;
+      EXPECT_EQ(files[0].size, size) << row.name;
       EXPECT_TRUE(files[0].content == original) << row.name;
       EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
     }
     EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
         << row.name;
   }
+  app::State().plainFileBodies = false;
 }
 
 void Interrupted(int) {}

@@ -35,6 +35,9 @@ std::string ReasonText(TransferReason reason) {
       return "no store directory";
     case TransferReason::kOldVersion:
       return "the sender speaks another version of the protocol";
+    case TransferReason::kDeclined:
+      // The console has nobody to put the question to, so the setting refuses every transfer.
+      return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
       return "stopped";

@@ -1,11 +1,16 @@
 #include "view/qt/dialog_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -184,6 +189,7 @@ void DialogWindow::SyncDialog() {
     const win::WindowPlacement placement = dialog_->Placement();
     if (placement.known && placement != placement_) ApplyPlacement(placement);
   }
+  if (acceptDrops() != dialog_->AcceptsFiles()) setAcceptDrops(dialog_->AcceptsFiles());
 
   const bool wait = dialog_->WaitCursor();
   if (wait != (cursor().shape() == Qt::WaitCursor && testAttribute(Qt::WA_SetCursor))) {
@@ -317,6 +323,42 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The local paths among the dragged URLs, without a trailing separator (a folder from a file
+// manager may carry one).
+std::vector<std::string> LocalPaths(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    QString path = url.toLocalFile();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    if (!path.isEmpty()) paths.push_back(QFile::encodeName(path).toStdString());
+  }
+  return paths;
+}
+
+}  // namespace
+
+void DialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!dismissed_ && dialog_->AcceptsFiles() && !LocalPaths(event->mimeData()).empty()) {
+    event->acceptProposedAction();
+    return;
+  }
+  QWidget::dragEnterEvent(event);
+}
+
+void DialogWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = LocalPaths(event->mimeData());
+  if (dismissed_ || !dialog_->AcceptsFiles() || paths.empty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  win::DropFiles(dialog_, std::move(paths));
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {

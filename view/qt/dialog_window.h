@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "view/qt/control_mirror.h"
 #include "view/qt/soft_key_bar.h"
@@ -53,6 +55,9 @@ class DialogWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Local files and folders dropped on a dialog that accepts files become DropFiles.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class ClientArea;

@@ -1,6 +1,8 @@
 // The desktop program: Qt's event loop is the UI thread, and a window mirrors each dialog.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDesktopServices>
+#include <QFile>
 #include <QUrl>
 #include <clocale>
 #include <cstdio>
@@ -10,7 +12,11 @@
 
 #include "app/desktop_arguments.h"
 #include "app/startup.h"
-#include "selection/command_line_files.h"
+#include "app/status.h"
+#include "platform/codepage.h"
+#include "resources/ids.h"
+#include "view/qt/desktop_notifications.h"
+#include "view/qt/outcome_notices.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
 
@@ -18,8 +24,10 @@ using app::DesktopArguments;
 using app::DesktopHelpText;
 using app::DesktopVersionText;
 using app::ParseDesktopArguments;
+using app::GetMainField;
+using app::InstallOutcomeListener;
 using app::RunProgram;
-using selection::SelectCommandLineFiles;
+using app::StartupOptions;
 
 namespace {
 
@@ -49,8 +57,6 @@ int main(int argc, char** argv) {
                  arguments.error.c_str());
     return 2;
   }
-  for (const std::string& problem : SelectCommandLineFiles(arguments.files))
-    std::fprintf(stderr, "halcyonparcels: %s\n", problem.c_str());
   hpqt::QtLoop loop;
   hpqt::QtView view;
   win::Module module;
@@ -63,7 +69,23 @@ int main(int argc, char** argv) {
     QMetaObject::invokeMethod(
         qApp, [link] { QDesktopServices::openUrl(link); }, Qt::QueuedConnection);
   };
-  const int code = RunProgram(&module);
+  module.openFolder = [](const std::string& nativePath) {
+    const QUrl folder = QUrl::fromLocalFile(QFile::decodeName(nativePath.c_str()));
+    QMetaObject::invokeMethod(
+        qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
+  };
+  // How a transfer ended, told by the desktop when the window is not in front.
+  hpqt::DesktopNotifications notifications(QDBusConnection::sessionBus(), module.openFolder);
+  hpqt::OutcomeNotices notices(
+      &notifications,
+      {[] { return QApplication::activeWindow() != nullptr; },
+       [] {
+         return platform::WideToMultiByte(GetMainField(ids::kIdcStorePath, ids::kStorePathChars));
+       }});
+  InstallOutcomeListener(&notices);
+  StartupOptions options;
+  options.files = arguments.files;
+  const int code = RunProgram(&module, options);
   // Worker threads are never joined (the receiving server, transfers, the banner) and may still
   // reach the loop, the view and the shared state: end the process here, before any of those
   // is destroyed under them.

@@ -1,0 +1,121 @@
+// The desktop around the main window on the Qt view: files dropped on it join the selection,
+// the recipient field's drop-down offers the peers heard, and the question before a transfer is
+// a real Yes/No box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/qt/main_view_fixture.h"
+#include "tests/temp_dir.h"
+
+namespace hptest {
+namespace {
+
+using app::AskUser;
+using app::OfferMainFieldChoice;
+using app::RelabelMainFieldChoice;
+
+
+QString SummaryText(const QLabel* summary) { return summary ? summary->text() : QString(); }
+
+TEST_F(MainViewTest, FilesAndFoldersDroppedOnTheWindowJoinTheSelection) {
+  TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::filesystem::create_directory(dir.path() / "Photos");
+  std::ofstream(dir.path() / "report.txt") << "x";
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString((dir.path() / "report.txt").string())),
+                QUrl::fromLocalFile(QString::fromStdString((dir.path() / "Photos").string()) +
+                                    QStringLiteral("/")),
+                QUrl(QStringLiteral("https://example.org/not-a-file"))});
+  ASSERT_TRUE(WaitWithEvents([&] { return Window()->acceptDrops(); }));
+
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Window(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Window(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+
+  EXPECT_TRUE(WaitWithEvents([&] {
+    return SummaryText(Control<QLabel>(ids::kIdcSummary)) ==
+           QStringLiteral("Selected: files: 1; folders: 1");
+  }));
+  EXPECT_EQ(app::State().selection.size(), 2u);
+
+  // Something with no local file in it is turned away at the door.
+  QMimeData web;
+  web.setUrls({QUrl(QStringLiteral("https://example.org/"))});
+  QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Window(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(MainViewTest, TheRecipientFieldOffersThePeersHeardNewestFirstAndTakesTheChosenAddress) {
+  auto* combo = Control<QComboBox>(ids::kIdcRecipientIp);
+  ASSERT_TRUE(combo && combo->isEditable());
+  std::thread([] {
+    OfferMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.1", L"192.0.2.1", 32);
+    OfferMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.7", L"192.0.2.7", 32);
+    RelabelMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.1", L"192.0.2.1 (laptop)");
+  }).join();
+  ASSERT_TRUE(WaitWithEvents([&] { return combo->count() == 2; }));
+  EXPECT_TRUE(WaitWithEvents([&] { return combo->itemText(1) == QStringLiteral("192.0.2.1 (laptop)"); }));
+  EXPECT_EQ(combo->itemText(0), QStringLiteral("192.0.2.7"));
+  // The list changing leaves what the field holds alone.
+  EXPECT_EQ(combo->lineEdit()->text(), QString());
+
+  combo->activated(1);  // the user picks the named one
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcRecipientIp, 100), L"192.0.2.1");
+  EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("192.0.2.1"));
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, ids::kIdcRecipientIp, win::EN_CHANGE); }));
+
+  // Typing keeps to the field's 15 characters.
+  combo->lineEdit()->clear();
+  combo->setFocus();
+  QTest::keyClicks(combo->lineEdit(), QStringLiteral("a-rather-long-host-name"));
+  EXPECT_EQ(combo->lineEdit()->text(), QStringLiteral("a-rather-long-h"));
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcRecipientIp, 100), L"a-rather-long-h");
+}
+
+TEST_F(MainViewTest, TheQuestionBeforeAReceiveIsAYesNoBoxWhoseAnswerReachesTheAskingThread) {
+  for (const auto button : {QMessageBox::Yes, QMessageBox::No}) {
+    std::atomic<int> answer{-1};
+    std::thread asking([&] { answer = AskUser(L"127.0.0.1 wants to send you 5 B. Accept?") ? 1 : 0; });
+    // The box runs a loop of its own: the click comes from a timer inside it.
+    QString seen;
+    QTimer clicker;
+    clicker.setInterval(10);
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        seen = box->text();
+        box->button(button)->click();
+        clicker.stop();
+      }
+    });
+    clicker.start();
+    EXPECT_TRUE(WaitWithEvents([&] { return answer.load() != -1; }));
+    asking.join();
+    EXPECT_EQ(seen, QStringLiteral("127.0.0.1 wants to send you 5 B. Accept?"));
+    EXPECT_EQ(answer.load(), button == QMessageBox::Yes ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace hptest
