@@ -3,7 +3,8 @@
 # and cp -r (the local floor), over a veth pair between two network namespaces and over
 # loopback, sources and stores in tmpfs.
 #
-#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]     (default: build/halcyonparcels-cli)
+#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]
+#       (default: build/view/console/halcyonparcels-cli, where the build puts it)
 #
 # Environment:
 #   RUNS=5           timed runs per tool and case; the median of each figure is printed
@@ -26,7 +27,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-cli=$(realpath "${1:-$here/../build/halcyonparcels-cli}")
+cli=$(realpath "${1:-$here/../build/view/console/halcyonparcels-cli}")
 runs=${RUNS:-5}
 cases=${CASES:-large huge photos small many sendlist}
 tools=${TOOLS:-halcyonparcels tar-socat rsync cp}
