@@ -3,8 +3,7 @@
 # and cp -r (the local floor), over a veth pair between two network namespaces and over
 # loopback, sources and stores in tmpfs.
 #
-#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]
-#       (default: build/view/console/halcyonparcels-cli, where the build puts it)
+#   bench/transfer_bench.sh [path/to/halcyonparcels-cli]     (default: build/halcyonparcels-cli)
 #
 # Environment:
 #   RUNS=5           timed runs per tool and case; the median of each figure is printed
@@ -27,7 +26,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-cli=$(realpath "${1:-$here/../build/view/console/halcyonparcels-cli}")
+cli=$(realpath "${1:-$here/../build/halcyonparcels-cli}")
 runs=${RUNS:-5}
 cases=${CASES:-large huge photos small many sendlist}
 tools=${TOOLS:-halcyonparcels tar-socat rsync cp}
