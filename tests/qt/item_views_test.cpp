@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -307,6 +308,29 @@ TEST_F(FolderTreeViewTest, EscapeAndAltCCancelWhileCtrlReturnAndAltOAreOk) {
     EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259),
               row.ok ? platform::DeviceToDisplayPath(Wide(Device("Photos"))) + L"/" : before);
   }
+}
+
+// A store folder many levels down is brought into view by its rows only: the view stays at its
+// left edge, where the top levels' unfold arrows and icons are.
+TEST_F(ItemViewsTest, ADeepStoreFolderScrollsThePickerDownNotSideways) {
+  std::string deep = "Archive";
+  for (int level = 0; level < 24; ++level) deep += "/Level" + std::to_string(level);
+  std::filesystem::create_directories(dir_.path() / deep);
+  win::SetDlgItemText(main_, ids::kIdcStorePath,
+                      platform::DeviceToDisplayPath(Wide(Device(deep))) + L"/");
+  win::Hwnd d = Open(ids::kSelectDirDialog, SelectDirProc);
+  QTreeWidget* tree = Widget(d, kTree);
+  ASSERT_TRUE(tree);
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return tree->currentItem() && tree->currentItem()->text(0) == "Level23"; }));
+  QScrollBar* across = tree->horizontalScrollBar();
+  // Deep enough that the row's name lies past the view's right edge.
+  ASSERT_TRUE(WaitWithEvents([&] { return across->maximum() > 0; }));
+  WaitWithEvents([] { return false; }, std::chrono::milliseconds(100));
+  EXPECT_EQ(across->value(), across->minimum());
+  const QRect row = tree->visualItemRect(tree->currentItem());
+  EXPECT_GE(row.top(), 0);
+  EXPECT_LE(row.bottom(), tree->viewport()->height());
 }
 
 TEST_F(ItemViewsTest, AnEmptyStorePathOpensThePickerWithNoChoiceAndOkKeepsItEmpty) {

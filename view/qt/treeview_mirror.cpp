@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <unordered_map>
@@ -127,9 +128,12 @@ class TreeViewMirror : public ControlMirror {
       // before it shows (the picker unfolds its path first) is brought to the middle once it
       // does, with the folders around it in sight.
       QPointer<QTreeWidget> view = view_;
+      // Only the rows scroll: a deep item would also pull the view sideways, hiding the top
+      // levels' icons and unfold arrows, and every level's name starts at its indentation.
       QTimer::singleShot(0, view_, [view] {
-        if (view && view->currentItem())
-          view->scrollToItem(view->currentItem(), QAbstractItemView::PositionAtCenter);
+        if (!view || !view->currentItem()) return;
+        view->scrollToItem(view->currentItem(), QAbstractItemView::PositionAtCenter);
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
       });
     }
   }
