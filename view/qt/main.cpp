@@ -12,6 +12,7 @@
 
 #include "app/desktop_arguments.h"
 #include "app/startup.h"
+#include "app/state.h"
 #include "app/status.h"
 #include "platform/codepage.h"
 #include "resources/ids.h"
@@ -49,7 +50,18 @@ int main(int argc, char** argv) {
     std::fputs(DesktopVersionText().c_str(), stdout);
     return 0;
   }
+  // Qt ends the process with an abort when it finds no display; say what to do instead.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+      !std::getenv("QT_QPA_PLATFORM")) {
+    std::fputs("halcyonparcels: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+               "Use halcyonparcels-cli on a console, or run it under xvfb-run.\n",
+               stderr);
+    return 255;
+  }
   QApplication application(argc, argv);
+  // A desktop program's standard output is seldom seen; the wireless adapter test's lines go to
+  // the trace, as the console program keeps them unless -v.
+  app::State().printAdapterDiagnostics.store(false);
   // Qt has taken its own options out of argv by now.
   const DesktopArguments arguments = ParseDesktopArguments(Arguments(argc, argv), true);
   if (arguments.action == DesktopArguments::Action::kUsageError) {
