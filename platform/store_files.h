@@ -43,6 +43,10 @@ class StoreDirectory {
   // O_NOFOLLOW.
   static std::unique_ptr<StoreDirectory> OpenWithoutOpenat2(const std::string& nativeRoot);
   ~StoreDirectory();
+  // The same store for another thread: its directory (not looked up again by its path), links
+  // refused the same way, a folder kept open and temporary names drawn of its own. Null when no
+  // descriptor is left.
+  std::unique_ptr<StoreDirectory> Another() const;
   StoreDirectory(const StoreDirectory&) = delete;
   StoreDirectory& operator=(const StoreDirectory&) = delete;
 

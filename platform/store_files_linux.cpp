@@ -143,6 +143,12 @@ std::unique_ptr<StoreDirectory> StoreDirectory::OpenWithoutOpenat2(const std::st
   return store;
 }
 
+std::unique_ptr<StoreDirectory> StoreDirectory::Another() const {
+  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  return std::unique_ptr<StoreDirectory>(new StoreDirectory(fd, openat2_));
+}
+
 int StoreDirectory::OpenFolder(const std::string& relative) const {
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
   if (relative.empty()) return ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);

@@ -32,6 +32,7 @@
 #include "selection/format_size.h"
 #include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
+#include "transfer/file_writers.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
 #include "transfer/outcome.h"
@@ -148,6 +149,15 @@ class Reception {
   void OnIp(const MessageHeader& m);
   void OnDirectory(const MessageHeader& m);
   void OnFile(const MessageHeader& m);
+  // A small file's body read whole and handed to the writers; false when the writers do not
+  // take this file and the caller stores it itself.
+  bool WriteAside(const MessageHeader& m, const std::string& relative, bool headerWhole);
+  // Before the reading thread itself touches names in `folder`: the writers are done with it.
+  void SettleFolder(const std::string& folder) {
+    if (writers_) writers_->WaitForFolder(folder);
+  }
+  // Everything handed to the writers stored, and what could not be taken back from the count.
+  void SettleWriters();
   std::unique_ptr<platform::OutputFile> Open(const std::string& relative) const;
   void ShowProgress();
   void PrepareStore();
@@ -171,6 +181,11 @@ class Reception {
   std::unique_ptr<platform::StoreDirectory> store_;
   ReceiverSeams* const seams_;
   BodyReceiver body_;
+  // Made when the first small file arrives; none when the seams open the files themselves.
+  std::unique_ptr<FileWriters> writers_;
+  // The folders the last directory message made or found: a walk sends the levels above each
+  // folder again with it, and those need no second try.
+  std::vector<std::string> lastLevels_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
   bool report_ = false;
@@ -212,6 +227,7 @@ TransferOutcome Reception::Run() {
         break;
     }
   }
+  SettleWriters();
   if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
   if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kStopped};
   // Whole only when the sender closed in order between two messages, every body arrived whole
@@ -278,8 +294,57 @@ void Reception::OnDirectory(const MessageHeader& m) {
   // Whether a level could be made is not looked at: an existing one is no error, and the files
   // meant for a level that could not be made fail to be created themselves.
   if (!store_) return;
-  for (const std::string& level : ReceivedDirectoryLevels(m.directory, m.valueCut))
+  std::vector<std::string> levels = ReceivedDirectoryLevels(m.directory, m.valueCut);
+  for (const std::string& level : levels) {
+    if (std::find(lastLevels_.begin(), lastLevels_.end(), level) != lastLevels_.end()) continue;
+    // A file of that name still on its way to the parent folder goes in first, as it came first.
+    const std::size_t slash = level.rfind('/');
+    SettleFolder(slash == std::string::npos ? std::string() : level.substr(0, slash));
     store_->MakeDirectory(level);
+  }
+  lastLevels_ = std::move(levels);
+}
+
+bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
+                           bool headerWhole) {
+  if (m.size > kWrittenAsideMaxBytes || relative.empty() || !store_ ||
+      (seams_ && seams_->openFile))
+    return false;
+  if (!writers_) {
+    const int threads = seams_ && seams_->writerThreads >= 0 ? seams_->writerThreads
+                                                             : FileWriters::DefaultThreads();
+    if (threads == 0) return false;
+    writers_ = std::make_unique<FileWriters>(*store_, threads);
+  }
+  const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(m.size, 0));
+  std::vector<char> body(size);
+  const std::size_t got = size > 0 ? reader_.ReadBodyFully(body.data(), size) : 0;
+  body.resize(got);
+  // Cut short: what arrived is kept as NAME.part; the loop test then ends the connection.
+  if (got < size)
+    Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
+  if (!headerWhole) Note(TransferReason::kConnectionLost);
+  // The bar moves as it does for a file stored here: once per 20,480-byte block and at the end.
+  // What the writers then fail to store is taken back from the count at the end.
+  const std::int64_t before = received_;
+  const std::int64_t arrived = static_cast<std::int64_t>(got);
+  for (std::int64_t at = kDataBlockSize; at < arrived; at += kDataBlockSize) {
+    received_ = before + at;
+    ShowProgress();
+  }
+  received_ = before + arrived;
+  ShowProgress();
+  writers_->Write(relative, std::move(body), headerWhole && got == size);
+  if (writers_->Failed()) Note(TransferReason::kFilePassedOver);
+  return true;
+}
+
+void Reception::SettleWriters() {
+  if (!writers_) return;
+  writers_->WaitForAll();
+  if (writers_->Failed()) Note(TransferReason::kFilePassedOver);
+  received_ -= writers_->UnstoredBytes();
+  writers_.reset();
 }
 
 std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relative) const {
@@ -292,8 +357,11 @@ void Reception::OnFile(const MessageHeader& m) {
   PrepareStore();
   // A file header always ends with its own empty line; one that the close cut is no message.
   const bool headerWhole = !reader_.HeaderCut();
-  std::unique_ptr<platform::OutputFile> file =
-      Open(ReceivedFilePath(m.directory, m.name, m.valueCut));
+  const std::string relative = ReceivedFilePath(m.directory, m.name, m.valueCut);
+  if (WriteAside(m, relative, headerWhole)) return;
+  const std::size_t slash = relative.rfind('/');
+  SettleFolder(slash == std::string::npos ? std::string() : relative.substr(0, slash));
+  std::unique_ptr<platform::OutputFile> file = Open(relative);
   if (!file) {
     // A refused name or a file that cannot be created: its data are read and dropped.
     Note(TransferReason::kFilePassedOver);

@@ -24,6 +24,9 @@ struct ReceiverSeams {
   std::function<std::unique_ptr<platform::StoreDirectory>(const std::string& nativeRoot)> openStore;
   // File bodies only through a buffer (receive and write), as where splice is not supported.
   bool plainBodies = false;
+  // Threads that store small files beside the reading one; -1: as many as suit the machine, 0:
+  // none, every file stored by the reading thread in turn.
+  int writerThreads = -1;
   // How long a connection may stay silent, and the keepalive of each one.
   TransferTimeouts timeouts;
   // Set once the server listens: the port it bound and its listening socket. Shutting that

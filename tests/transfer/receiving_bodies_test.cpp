@@ -23,6 +23,7 @@
 #include "resources/ids.h"
 #include "tests/app_state_reset.h"
 #include "tests/temp_dir.h"
+#include "tests/transfer/receive_over_pair.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/message_writer.h"
 #include "transfer/receiver.h"
@@ -39,40 +40,6 @@ namespace {
 
 using hptest::Pattern;
 using hptest::ReadFile;
-
-// Keeps the bar's positions and the last status text; answers the store path field.
-class ProgressRecord final : public app::StatusSink {
- public:
-  explicit ProgressRecord(std::wstring store) : store_(std::move(store)) {}
-  void Status(const std::wstring& text) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    status_ = text;
-  }
-  void Progress(int percent) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    progress_.push_back(percent);
-  }
-  void IdleState(bool) override {}
-  void Error(const std::wstring& text) override { Status(L"error " + text); }
-  std::wstring Field(int id, std::size_t maxChars) override {
-    return id == ids::kIdcStorePath ? store_.substr(0, maxChars) : L"";
-  }
-  void SetField(int, const std::wstring&) override {}
-  std::vector<int> progress() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return progress_;
-  }
-  std::wstring status() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return status_;
-  }
-
- private:
-  const std::wstring store_;
-  std::mutex mutex_;
-  std::vector<int> progress_;
-  std::wstring status_;
-};
 
 // A file on a descriptor of the test's choosing, which the receiver may splice into.
 class DescriptorFile final : public platform::OutputFile {
@@ -130,27 +97,12 @@ class ReceivingBodiesTest : public ::testing::TestWithParam<bool> {
     hptest::ResetAppState();
   }
 
-  // `stream` from a peer that writes it in pieces of `piece` bytes and closes, received on this
-  // thread.
   TransferOutcome Receive(const std::string& stream, std::size_t piece = 7000) {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-      ADD_FAILURE() << "socketpair";
-      return {};
-    }
-    std::thread peer([&] {
-      for (std::size_t at = 0; at < stream.size(); at += piece)
-        if (!transfer::SendBytes(ends[0], stream.data() + at, std::min(piece, stream.size() - at)))
-          break;
-      close(ends[0]);
-    });
-    const TransferOutcome outcome = transfer::ReceiveConnection(ends[1], &seams_);
-    peer.join();
-    return outcome;
+    return hptest::ReceiveOverPair(stream, piece, seams_);
   }
 
   hptest::TempDir temp_;
-  ProgressRecord record_{temp_.path().wstring()};
+  hptest::ProgressRecord record_{temp_.path().wstring()};
   ReceiverSeams seams_;
 };
 
@@ -226,7 +178,7 @@ TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIs
     int highest;
   };
   for (const Row& row : {Row{kRoom, 100}, Row{kRoom + 1, 99}}) {
-    ProgressRecord record(temp_.path().wstring());
+    hptest::ProgressRecord record(temp_.path().wstring());
     app::InstallStatusSink(&record);
     const std::string stream = OpeningHeaderText(row.total) +
                                FileHeaderText(500000, "full.bin", "/") + body +

@@ -118,7 +118,8 @@ TEST_F(ReceivingServerTest, ATransferOfNothingButEmptyFoldersAndFilesEndsAtOneHu
 }
 
 TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstCompletes) {
-  const std::string content = Pattern(50000);
+  // Large enough to be stored as it arrives (a small file is written only once it is whole).
+  const std::string content = Pattern(200000);
   const std::string whole = TransferStream({}, {{"first.bin", "/", content}});
   const size_t half = whole.size() - 25000;
   const int first = Connect();

@@ -1,0 +1,167 @@
+// Small files stored by writer threads beside the reading one must leave the store exactly as
+// storing every message in turn does: the same files with the same bytes, the same .part files,
+// and the same outcome, whatever the order the writers happen to finish in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "app/status.h"
+#include "tests/app_state_reset.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/receive_over_pair.h"
+#include "tests/transfer/receiving_server_fixture.h"
+#include "transfer/file_writers.h"
+#include "transfer/message_writer.h"
+#include "transfer/receiver.h"
+
+using transfer::DirectoryMessageText;
+using transfer::FileHeaderText;
+using transfer::OpeningHeaderText;
+using transfer::ReceiverSeams;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
+
+namespace {
+
+namespace fs = std::filesystem;
+using hptest::Pattern;
+
+// Every entry below `root` with the bytes of each file ("/" for a folder).
+std::map<std::string, std::string> Contents(const fs::path& root) {
+  std::map<std::string, std::string> contents;
+  for (const std::string& entry : hptest::Tree(root))
+    contents[entry] = entry.back() == '/' ? "/" : hptest::ReadFile(root / entry);
+  return contents;
+}
+
+// What one stream leaves in a store that starts out as `prepare` makes it.
+struct Result {
+  TransferOutcome outcome;
+  std::map<std::string, std::string> store;
+};
+
+class FileWritersTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
+  void TearDown() override { hptest::ResetAppState(); }
+
+  Result Receive(const std::string& stream, int writers, const std::vector<std::string>& folders,
+                 std::size_t piece = 9000) {
+    hptest::ResetAppState();
+    const fs::path store = temp_.path() / ("store-" + std::to_string(writers));
+    fs::remove_all(store);
+    fs::create_directory(store);
+    for (const std::string& folder : folders) fs::create_directories(store / folder);
+    hptest::ProgressRecord record(store.wstring());
+    app::InstallStatusSink(&record);
+    ReceiverSeams seams;
+    seams.writerThreads = writers;
+    Result result;
+    result.outcome = hptest::ReceiveOverPair(stream, piece, seams);
+    app::InstallStatusSink(nullptr);
+    result.store = Contents(store);
+    return result;
+  }
+
+  // The stream received by the reading thread alone and with four writers.
+  void ExpectTheSameWithWriters(const std::string& stream, const TransferOutcome& expected,
+                                const std::vector<std::string>& folders = {}) {
+    const Result alone = Receive(stream, 0, folders);
+    const Result aside = Receive(stream, 4, folders);
+    EXPECT_EQ(alone.outcome, expected);
+    EXPECT_EQ(aside.outcome, expected);
+    EXPECT_EQ(aside.store, alone.store);
+  }
+
+  hptest::TempDir temp_;
+};
+
+std::string File(const std::string& directory, const std::string& name,
+                 const std::string& content) {
+  return FileHeaderText(static_cast<std::int64_t>(content.size()), name, directory) + content;
+}
+
+TEST_F(FileWritersTest, TheStoreEndsAsStoringEachMessageInTurnLeavesIt) {
+  // Names sent twice (small after small, large after small), a folder made where a small file
+  // of its name came first, and many folders of small files, as a walk sends them.
+  std::int64_t total = 0;
+  std::string body;
+  auto add = [&](const std::string& message, std::size_t bytes) {
+    body += message;
+    total += static_cast<std::int64_t>(bytes);
+  };
+  add(DirectoryMessageText("Box/"), 0);
+  add(File("Box\\", "twice.txt", "first"), 5);
+  add(File("Box\\", "twice.txt", "second, longer"), 14);
+  const std::string large = Pattern(200000, 3);
+  add(File("Box\\", "grows.bin", "small first"), 11);
+  add(File("Box\\", "grows.bin", large), large.size());
+  add(File("/", "x", "a file named x"), 14);
+  add(DirectoryMessageText("x/"), 0);
+  add(File("x\\", "inside", "cannot be stored: x is a file"), 29);
+  for (int folder = 0; folder < 40; ++folder) {
+    const std::string name = "Tree/F" + std::to_string(folder) + "/";
+    add(DirectoryMessageText(name), 0);
+    std::string directory = name;
+    std::replace(directory.begin(), directory.end(), '/', '\\');
+    for (int file = 0; file < 25; ++file) {
+      const std::string content = Pattern(static_cast<std::size_t>(file * 97), folder);
+      add(File(directory, "f" + std::to_string(file), content), content.size());
+    }
+    add(File(directory, "f0", "sent again last"), 15);
+  }
+  ExpectTheSameWithWriters(OpeningHeaderText(total) + body,
+                           {TransferEnd::kPartial, TransferReason::kFilePassedOver});
+}
+
+TEST_F(FileWritersTest, MoreThanTheWritersMayHoldAtOnceArrivesWhole) {
+  // About 24 MB of files just under the size the writers take: the reading thread waits for room.
+  std::int64_t total = 0;
+  std::string stream;
+  for (int file = 0; file < 400; ++file) {
+    const std::string content = Pattern(transfer::kWrittenAsideMaxBytes - 1, file);
+    stream += File("/", "p" + std::to_string(file), content);
+    total += static_cast<std::int64_t>(content.size());
+  }
+  stream = OpeningHeaderText(total) + stream;
+  const Result aside = Receive(stream, 4, {}, 1 << 20);
+  EXPECT_EQ(aside.outcome, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+  ASSERT_EQ(aside.store.size(), 400u);
+  EXPECT_EQ(aside.store.at("p399"), Pattern(transfer::kWrittenAsideMaxBytes - 1, 399));
+}
+
+TEST_F(FileWritersTest, FailuresAndCutBodiesEndAsTheyDoWithoutWriters) {
+  const struct {
+    const char* name;
+    std::string stream;
+    TransferOutcome outcome;
+    std::vector<std::string> folders;  // in the store before the transfer
+  } rows[] = {
+      {"a small file whose name a folder holds",
+       OpeningHeaderText(12) + File("/", "before", "1234") + File("/", "clash", "5678") +
+           File("/", "after", "9abc"),
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver},
+       {"clash"}},
+      {"a small body cut short by the close",
+       OpeningHeaderText(5000) + File("/", "whole", "") + FileHeaderText(5000, "cut", "/") +
+           Pattern(3000),
+       {TransferEnd::kPartial, TransferReason::kConnectionLost},
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ExpectTheSameWithWriters(row.stream, row.outcome, row.folders);
+  }
+  // The cut file is kept aside, its name left free.
+  const Result aside = Receive(rows[1].stream, 4, {});
+  EXPECT_EQ(aside.store.count("cut"), 0u);
+  EXPECT_EQ(aside.store.at("cut.part"), Pattern(3000));
+}
+
+}  // namespace
