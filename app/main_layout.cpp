@@ -51,6 +51,10 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   win::MoveDlgItem(dialog, ids::kIdcStop, win::Rect{stop.left, stop.top, stop.left + half,
                                                     stop.bottom});
   win::MoveDlgItem(dialog, ids::kIdcSend, win::Rect{right - half, send.top, right, send.bottom});
+  // What the banner block needs below the progress bar is the client area's least height: a
+  // window that shows less grows by what it lacks when the banner arrives, and scrolls where the
+  // screen has no room for that or the user makes it shorter again.
+  win::SetMinClientSize(dialog, win::ClientSize{0, banner::BannerFitHeight(dialog)});
   banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, size.height});
 }
 

@@ -199,12 +199,23 @@ void Advertisiment::show() {
   PlaceBannerBlock(parent, app::State().windowRect);
 }
 
-void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window) {
-  constexpr int kBlock[] = {ids::kIdcBannerTitle, ids::kIdcBannerText, ids::kIdcBannerPicture};
-  int block = 0;
-  for (const int id : kBlock)
-    if (win::IsDlgItemVisible(parent, id)) block += win::GetDlgItemRect(parent, id).Height();
+namespace {
 
+int BlockHeight(const win::Hwnd& parent) {
+  int block = 0;
+  for (const int id : {ids::kIdcBannerTitle, ids::kIdcBannerText, ids::kIdcBannerPicture})
+    if (win::IsDlgItemVisible(parent, id)) block += win::GetDlgItemRect(parent, id).Height();
+  return block;
+}
+
+}  // namespace
+
+int BannerFitHeight(const win::Hwnd& parent) {
+  return win::GetDlgItemRect(parent, ids::kIdcProgress).bottom + BlockHeight(parent);
+}
+
+void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window) {
+  const int block = BlockHeight(parent);
   const win::Rect progress = win::GetDlgItemRect(parent, ids::kIdcProgress);
   int y = progress.bottom - window.top;
   const int freeSpace = window.bottom - progress.bottom;

@@ -10,6 +10,10 @@ int BannerThread();
 // the texts span the window, the picture sits in the middle. `window` is the main window's
 // rectangle. The advertisement's layout uses it, and the main window again at every new size.
 void PlaceBannerBlock(const win::Hwnd& parent, const win::Rect& window);
+// The client height that holds the whole block below the progress bar, with the statics as they
+// are shown now: in a shorter window the block starts right under the bar and runs past the
+// bottom.
+int BannerFitHeight(const win::Hwnd& parent);
 // A tap on the banner: opens the advertisement's link once the banner is loaded, else nothing.
 void OpenBannerLink();
 

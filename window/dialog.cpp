@@ -122,6 +122,20 @@ void Dialog::SetClientSize(int width, int height) {
   client_ = Rect{0, 0, width, height};
 }
 
+ClientSize Dialog::MinClientSize() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return minClient_;
+}
+
+void Dialog::SetMinClientSize(ClientSize size) {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (minClient_.width == size.width && minClient_.height == size.height) return;
+    minClient_ = size;
+  }
+  Notify(0);
+}
+
 std::optional<MenuBarState> Dialog::MenuBar() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return menuBar_;

@@ -152,6 +152,8 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   void SetTitle(const std::wstring& title);
   Rect ClientRect() const;
   void SetClientSize(int width, int height);
+  ClientSize MinClientSize() const;
+  void SetMinClientSize(ClientSize size);
   std::optional<MenuBarState> MenuBar() const;
   void SetMenuBar(const MenuBarState& bar);
   void SetMenuButtonVisible(int command, bool visible);
@@ -188,6 +190,7 @@ class Dialog : public std::enable_shared_from_this<Dialog> {
   std::vector<Control> controls_;
   std::wstring title_;
   Rect client_;
+  ClientSize minClient_;
   std::optional<MenuBarState> menuBar_;
   WindowPlacement placement_;
   std::atomic<bool> waitCursor_{false};

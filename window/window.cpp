@@ -229,6 +229,14 @@ void ResizeClient(const Hwnd& dialog, int width, int height) {
   PostMessage(dialog, Msg::Size, 0, MakeLParam(width, height));
 }
 
+ClientSize GetMinClientSize(const Hwnd& dialog) {
+  return dialog ? dialog->MinClientSize() : ClientSize{};
+}
+
+void SetMinClientSize(const Hwnd& dialog, ClientSize size) {
+  if (dialog) dialog->SetMinClientSize(size);
+}
+
 void SetWaitCursor(const Hwnd& dialog, bool on) {
   if (dialog) dialog->SetWaitCursor(on);
 }

@@ -1,6 +1,7 @@
 // Windows that follow their size on the Qt view: the main window's fields and the banner as the
 // window grows, every dialog within a 1280 x 800 screen at scale 2 (640 x 400), and the main
 // window's place kept between runs.
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,29 @@ QRect RectOf(const win::Hwnd& d, int id) {
 
 class LayoutTest : public MainViewTest {
  protected:
+  // The banner as its thread leaves it: a title, a text and a 234 x 60 picture laid out, then
+  // the size message that the thread posts.
+  static void ShowPictureBanner(const win::Hwnd& dialog) {
+    QImage image(234, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const std::string path = banner::ProgramDirectory() + banner::kPictureFileName;
+    ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+    Advertisiment ad(dialog);
+    ad.title = "Tea & cake";
+    ad.content = "Fresh every morning";
+    ad.hasPicture = true;
+    ad.show();
+    const win::Rect client = win::GetClientRect(dialog);
+    win::PostMessage(dialog, win::Msg::Size, 0, win::MakeLParam(client.Width(), client.Height()));
+  }
+  // Whether the whole picture lies in the part of the client area that the window shows.
+  static bool PictureInView(hpqt::DialogWindow* window) {
+    const QWidget* picture = window->ControlWidget(ids::kIdcBannerPicture);
+    const QWidget* viewport = window->findChild<QScrollArea*>()->viewport();
+    const QRect shown(picture->mapTo(viewport, QPoint(0, 0)), picture->size());
+    return picture->isVisible() && picture->height() == 60 && viewport->rect().contains(shown);
+  }
+
   // Grows the window by dx, dy and waits until the procedure has laid the controls out.
   void Grow(int dx, int dy) {
     const win::Rect before = win::GetClientRect(dialog_);
@@ -115,6 +139,76 @@ TEST_F(LayoutTest, GrowingTheWindowWidensTheFieldsAndKeepsTheBannerCentred) {
   EXPECT_EQ(shownTitle.width(), client.Width());
   EXPECT_EQ(shownText.width(), client.Width());
   EXPECT_TRUE(shownTitle.center().y() > title.center().y());
+}
+
+TEST_F(LayoutTest, ABannerTooTallForTheOpeningSizeGrowsTheWindowOnceAndScrollsAfterwards) {
+  const int opening = Window()->height();
+  const win::Rect before = win::GetClientRect(dialog_);
+  ShowPictureBanner(dialog_);
+  hpqt::DialogWindow* window = Window();
+  QWidget* picture = window->ControlWidget(ids::kIdcBannerPicture);
+  ASSERT_TRUE(picture);
+  const int progressBottom = RectOf(dialog_, ids::kIdcProgress).bottom() + 1;
+  const int block = RectOf(dialog_, ids::kIdcBannerTitle).height() +
+                    RectOf(dialog_, ids::kIdcBannerText).height() + 60;
+  ASSERT_GT(progressBottom + block, before.Height()) << "the block must not fit at first";
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return win::GetClientRect(dialog_).Height() == progressBottom + block &&
+           picture->geometry() == RectOf(dialog_, ids::kIdcBannerPicture) &&
+           PictureInView(window);
+  }));
+  // Grown by what was missing, the window shows the whole block above the soft keys without
+  // scrolling, and the place that is kept for the next run has grown with it.
+  auto* scroll = window->findChild<QScrollArea*>();
+  EXPECT_EQ(window->height(), opening + progressBottom + block - before.Height());
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(picture->height(), 60);
+  EXPECT_EQ(window->ControlWidget(ids::kIdcBannerTitle)->geometry().top(), progressBottom);
+  ASSERT_TRUE(window->Bar());
+  EXPECT_TRUE(window->rect().contains(window->Bar()->geometry()));
+  EXPECT_EQ(scroll->geometry().bottom() + 1, window->Bar()->geometry().top());
+  EXPECT_EQ(win::GetWindowPlacement(dialog_).height, window->height());
+
+  // Made short again by the user, the window stays short and scrolls to the picture.
+  window->resize(window->width(), opening);
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return win::GetWindowPlacement(dialog_).height == opening &&
+           scroll->verticalScrollBar()->maximum() > 0;
+  }));
+  EXPECT_EQ(window->height(), opening);
+  EXPECT_EQ(window->Client()->height(), progressBottom + block);
+  scroll->ensureWidgetVisible(picture, 0, 0);
+  EXPECT_TRUE(PictureInView(window));
+}
+
+TEST_F(LayoutTest, ARememberedWindowThatScrollsGrowsToShowTheWholeBanner) {
+  // Kept from a run that ended shorter than the template: the window opens there and scrolls.
+  WriteSetting(L"WindowGeometry", L"60,50,400,300,0", 64);
+  struct Forget {
+    ~Forget() { WriteSetting(L"WindowGeometry", L"", 64); }
+  } forget;
+  win::Hwnd next = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc,
+                                          reinterpret_cast<win::LParam>(&options_));
+  next->SetOpen(true);
+  view_.Opened(next);
+  win::SendMessage(next, win::Msg::InitDialog, 0, reinterpret_cast<win::LParam>(&options_));
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return view_.WindowOf(next) && view_.WindowOf(next)->isVisible();
+  }));
+  hpqt::DialogWindow* window = view_.WindowOf(next);
+  ASSERT_EQ(window->geometry(), QRect(60, 50, 400, 300));
+  auto* scroll = window->findChild<QScrollArea*>();
+  ASSERT_TRUE(WaitWithEvents([&] { return scroll->verticalScrollBar()->maximum() > 0; }));
+
+  ShowPictureBanner(next);
+  ASSERT_TRUE(WaitWithEvents([&] {
+    return PictureInView(window) && scroll->verticalScrollBar()->maximum() == 0;
+  }));
+  EXPECT_EQ(scroll->viewport()->height(), win::GetClientRect(next).Height());
+  EXPECT_EQ(window->geometry().topLeft(), QPoint(60, 50));
+  EXPECT_EQ(win::GetWindowPlacement(next).height, window->height());
+  next->SetOpen(false);
+  view_.Closed(next);
 }
 
 TEST_F(LayoutTest, ASmallerWindowScrollsItsControlsAndKeepsTheSoftKeys) {

@@ -74,6 +74,7 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   scroll_->setWidgetResizable(true);
   client_ = new ClientArea(this);
   client_->setMinimumSize(LayoutMinimum());
+  grownFor_ = LayoutMinimum().height();
   scroll_->setWidget(client_);
   layout->addWidget(scroll_, 1);
 
@@ -146,6 +147,7 @@ void DialogWindow::ShowFirst() {
   }
   raise();
   activateWindow();
+  GrowToLayout();
   ReportPlacement();
 }
 
@@ -185,10 +187,14 @@ void DialogWindow::SyncDialog() {
   }
   if (bar_) bar_->Update(*bar);
 
+  const QSize least = LayoutMinimum();
+  if (client_->minimumSize() != least) client_->setMinimumSize(least);
+
   if (!owner_ && placed_) {
     const win::WindowPlacement placement = dialog_->Placement();
     if (placement.known && placement != placement_) ApplyPlacement(placement);
   }
+  GrowToLayout();
   if (acceptDrops() != dialog_->AcceptsFiles()) setAcceptDrops(dialog_->AcceptsFiles());
 
   const bool wait = dialog_->WaitCursor();
@@ -216,8 +222,10 @@ QSize DialogWindow::LayoutMinimum() const {
   const win::Module* module = dialog_->module();
   const int ux = module ? module->unitX : 1;
   const int uy = module ? module->unitY : 1;
-  return QSize((t.minWidth > 0 ? t.minWidth : t.width) * ux,
-               (t.minHeight > 0 ? t.minHeight : t.height) * uy);
+  const QSize templated((t.minWidth > 0 ? t.minWidth : t.width) * ux,
+                        (t.minHeight > 0 ? t.minHeight : t.height) * uy);
+  const win::ClientSize needed = dialog_->MinClientSize();
+  return templated.expandedTo(QSize(needed.width, needed.height));
 }
 
 QRect DialogWindow::Room() const {
@@ -258,6 +266,23 @@ void DialogWindow::Place() {
                             std::max(room.left(), room.right() - size.width() + 1)));
   frame.moveTop(std::clamp(frame.top(), room.top(),
                            std::max(room.top(), room.bottom() - size.height() + 1)));
+  setGeometry(frame);
+}
+
+void DialogWindow::GrowToLayout() {
+  const int least = LayoutMinimum().height();
+  if (!placed_ || !isVisible() || least <= grownFor_) return;
+  grownFor_ = least;
+  // A maximised or full-screen window has the size the desktop gives it.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+  const int missing = least - scroll_->viewport()->height();
+  if (missing <= 0) return;
+  const QRect room = Room();
+  QRect frame = geometry();
+  frame.setHeight(std::max(frame.height(), std::min(frame.height() + missing, room.height())));
+  // Taller, it moves up rather than run off the bottom of the screen.
+  if (frame.bottom() > room.bottom())
+    frame.moveBottom(std::max(room.bottom(), room.top() + frame.height() - 1));
   setGeometry(frame);
 }
 

@@ -5,10 +5,12 @@
 // dialog decides), a new client size goes to the model, and so does a top-level window's place
 // on the desktop. A window smaller than the smallest layout its dialog keeps scrolls the client
 // area, so every control stays reachable while the soft keys stay in view; a window opens at
-// its template's size or as much of it as the screen has room for. Keys follow the desktop's dialog
-// manager: Escape is Cancel (command IDCANCEL) in a dialog that has an owner and the Back key
-// (HotKey) in the main window; Return that no control takes, and Ctrl+Return anywhere, is the
-// default button (command IDOK).
+// its template's size or as much of it as the screen has room for. When the model's layout comes
+// to need more height than the window shows (content that arrives later), the window grows by
+// what it lacks, once, as far as the screen has room, and reports its new place as it reports
+// any other. Keys follow the desktop's dialog manager: Escape is Cancel (command IDCANCEL) in a
+// dialog that has an owner and the Back key (HotKey) in the main window; Return that no control
+// takes, and Ctrl+Return anywhere, is the default button (command IDOK).
 #include <QFont>
 #include <QScrollArea>
 #include <QWidget>
@@ -32,7 +34,8 @@ class DialogWindow : public QWidget {
   const win::Hwnd& Dialog() const { return dialog_; }
   DialogWindow* OwnerWindow() const { return owner_; }
   QWidget* Client() const { return client_; }
-  // The smallest client size the dialog's layout keeps, in pixels.
+  // The smallest client size the dialog's layout keeps, in pixels: its template's, or more where
+  // the model asks for more.
   QSize LayoutMinimum() const;
   // The widget of control `id`; none when the dialog has no such control.
   QWidget* ControlWidget(int id) const;
@@ -65,6 +68,9 @@ class DialogWindow : public QWidget {
   void SyncControl(int id);
   void AddMirror(int id);
   void Place();
+  // Makes a shown window taller by what its client area lacks of the layout's least height, when
+  // that least has risen since the window last took it in.
+  void GrowToLayout();
   // The area the window may take on its screen, the window frame left out.
   QRect Room() const;
   void ReportPlacement();
@@ -81,6 +87,7 @@ class DialogWindow : public QWidget {
   bool dismissed_ = false;
   bool placed_ = false;
   win::WindowPlacement placement_;  // as last applied or reported
+  int grownFor_ = 0;  // the least client height that the window has last grown for, or opened with
 };
 
 }  // namespace hpqt
