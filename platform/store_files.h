@@ -11,6 +11,7 @@
 // whole, so an interrupted transfer never replaces a good copy: the rename replaces the directory
 // entry of that name (a file, a hard link, a symbolic link), never writes through it.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ class OutputFile {
   // The open file's descriptor, for moving bytes into it inside the kernel; -1 when it has none
   // and only Write reaches it.
   virtual int Descriptor() const { return -1; }
+  // Tells the file system how large the file is going to be, so that it sets the room aside at
+  // once rather than page by page as the bytes arrive; the file's size stays what was written,
+  // and a file kept as NAME.part gives back what it did not use. A refusal changes nothing.
+  virtual void Reserve(std::int64_t /*size*/) {}
 };
 
 class StoreDirectory {

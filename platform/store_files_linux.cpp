@@ -74,6 +74,12 @@ class StoreFile final : public OutputFile {
 
   int Descriptor() const override { return fd_; }
 
+  void Reserve(std::int64_t size) override {
+    // FALLOC_FL_KEEP_SIZE: the size stays what was written, so NAME.part shows what arrived.
+    if (fd_ >= 0 && size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+      reserved_ = true;
+  }
+
   std::size_t Write(const char* data, std::size_t size) override {
     std::size_t done = 0;
     while (fd_ >= 0 && done < size) {
@@ -89,6 +95,13 @@ class StoreFile final : public OutputFile {
     if (fd_ < 0) return stored_;
     const int fd = fd_;
     fd_ = -1;
+    // What was set aside beyond the bytes that arrived goes back (truncating to the size the
+    // file has frees the room past its end).
+    struct stat written;
+    if (reserved_ && !whole && ::fstat(fd, &written) == 0 &&
+        ::ftruncate(fd, written.st_size) != 0) {
+      // Nothing more to do: the room then goes back when the file is deleted.
+    }
     const bool closed = ::close(fd) == 0;
     // renameat replaces the entry NAME whatever it is (a link included) and fails on a folder;
     // the file then stays as NAME.part like any other that could not be put in place.
@@ -109,6 +122,7 @@ class StoreFile final : public OutputFile {
   int fd_;
   const std::string temporary_;
   const std::string leaf_;
+  bool reserved_ = false;
   bool stored_ = false;
 };
 

@@ -69,6 +69,8 @@ BodyResult BodyReceiver::Receive(platform::OutputFile& file, std::int64_t size,
                                  const Moved& moved) {
   BodyResult result;
   bool fileSplices = file.Descriptor() >= 0;
+  // Room for a large body set aside at once costs the file system less than page by page.
+  if (size > kReserveFromBytes) file.Reserve(size);
   while (result.taken < size) {
     const std::int64_t remaining = size - result.taken;
     const std::int64_t before = result.taken;

@@ -20,6 +20,8 @@ namespace transfer {
 
 // Bytes one receive into a buffer asks for, where the body is not spliced.
 inline constexpr std::size_t kBodyBufferSize = 256 * 1024;
+// Bodies larger than this have their file's room set aside before the first byte.
+inline constexpr std::int64_t kReserveFromBytes = 1024 * 1024;
 
 struct BodyResult {
   std::int64_t taken = 0;    // body bytes read from the connection (short of Size at its end)

@@ -80,6 +80,36 @@ TEST(StoreFiles, AWholeFileReplacesAnOldOneAndACutOneIsKeptAsPart) {
   }
 }
 
+// Room set aside for a large file leaves its size to what was written; kept as NAME.part, it
+// gives back the room it did not use.
+TEST(StoreFiles, RoomSetAsideShowsInNoSizeAndAnInterruptedFileGivesItBack) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  auto store = platform::StoreDirectory::Open(dir.path().string());
+  ASSERT_TRUE(store);
+  const std::string some(100000, 'r');
+  constexpr std::int64_t kAnnounced = 16 * 1024 * 1024;
+  struct stat seen {};
+  for (const bool whole : {true, false}) {
+    auto file = store->CreateFile("big");
+    ASSERT_TRUE(file);
+    file->Reserve(kAnnounced);
+    ASSERT_EQ(file->Write(some.data(), some.size()), some.size());
+    if (whole) {
+      // While it arrives its size is what came, whatever room was set aside.
+      ASSERT_EQ(fstat(file->Descriptor(), &seen), 0);
+      EXPECT_EQ(seen.st_size, static_cast<off_t>(some.size()));
+    }
+    file->Close(whole);
+    const fs::path kept = dir.path() / (whole ? "big" : "big.part");
+    EXPECT_EQ(Contents(kept), some) << whole;
+    ASSERT_EQ(stat(kept.c_str(), &seen), 0);
+    if (!whole) {
+      EXPECT_LT(seen.st_blocks * 512, kAnnounced / 2);
+    }
+  }
+}
+
 TEST(StoreFiles, WhileAFileArrivesItsNameStillHoldsTheOldOne) {
   hptest::TempDir dir;
   ASSERT_TRUE(dir.ok());
