@@ -219,6 +219,10 @@ TEST(Cli, ReceiveWithoutStoreFailsWhenTheDefaultFolderCannotBeMade) {
 
 // `receive --once` ends after its first transfer, an address announcement not counted, with
 // the transfer's outcome as its exit status; Ctrl-C before it gives 130.
+// The line of a transfer refused because another connection still held the receiver.
+constexpr const char* kRefused =
+    "Transfer from 127.0.0.1: refused (another transfer was being received)";
+
 TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
   hptest::TempDir temp;
   ASSERT_TRUE(temp.ok());
@@ -256,13 +260,29 @@ TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
         kill(cli.pid(), SIGINT);
       } else {
         // An announcement first: it is no transfer and does not end the program.
-        for (const std::string& stream : {transfer::AddressAnnouncementText("10.0.0.9", false), row.stream}) {
+        const std::string announcement = transfer::AddressAnnouncementText("10.0.0.9", false);
+        const int a = ConnectToTransferPort();
+        if (a >= 0) {
+          SendBytes(a, announcement.data(), announcement.size());
+          close(a);
+        }
+        cli.ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received"); },
+                      std::chrono::seconds(5));
+        // The announcement's connection may still hold the receiver for a moment; a transfer
+        // that meets it is refused as busy, which does not end --once, and goes again.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+          const int refusedBefore = Count(cli.err, kRefused);
           const int s = ConnectToTransferPort();
           if (s < 0) continue;
-          SendBytes(s, stream.data(), stream.size());
+          SendBytes(s, row.stream.data(), row.stream.size());
           close(s);
-          cli.ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received"); },
-                        std::chrono::seconds(5));
+          cli.ReadUntil(
+              [&](const std::string& out) {
+                return Count(cli.err, kRefused) > refusedBefore ||
+                       Count(out + cli.err, "Transfer from") > Count(cli.err, kRefused);
+              },
+              std::chrono::seconds(10));
+          if (Count(cli.err, kRefused) == refusedBefore) break;
         }
       }
       result.status = cli.Wait();
@@ -275,7 +295,8 @@ TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
     EXPECT_EQ(WEXITSTATUS(result.status), row.exit) << row.name << result.out << result.err;
     EXPECT_TRUE(Contains(result.out, row.out)) << row.name << ": " << result.out;
     EXPECT_TRUE(Contains(result.err, row.err)) << row.name << ": " << result.err;
-    EXPECT_EQ(Count(result.out + result.err, "Transfer from"), row.stream.empty() ? 0 : 1)
+    EXPECT_EQ(Count(result.out + result.err, "Transfer from") - Count(result.err, kRefused),
+              row.stream.empty() ? 0 : 1)
         << row.name;
   }
 }
