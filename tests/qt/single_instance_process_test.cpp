@@ -116,6 +116,21 @@ class Program {
   int code_ = -1;
 };
 
+// How the first copy's start went: running with its sockets set up, or ended before (no
+// namespace for it, or something else), or neither within the time.
+enum class Started { kRunning, kNoNamespace, kEnded, kTimedOut };
+
+Started StartAndSetUp(Program& copy, const std::filesystem::path& trace, int& code) {
+  if (!copy.Start()) return Started::kEnded;
+  const bool settled = WaitFor(
+      [&] {
+        return ReadFile(trace).find("WSAStartup OK") != std::string::npos || copy.Exited(code);
+      },
+      std::chrono::seconds(30));
+  if (copy.Exited(code)) return code == kNoNamespace ? Started::kNoNamespace : Started::kEnded;
+  return settled ? Started::kRunning : Started::kTimedOut;
+}
+
 TEST(SingleInstanceProcessTest, SecondStartRaisesTheFirstAndEndsWithZeroHavingSetNothingUp) {
   TempDir root;
   ASSERT_TRUE(root.ok());
@@ -123,18 +138,13 @@ TEST(SingleInstanceProcessTest, SecondStartRaisesTheFirstAndEndsWithZeroHavingSe
     ASSERT_EQ(::mkdir((root.path() / dir).c_str(), 0700), 0);
 
   Program first(root.path(), "first.log");
-  ASSERT_TRUE(first.Start());
   const auto firstTrace = [&] { return ReadFile(root.path() / "first.log"); };
   int firstCode = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        return firstTrace().find("WSAStartup OK") != std::string::npos || first.Exited(firstCode);
-      },
-      std::chrono::seconds(30)))
-      << "first copy's trace: " << firstTrace();
-  if (first.Exited(firstCode) && firstCode == kNoNamespace)
+  const Started started = StartAndSetUp(first, root.path() / "first.log", firstCode);
+  if (started == Started::kNoNamespace)
     GTEST_SKIP() << "no network namespace could be made for the program";
-  ASSERT_FALSE(first.Exited(firstCode)) << "first copy ended with " << firstCode;
+  ASSERT_EQ(started, Started::kRunning)
+      << "first copy ended with " << firstCode << "; its trace: " << firstTrace();
 
   Program second(root.path(), "second.log");
   ASSERT_TRUE(second.Start());
@@ -165,18 +175,13 @@ TEST(SingleInstanceProcessTest, FilesNamedOnASecondStartReachTheRunningCopysSele
   const std::filesystem::path folder = root.path() / "files" / "Photos";
 
   Program first(root.path(), "first.log");
-  ASSERT_TRUE(first.Start());
   const auto firstTrace = [&] { return ReadFile(root.path() / "first.log"); };
   int firstCode = 0;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        return firstTrace().find("WSAStartup OK") != std::string::npos || first.Exited(firstCode);
-      },
-      std::chrono::seconds(30)))
-      << "first copy's trace: " << firstTrace();
-  if (first.Exited(firstCode) && firstCode == kNoNamespace)
+  const Started started = StartAndSetUp(first, root.path() / "first.log", firstCode);
+  if (started == Started::kNoNamespace)
     GTEST_SKIP() << "no network namespace could be made for the program";
-  ASSERT_FALSE(first.Exited(firstCode)) << "first copy ended with " << firstCode;
+  ASSERT_EQ(started, Started::kRunning)
+      << "first copy ended with " << firstCode << "; its trace: " << firstTrace();
 
   Program second(root.path(), "second.log");
   ASSERT_TRUE(second.Start({odd.string(), folder.string()}));
