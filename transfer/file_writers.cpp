@@ -65,7 +65,8 @@ void FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   writer.work.notify_one();
 }
 
-void FileWriters::WaitForFolder(const std::string& folder) {
+void FileWriters::WaitForFolderOf(const std::string& relative) {
+  const std::string folder = FolderOf(relative);
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [&] { return pendingByFolder_.find(folder) == pendingByFolder_.end(); });
 }

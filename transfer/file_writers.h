@@ -11,7 +11,7 @@
 // of one folder goes to the same writer, in the order of the stream, so a name sent twice ends
 // with its last file; and before the reading thread itself touches a folder's names (a folder it
 // creates there, a large file it stores there) it waits until the writers are done with that
-// folder (WaitForFolder).
+// folder (WaitForFolderOf).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -44,9 +44,9 @@ class FileWriters {
   // cut short, so the file is kept as NAME.part as any interrupted file is. Waits while much is
   // still to be written, so that a fast sender cannot fill the memory.
   void Write(const std::string& relative, std::vector<char> body, bool whole);
-  // Returns once every file handed over for the folder `folder` ("" for the store itself) is
-  // stored or has failed.
-  void WaitForFolder(const std::string& folder);
+  // Returns once every file handed over for the folder that holds `relative` (a file or a
+  // folder below the store) is stored or has failed.
+  void WaitForFolderOf(const std::string& relative);
   // Returns once every file handed over is stored or has failed.
   void WaitForAll();
 

@@ -152,13 +152,26 @@ class Reception {
   // A small file's body read whole and handed to the writers; false when the writers do not
   // take this file and the caller stores it itself.
   bool WriteAside(const MessageHeader& m, const std::string& relative, bool headerWhole);
-  // Before the reading thread itself touches names in `folder`: the writers are done with it.
-  void SettleFolder(const std::string& folder) {
-    if (writers_) writers_->WaitForFolder(folder);
+  // Before the reading thread itself makes or stores `relative`: the writers are done with the
+  // folder it goes into.
+  void SettleFolderOf(const std::string& relative) {
+    if (writers_) writers_->WaitForFolderOf(relative);
   }
   // Everything handed to the writers stored, and what could not be taken back from the count.
   void SettleWriters();
   std::unique_ptr<platform::OutputFile> Open(const std::string& relative) const;
+  // The bar as it would move with a body arriving in 20,480-byte blocks: once for each block end
+  // passed between `takenBefore` and `taken` bytes of the body, and once where it stopped. Only
+  // the `stored` bytes, those that reached the file, count as received.
+  void MoveBar(std::int64_t before, std::int64_t takenBefore, std::int64_t taken,
+               std::int64_t stored);
+  // A body cut short, or its header: what arrived is kept as NAME.part, and the loop test then
+  // ends the connection.
+  void NoteCut(bool bodyCut, bool headerWhole) {
+    if (bodyCut)
+      Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
+    if (!headerWhole) Note(TransferReason::kConnectionLost);
+  }
   void ShowProgress();
   void PrepareStore();
   void Note(TransferReason reason) {
@@ -298,8 +311,7 @@ void Reception::OnDirectory(const MessageHeader& m) {
   for (const std::string& level : levels) {
     if (std::find(lastLevels_.begin(), lastLevels_.end(), level) != lastLevels_.end()) continue;
     // A file of that name still on its way to the parent folder goes in first, as it came first.
-    const std::size_t slash = level.rfind('/');
-    SettleFolder(slash == std::string::npos ? std::string() : level.substr(0, slash));
+    SettleFolderOf(level);
     store_->MakeDirectory(level);
   }
   lastLevels_ = std::move(levels);
@@ -320,20 +332,11 @@ bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
   std::vector<char> body(size);
   const std::size_t got = size > 0 ? reader_.ReadBodyFully(body.data(), size) : 0;
   body.resize(got);
-  // Cut short: what arrived is kept as NAME.part; the loop test then ends the connection.
-  if (got < size)
-    Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
-  if (!headerWhole) Note(TransferReason::kConnectionLost);
-  // The bar moves as it does for a file stored here: once per 20,480-byte block and at the end.
-  // What the writers then fail to store is taken back from the count at the end.
-  const std::int64_t before = received_;
+  NoteCut(got < size, headerWhole);
+  // The bar moves as for a file stored here; what the writers then fail to store is taken back
+  // from the count at the end.
   const std::int64_t arrived = static_cast<std::int64_t>(got);
-  for (std::int64_t at = kDataBlockSize; at < arrived; at += kDataBlockSize) {
-    received_ = before + at;
-    ShowProgress();
-  }
-  received_ = before + arrived;
-  ShowProgress();
+  MoveBar(received_, 0, arrived, arrived);
   writers_->Write(relative, std::move(body), headerWhole && got == size);
   if (writers_->Failed()) Note(TransferReason::kFilePassedOver);
   return true;
@@ -359,8 +362,7 @@ void Reception::OnFile(const MessageHeader& m) {
   const bool headerWhole = !reader_.HeaderCut();
   const std::string relative = ReceivedFilePath(m.directory, m.name, m.valueCut);
   if (WriteAside(m, relative, headerWhole)) return;
-  const std::size_t slash = relative.rfind('/');
-  SettleFolder(slash == std::string::npos ? std::string() : relative.substr(0, slash));
+  SettleFolderOf(relative);
   std::unique_ptr<platform::OutputFile> file = Open(relative);
   if (!file) {
     // A refused name or a file that cannot be created: its data are read and dropped.
@@ -371,16 +373,7 @@ void Reception::OnFile(const MessageHeader& m) {
   const std::int64_t before = received_;
   const BodyResult body = body_.Receive(
       *file, m.size, [&](std::int64_t takenBefore, std::int64_t taken, std::int64_t stored) {
-        // The bar moves as it would with the body arriving in 20,480-byte blocks: once for each
-        // block end the call passed, and once where it stopped. Only bytes that reached the
-        // file count as received.
-        constexpr std::int64_t kBlock = kDataBlockSize;
-        for (std::int64_t at = (takenBefore / kBlock + 1) * kBlock; at < taken; at += kBlock) {
-          received_ = before + std::min(at, stored);
-          ShowProgress();
-        }
-        received_ = before + stored;
-        ShowProgress();
+        MoveBar(before, takenBefore, taken, stored);
       });
   const std::int64_t remaining = m.size - body.taken;
   const std::int64_t stored = body.stored;
@@ -389,10 +382,7 @@ void Reception::OnFile(const MessageHeader& m) {
   // After a failed write the rest of the file's data were still read, to stay in step with the
   // stream, and dropped.
   if (!writing) Note(TransferReason::kFilePassedOver);
-  // A body cut short: what arrived is kept as NAME.part; the loop test then ends the connection.
-  if (remaining > 0)
-    Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
-  if (!headerWhole) Note(TransferReason::kConnectionLost);
+  NoteCut(remaining > 0, headerWhole);
   // Put in place only when whole; a file that could not be (its close reported lost data, or
   // its name is taken by a folder) takes back what it counted.
   if (!file->Close(headerWhole && remaining == 0 && writing)) {
@@ -400,6 +390,17 @@ void Reception::OnFile(const MessageHeader& m) {
     Note(remaining == 0 && headerWhole ? TransferReason::kFilePassedOver
                                        : TransferReason::kConnectionLost);
   }
+}
+
+void Reception::MoveBar(std::int64_t before, std::int64_t takenBefore, std::int64_t taken,
+                        std::int64_t stored) {
+  constexpr std::int64_t kBlock = kDataBlockSize;
+  for (std::int64_t at = (takenBefore / kBlock + 1) * kBlock; at < taken; at += kBlock) {
+    received_ = before + std::min(at, stored);
+    ShowProgress();
+  }
+  received_ = before + stored;
+  ShowProgress();
 }
 
 void Reception::ShowProgress() {
