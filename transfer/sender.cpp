@@ -22,6 +22,7 @@
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "transfer/analysis.h"
+#include "transfer/message.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
 #include "transfer/speed_meter.h"
@@ -40,7 +41,7 @@ using app::ShowError;
 namespace {
 
 // The protocol's data unit: the bar moves at every block boundary of a file.
-constexpr std::int64_t kBlockBytes = 20480;
+constexpr std::int64_t kBlockBytes = static_cast<std::int64_t>(kDataBlockSize);
 // What one call moves at most: the queued headers and small files, or a piece of a large body.
 constexpr std::size_t kCallBytes = 256 * 1024;
 // A file up to this size is read whole, with its end-of-file probe, in one call, and waits
