@@ -55,9 +55,4 @@ class FileToSocket {
   sigset_t oldMask_{};
 };
 
-// Gives the socket the largest send buffer the system allows (net.core.wmem_max), where that is
-// more than TCP's own tuning of it would reach (net.ipv4.tcp_wmem); a fixed size turns that
-// tuning off, so a smaller one would only hold the sender back. A refusal changes nothing.
-void EnlargeSendBuffer(int socket);
-
 }  // namespace platform

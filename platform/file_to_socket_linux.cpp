@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
 
 namespace platform {
 
@@ -28,15 +27,6 @@ bool IsPending(int signal) {
   sigset_t pending;
   sigemptyset(&pending);
   return sigpending(&pending) == 0 && sigismember(&pending, signal) == 1;
-}
-
-// The first number in a /proc/sys file; `nth` picks a later one of a list ("4096 16384 4194304").
-long long ProcNumber(const char* path, int nth = 0) {
-  std::ifstream in(path);
-  long long value = -1;
-  for (int i = 0; i <= nth; ++i)
-    if (!(in >> value)) return -1;
-  return value;
 }
 
 }  // namespace
@@ -137,16 +127,6 @@ BodyMoved FileToSocket::Copy(int file, std::int64_t count) {
     moved.bytes += got;
   }
   return moved;
-}
-
-void EnlargeSendBuffer(int socket) {
-  const long long allowed = ProcNumber("/proc/sys/net/core/wmem_max");
-  const long long tuned = ProcNumber("/proc/sys/net/ipv4/tcp_wmem", 2);
-  if (allowed <= 0) return;
-  // The kernel doubles what it is given (the other half is its bookkeeping).
-  if (tuned > 0 && 2 * allowed <= tuned) return;
-  const int size = static_cast<int>(std::min<long long>(allowed, 0x3FFFFFFF));
-  setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/power.h"
-#include "platform/receive_buffer.h"
+#include "platform/socket_buffers.h"
 #include "platform/store_files.h"
 #include "platform/tcp_options.h"
 #include "platform/user_dirs.h"

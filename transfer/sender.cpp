@@ -19,6 +19,7 @@
 #include "platform/file_reader.h"
 #include "platform/file_to_socket.h"
 #include "platform/power.h"
+#include "platform/socket_buffers.h"
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "transfer/analysis.h"

@@ -1,4 +1,4 @@
-#include "platform/receive_buffer.h"
+#include "platform/socket_buffers.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>

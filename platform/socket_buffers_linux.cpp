@@ -1,4 +1,4 @@
-#include "platform/receive_buffer.h"
+#include "platform/socket_buffers.h"
 
 #include <sys/socket.h>
 
@@ -36,6 +36,16 @@ void WidenReceiveBuffer(int socket) {
   if (!rmemMax || !autotuneMax) return;
   if (const std::optional<int> size = ReceiveBufferToSet(*rmemMax, *autotuneMax))
     ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &*size, sizeof *size);
+}
+
+void EnlargeSendBuffer(int socket) {
+  const std::optional<std::int64_t> allowed = LastNumber("/proc/sys/net/core/wmem_max");
+  const std::optional<std::int64_t> tuned = LastNumber("/proc/sys/net/ipv4/tcp_wmem");
+  if (!allowed || *allowed <= 0) return;
+  // The kernel doubles what it is given (the other half is its bookkeeping).
+  if (tuned && *tuned > 0 && 2 * *allowed <= *tuned) return;
+  const int size = static_cast<int>(std::min<std::int64_t>(*allowed, 0x3FFFFFFF));
+  ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
 }
 
 }  // namespace platform
