@@ -51,7 +51,6 @@ class FileToSocket {
   // SIGPIPE it raised is taken out again before the old mask comes back.
   bool holding_ = false;
   bool pendingBefore_ = false;
-  bool raised_ = false;
   sigset_t oldMask_{};
 };
 
