@@ -22,6 +22,27 @@ using platform::SingleInstance;
 using Claim = SingleInstance::Claim;
 using namespace std::chrono_literals;
 
+// The paths of each request the first copy served, kept as the serving thread hands them over.
+class ServedRequests {
+ public:
+  void Add(std::vector<std::string> paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(std::move(paths));
+  }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_.size();
+  }
+  std::vector<std::vector<std::string>> All() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::vector<std::string>> requests_;
+};
+
 class SingleInstanceTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dir_.ok()); }
@@ -110,12 +131,8 @@ TEST_F(SingleInstanceTest, OtherTalkOnTheSocketRaisesNothingAndHoldsUpNobody) {
 TEST_F(SingleInstanceTest, TheSecondStartsPathsArriveWholeWhateverBytesTheyHold) {
   SingleInstance first(Dir());
   ASSERT_EQ(first.TryClaim(), Claim::kFirst);
-  std::mutex mutex;
-  std::vector<std::vector<std::string>> requests;
-  first.Serve([&](std::vector<std::string> paths) {
-    std::lock_guard<std::mutex> lock(mutex);
-    requests.push_back(std::move(paths));
-  });
+  ServedRequests requests;
+  first.Serve([&](std::vector<std::string> paths) { requests.Add(std::move(paths)); });
   const std::vector<std::string> paths = {
       "/home/u/report.txt", "/home/u/two\nlines", "/home/u/12\n34", "/home/u/Été 2010/",
       "/" + std::string(4000, 'x')};
@@ -123,23 +140,16 @@ TEST_F(SingleInstanceTest, TheSecondStartsPathsArriveWholeWhateverBytesTheyHold)
   ASSERT_EQ(second.TryClaim(), Claim::kAnotherRuns);
   EXPECT_TRUE(second.AskToRaise(3s, paths));
   EXPECT_TRUE(second.AskToRaise(3s));
-  ASSERT_TRUE(WaitFor([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    return requests.size() == 2;
-  }));
-  EXPECT_EQ(requests[0], paths);
-  EXPECT_TRUE(requests[1].empty());
+  ASSERT_TRUE(WaitFor([&] { return requests.Count() == 2; }));
+  EXPECT_EQ(requests.All()[0], paths);
+  EXPECT_TRUE(requests.All()[1].empty());
 }
 
 TEST_F(SingleInstanceTest, RecordsThatAreNotWholeRaiseTheWindowWithoutFiles) {
   SingleInstance first(Dir());
   ASSERT_EQ(first.TryClaim(), Claim::kFirst);
-  std::mutex mutex;
-  std::vector<std::vector<std::string>> requests;
-  first.Serve([&](std::vector<std::string> paths) {
-    std::lock_guard<std::mutex> lock(mutex);
-    requests.push_back(std::move(paths));
-  });
+  ServedRequests requests;
+  first.Serve([&](std::vector<std::string> paths) { requests.Add(std::move(paths)); });
   const std::string rows[] = {
       "raise\n5\n/a/b",         // shorter than its count
       "raise\n/a/b",             // no count
@@ -156,11 +166,8 @@ TEST_F(SingleInstanceTest, RecordsThatAreNotWholeRaiseTheWindowWithoutFiles) {
     ASSERT_EQ(::send(fd, row.data(), row.size(), 0), static_cast<ssize_t>(row.size()));
     ::close(fd);
   }
-  ASSERT_TRUE(WaitFor([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    return requests.size() == std::size(rows);
-  }));
-  for (const std::vector<std::string>& paths : requests) EXPECT_TRUE(paths.empty());
+  ASSERT_TRUE(WaitFor([&] { return requests.Count() == std::size(rows); }));
+  for (const std::vector<std::string>& paths : requests.All()) EXPECT_TRUE(paths.empty());
 }
 
 TEST_F(SingleInstanceTest, NoCopyToReachIsReportedAfterTheTimeout) {
