@@ -56,7 +56,6 @@ bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
   return true;
 }
 
-
 int ConnectToTransferPort() {
   const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -66,6 +65,15 @@ int ConnectToTransferPort() {
   if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
   close(s);
   return -1;
+}
+
+// Connects, writes `stream` and closes; false when no connection could be made.
+bool SendToTransferPort(const std::string& stream) {
+  const int s = ConnectToTransferPort();
+  if (s < 0) return false;
+  SendBytes(s, stream.data(), stream.size());
+  close(s);
+  return true;
 }
 
 struct ReceiveRun {
@@ -97,11 +105,7 @@ TEST(Cli, ReceiveStoresATransferShowsItsStatusesAndEndsCleanlyOnCtrlC) {
                                  FileHeaderText(static_cast<int64_t>(content.size()), "data.bin",
                                                 "Box\\Inner\\") +
                                  content + FileHeaderText(2, "top.txt", "/") + "hi";
-      const int s = ConnectToTransferPort();
-      if (s >= 0) {
-        SendBytes(s, stream.data(), stream.size());
-        close(s);
-      }
+      SendToTransferPort(stream);
       run.completed = cli.ReadUntil(
           [](const std::string& out) { return Contains(out, "Receiving complete.\n"); });
       // Ctrl-C in the middle of a second transfer: the partly received file stays.
@@ -180,11 +184,7 @@ TEST(Cli, ReceiveWithoutStoreMakesTheDefaultFolderAndStoresThere) {
     run.running = cli.ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); });
     if (run.running) {
       const std::string stream = OpeningHeaderText(2) + FileHeaderText(2, "top.txt", "/") + "hi";
-      const int s = ConnectToTransferPort();
-      if (s >= 0) {
-        SendBytes(s, stream.data(), stream.size());
-        close(s);
-      }
+      SendToTransferPort(stream);
       run.completed = cli.ReadUntil(
           [](const std::string& out) { return Contains(out, "Receiving complete.\n"); });
       kill(cli.pid(), SIGINT);
@@ -261,21 +261,14 @@ TEST(Cli, ReceiveOnceEndsAfterOneTransferWithItsOutcome) {
       } else {
         // An announcement first: it is no transfer and does not end the program.
         const std::string announcement = transfer::AddressAnnouncementText("10.0.0.9", false);
-        const int a = ConnectToTransferPort();
-        if (a >= 0) {
-          SendBytes(a, announcement.data(), announcement.size());
-          close(a);
-        }
+        SendToTransferPort(announcement);
         cli.ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received"); },
                       std::chrono::seconds(5));
         // The announcement's connection may still hold the receiver for a moment; a transfer
         // that meets it is refused as busy, which does not end --once, and goes again.
         for (int attempt = 0; attempt < 10; ++attempt) {
           const int refusedBefore = Count(cli.err, kRefused);
-          const int s = ConnectToTransferPort();
-          if (s < 0) continue;
-          SendBytes(s, row.stream.data(), row.stream.size());
-          close(s);
+          if (!SendToTransferPort(row.stream)) continue;
           cli.ReadUntil(
               [&](const std::string& out) {
                 return Count(cli.err, kRefused) > refusedBefore ||
