@@ -49,7 +49,7 @@ FileWriters::~FileWriters() {
   for (auto& writer : writers_) writer->thread.join();
 }
 
-void FileWriters::Write(const std::string& relative, std::vector<char> body, bool whole) {
+bool FileWriters::Write(const std::string& relative, std::vector<char> body, bool whole) {
   const std::int64_t size = static_cast<std::int64_t>(body.size());
   Job job{relative, FolderOf(relative), std::move(body), whole};
   Writer& writer = *writers_[std::hash<std::string>{}(job.folder) % writers_.size()];
@@ -63,6 +63,7 @@ void FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   ++pendingByFolder_[job.folder];
   writer.jobs.push_back(std::move(job));
   writer.work.notify_one();
+  return failed_;
 }
 
 void FileWriters::WaitForFolderOf(const std::string& relative) {

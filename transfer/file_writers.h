@@ -42,8 +42,9 @@ class FileWriters {
 
   // Hands over the file `relative` below the store with its body. `whole` false: the body was
   // cut short, so the file is kept as NAME.part as any interrupted file is. Waits while much is
-  // still to be written, so that a fast sender cannot fill the memory.
-  void Write(const std::string& relative, std::vector<char> body, bool whole);
+  // still to be written, so that a fast sender cannot fill the memory. Returns Failed() as it
+  // stands, so the caller learns of a failure without asking again.
+  bool Write(const std::string& relative, std::vector<char> body, bool whole);
   // Returns once every file handed over for the folder that holds `relative` (a file or a
   // folder below the store) is stored or has failed.
   void WaitForFolderOf(const std::string& relative);

@@ -337,8 +337,8 @@ bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
   // from the count at the end.
   const std::int64_t arrived = static_cast<std::int64_t>(got);
   MoveBar(received_, 0, arrived, arrived);
-  writers_->Write(relative, std::move(body), headerWhole && got == size);
-  if (writers_->Failed()) Note(TransferReason::kFilePassedOver);
+  if (writers_->Write(relative, std::move(body), headerWhole && got == size))
+    Note(TransferReason::kFilePassedOver);
   return true;
 }
 
