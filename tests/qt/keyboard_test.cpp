@@ -128,9 +128,12 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
     QString asked;
     bool answered = false;
     QTimer answerer;
+    // The key goes again at every tick while the box is still up: one pressed before the box
+    // has taken the keyboard (under load, on a slow machine) is lost, and the box's own loop
+    // would then hold the test for good.
     QObject::connect(&answerer, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || answered) return;
+      if (!box) return;
       asked = box->text();
       answered = true;
       QTest::keyClick(box, answer.key, answer.modifiers);
