@@ -1,21 +1,18 @@
 #include "app/mainwindow.h"
 
-#include <chrono>
 #include <cwchar>
-#include <future>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/session.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "app/window_geometry.h"
 #include "banner/banner.h"
-#include "discovery/discovery.h"
+#include "discovery/datagram.h"
 #include "discovery/local_address.h"
 #include "platform/codepage.h"
 #include "platform/trace.h"
@@ -23,7 +20,6 @@
 #include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
-#include "transfer/receiver.h"
 #include "transfer/sender.h"
 #include "window/window.h"
 
@@ -32,13 +28,9 @@ namespace app {
 using banner::BannerThread;
 using banner::OpenBannerLink;
 using discovery::GetLocalAddress;
-using discovery::SendDiscovery;
 using selection::SelectCommandLineFiles;
 using selection::SelectionDialogProc;
 using storepicker::SelectDirProc;
-using transfer::SendingThread;
-using transfer::ServerStart;
-using transfer::ServerThread;
 using transfer::kTransferPort;
 
 namespace {
@@ -59,26 +51,36 @@ void UpdateSummary(const win::Hwnd& dialog) {
 }
 
 void Stop() {
-  AppState& s = app::State();
-  s.cancelRequested.store(true);
-  s.receiveSocket.Interrupt();
-  s.transferSocket.Interrupt();
-  SetFailureStatus(L"Canceled.");
+  if (Session* session = CurrentSession()) {
+    session->Stop();
+  } else {
+    SetFailureStatus(L"Canceled.");
+  }
 }
 
 void Send(const win::Hwnd& dialog) {
-  SaveIpSetting(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
+  const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
+  SaveIpSetting(recipient);
+  Session* session = CurrentSession();
+  if (!session) return;
+  transfer::SendRequest request;
+  request.selection = app::State().selection;
+  request.address = platform::WideToMultiByte(recipient);
   // The peer's transfer port; a test's window sends to a receiver of its own.
   const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
-  const std::uint16_t port = options ? options->sendPort : kTransferPort;
-  std::thread([port] { SendingThread(port); }).detach();
+  request.port = options ? options->sendPort : kTransferPort;
+  session->StartSend(std::move(request));
+}
+
+void SendDiscovery(const char* type) {
+  if (Session* session = CurrentSession()) session->discovery().Send(type);
 }
 
 // Exit and the close box end the program; while a transfer runs they ask first, and a yes stops
 // it as Stop does, so that the peer sees a stopped transfer rather than a vanished one.
 void Quit(const win::Hwnd& dialog) {
-  const AppState& s = app::State();
-  if (s.sending.load() || s.receiving.load()) {
+  const Session* session = CurrentSession();
+  if (session && session->Busy()) {
     const int answer = win::MessageBox(app::State().instance.load(), dialog,
                                        L"A transfer is running. Stop it and quit?",
                                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
@@ -147,7 +149,7 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       return true;
     case ids::kIdcRequestIp:
     case ids::kCmdRequestIp:
-      SendDiscovery("request");
+      SendDiscovery(discovery::kCommandRequest);
       return true;
     case ids::kIdcRecipientIp:
       // The input panel rises and falls with the field's focus on a handheld; a desktop keyboard
@@ -186,25 +188,22 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   }
   win::DragAcceptFiles(dialog, true);
   win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
-  if (options.startBanner) std::thread([] { BannerThread(); }).detach();
-  if (options.startServer) {
-    // The "notify" below makes peers connect back at once: wait (briefly) until the server
-    // listens, or a fast peer's announcement is refused.
-    const std::uint16_t port = options.serverPort;
-    auto settled = std::make_shared<std::promise<void>>();
-    std::future<void> listening = settled->get_future();
-    std::thread([port, settled] {
-      ServerThread(port, [settled](const ServerStart&) { settled->set_value(); });
-    }).detach();
-    listening.wait_for(std::chrono::seconds(2));
+  if (options.startBanner) {
+    if (Session* session = CurrentSession())
+      session->StartBackground([](std::stop_token stop) { BannerThread(stop); });
   }
-  std::wstring address;
-  if (GetLocalAddress(address)) win::SetDlgItemText(dialog, ids::kIdcOwnIp, address);
+  if (options.startServer) {
+    // Listening before the "notify" below: it makes peers connect back at once.
+    if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);
+  }
+  std::string address;
+  if (GetLocalAddress(address))
+    win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
   LoadSettings();
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
   win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
-  SendDiscovery("notify");
+  SendDiscovery(discovery::kCommandNotify);
   return true;
 }
 

@@ -3,12 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <random>
 
 #include "app/mainwindow.h"
+#include "app/session.h"
 #include "app/state.h"
 #include "app/status.h"
-#include "discovery/discovery.h"
 #include "platform/single_instance.h"
 #include "platform/socket_library.h"
 #include "platform/trace.h"
@@ -20,34 +19,15 @@
 
 namespace app {
 
-using discovery::StartDiscovery;
 using selection::AbsoluteNativePaths;
 using selection::SelectCommandLineFiles;
-using discovery::StopDiscovery;
 
 namespace {
 
-constexpr std::int32_t kInstanceIdLow = 1;
-constexpr std::int32_t kInstanceIdHigh = 10000000;
 // How long a second copy tries to reach the first before it gives up and ends anyway.
 constexpr std::chrono::milliseconds kRaiseTimeout{3000};
 
 }  // namespace
-
-std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
-                           const std::function<std::uint32_t()>& next) {
-  if (hi < lo) return lo;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
-  const std::uint64_t r = next();
-  return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(r % span));
-}
-
-std::int32_t DrawInstanceId() {
-  std::random_device seed;
-  std::mt19937 generator(seed());
-  return RandomInRange(kInstanceIdLow, kInstanceIdHigh,
-                       [&generator] { return static_cast<std::uint32_t>(generator()); });
-}
 
 int RunProgram(win::Module* module) { return RunProgram(module, StartupOptions{}); }
 
@@ -55,7 +35,10 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   AppState& s = app::State();
   Trace("--- Start ---");
   resources::Install();
-  s.instanceId.store(DrawInstanceId());
+  // The InstanceId is drawn first, before anything can be heard.
+  SessionOptions sessionOptions;
+  sessionOptions.discovery.lookup = options.peerNameLookup;
+  Session session(std::move(sessionOptions));
 
   platform::SingleInstance single(options.instanceDirectory.empty()
                                       ? platform::InstanceDirectory()
@@ -71,7 +54,6 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   s.instance.store(module);
   // The file browser opens in the home folder until a LastFile setting says otherwise.
   s.browseDirectory = selection::HomeBrowseDirectory();
-  s.peerNameLookup.store(options.peerNameLookup);
   const int socketError = options.startSockets ? options.startSockets()
                                                : platform::StartSocketLibrary();
   if (socketError != 0) {
@@ -85,8 +67,9 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   if (options.startDiscovery) {
     options.startDiscovery();
   } else {
-    StartDiscovery();
+    session.discovery().Start();
   }
+  InstallSession(&session);
 
   single.Serve([module](std::vector<std::string> paths) {
     Trace("Raise request");
@@ -103,11 +86,10 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
       win::DialogBox(module, ids::kMainDialog, nullptr, MainDialogProc,
                      reinterpret_cast<win::LParam>(options.mainWindow));
 
-  if (options.stopDiscovery) {
-    options.stopDiscovery();
-  } else {
-    StopDiscovery();
-  }
+  // Every transfer stopped and every engine thread joined before the sockets library goes.
+  InstallSession(nullptr);
+  session.Shutdown();
+  if (options.stopDiscovery) options.stopDiscovery();
   platform::StopSocketLibrary();
   Trace("WSACleanup");
   Trace("--- Exit ---\n\n");

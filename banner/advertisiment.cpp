@@ -3,6 +3,7 @@
 #include "banner/advertisiment.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "app/settings.h"
 #include "app/state.h"
@@ -217,7 +218,8 @@ std::string Advertisiment::extractElement(const std::string& reply, const std::s
   return text;
 }
 
-Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindow) {
+Advertisiment::Advertisiment(const win::Hwnd& parentWindow, std::stop_token stopToken)
+    : parent(parentWindow), stop(std::move(stopToken)) {
   Trace("Start Advertisiment::Advertisiment", true);
   AppState& s = app::State();
   // The desktop window has no screen position of its own here: its client area is the screen
@@ -233,6 +235,7 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow) : parent(parentWindo
     return;
   }
   platform::HttpConnection connection;
+  const std::stop_callback interrupt(stop, [&connection] { connection.Interrupt(); });
   Trace("socket OK", true);
   std::uint32_t address = 0;
   int error = 0;

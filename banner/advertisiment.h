@@ -8,6 +8,7 @@
 // used on the banner thread; once it is published in AppState the UI thread reads only `link`,
 // which never changes after construction.
 #include <cstdint>
+#include <stop_token>
 #include <string>
 
 #include "platform/http_socket.h"
@@ -19,7 +20,9 @@ class Advertisiment {
  public:
   // Runs the whole request and reply on the calling thread and returns in every case; the
   // record then holds what the reply gave, or nothing.
-  explicit Advertisiment(const win::Hwnd& parent);
+  // A stop requested on `stop` breaks off the request, the reply and the picture's download
+  // (within about 100 ms; a name server that does not answer still holds its lookup).
+  explicit Advertisiment(const win::Hwnd& parent, std::stop_token stop = {});
 
   // Downloads the picture into the file "banner": 1 when the download ran to the end of the
   // connection (hasPicture is then set), else 0.
@@ -44,6 +47,7 @@ class Advertisiment {
   std::string pictureUrlPng;  // preferred to pictureUrl
   bool hasPicture = false;
   win::Hwnd parent;
+  const std::stop_token stop;
 };
 
 // The directory that keeps the cookie file and the picture file between runs, ending in "/":

@@ -83,6 +83,7 @@ int Advertisiment::fetch() {
 
   Trace("connecting", true);
   platform::HttpConnection connection;
+  const std::stop_callback interrupt(stop, [&connection] { connection.Interrupt(); });
   Trace("socket OK", true);
   // A URL may name a port after its host; the Host: line keeps the text as the URL has it.
   std::string name;
@@ -250,13 +251,14 @@ bool IsWebLink(const std::string& link) {
 
 }  // namespace
 
-int BannerThread() {
+int BannerThread(std::stop_token stop) {
   // The banner belongs to the main window itself, also when a dialog of it is in front.
-  Advertisiment* banner = new (std::nothrow) Advertisiment(MainWindowItself());
+  Advertisiment* banner = new (std::nothrow) Advertisiment(MainWindowItself(), stop);
   if (!banner) return 0;
   // Published complete; it is never freed, so a tap may always reach it.
   app::State().banner.store(banner);
   banner->fetch();
+  if (stop.stop_requested()) return 0;
   banner->show();
   // The block was placed for the window as it was when the request began; the main window lays
   // it out again for the size it has now.

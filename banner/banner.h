@@ -1,10 +1,13 @@
 #pragma once
+#include <stop_token>
+
 #include "window/types.h"
 
 namespace banner {
 
-// Fetches the one advertisement of this run and lays it out below the progress bar.
-int BannerThread();
+// Fetches the one advertisement of this run and lays it out below the progress bar; a stop
+// requested on `stop` breaks that off.
+int BannerThread(std::stop_token stop = {});
 // Places the banner's shown statics as one block below the progress bar: centred in the space
 // between the progress bar and the window's bottom when it fits there, else right under the bar;
 // the texts span the window, the picture sits in the middle. `window` is the main window's

@@ -1,6 +1,7 @@
 #include "discovery/datagram.h"
 
 #include <cstdio>
+#include <random>
 
 #include "transfer/text.h"
 
@@ -33,6 +34,28 @@ DiscoveryCommand ParseDiscoveryDatagram(const std::string& text, std::int32_t ow
   if (command == kCommandNotify) return DiscoveryCommand::kNotify;
   if (command == kCommandRequest) return DiscoveryCommand::kRequest;
   return DiscoveryCommand::kIgnore;
+}
+
+namespace {
+
+constexpr std::int32_t kInstanceIdLow = 1;
+constexpr std::int32_t kInstanceIdHigh = 10000000;
+
+}  // namespace
+
+std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
+                           const std::function<std::uint32_t()>& next) {
+  if (hi < lo) return lo;
+  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+  const std::uint64_t r = next();
+  return static_cast<std::int32_t>(lo + static_cast<std::int64_t>(r % span));
+}
+
+std::int32_t DrawInstanceId() {
+  std::random_device seed;
+  std::mt19937 generator(seed());
+  return RandomInRange(kInstanceIdLow, kInstanceIdHigh,
+                       [&generator] { return static_cast<std::uint32_t>(generator()); });
 }
 
 }  // namespace discovery

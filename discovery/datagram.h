@@ -4,6 +4,7 @@
 // InstanceId in decimal filled with zeros. No terminator, no line break.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace discovery {
@@ -25,5 +26,15 @@ enum class DiscoveryCommand { kIgnore, kNotify, kRequest };
 // product tag, and every command but the two; a datagram cut short leaves its fields short or
 // empty and so is ignored too.
 DiscoveryCommand ParseDiscoveryDatagram(const std::string& text, std::int32_t ownId);
+
+// lo + (r mod (hi - lo + 1)) for the generator's next value r: an integer in [lo, hi]; lo when
+// hi < lo.
+std::int32_t RandomInRange(std::int32_t lo, std::int32_t hi,
+                           const std::function<std::uint32_t()>& next);
+
+// A fresh InstanceId, 1 to 10000000. The generator is seeded from std::random_device: copies
+// started in the same millisecond on two machines must not draw the same id, or each would take
+// the other's discovery datagrams for its own.
+std::int32_t DrawInstanceId();
 
 }  // namespace discovery

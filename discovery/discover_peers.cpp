@@ -13,10 +13,10 @@
 #include "discovery/datagram.h"
 #include "discovery/discovery.h"
 #include "platform/socket_library.h"
-#include "resources/ids.h"
 #include "transfer/byte_stream.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
+#include "transfer/peer.h"
 
 namespace discovery {
 
@@ -97,9 +97,9 @@ std::string ReadAnnouncement(int connection, in_addr from, Clock::time_point dea
   const MessageHeader& header = reader.ReadMessageHeader();
   if (reader.Failed() || TypeOf(header) != MessageType::kIp) return {};
   if (BodyAfter(header) == MessageBody::kAddress) {
-    char text[ids::kAddressChars + 1] = {};
+    char text[transfer::kAddressChars + 1] = {};
     const std::size_t want = static_cast<std::size_t>(
-        std::min<std::int64_t>(header.size, static_cast<std::int64_t>(ids::kAddressChars)));
+        std::min<std::int64_t>(header.size, static_cast<std::int64_t>(transfer::kAddressChars)));
     const std::size_t got = reader.ReadBodyFully(text, want);
     if (reader.Failed()) return {};
     text[got] = '\0';
@@ -111,21 +111,21 @@ std::string ReadAnnouncement(int connection, in_addr from, Clock::time_point dea
 
 }  // namespace
 
-bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
-                   std::uint16_t transferPort,
+bool DiscoverPeers(Discovery& discovery, std::chrono::milliseconds wait,
+                   std::vector<std::string>& peers, std::uint16_t transferPort,
                    const std::function<bool(const std::string& peer)>& found) {
-  return DiscoverPeers(wait, peers, transferPort, found, AcceptFrom);
+  return DiscoverPeers(discovery, wait, peers, transferPort, found, AcceptFrom);
 }
 
-bool DiscoverPeers(std::chrono::milliseconds wait, std::vector<std::string>& peers,
-                   std::uint16_t transferPort,
+bool DiscoverPeers(Discovery& discovery, std::chrono::milliseconds wait,
+                   std::vector<std::string>& peers, std::uint16_t transferPort,
                    const std::function<bool(const std::string& peer)>& found,
                    const AcceptConnection& accept) {
   peers.clear();
   const int listener = ListenOn(transferPort);
   if (listener < 0) return false;
   // Listening first: a peer may answer before the request has gone out on every socket.
-  SendDiscovery(kCommandRequest);
+  discovery.Send(kCommandRequest);
   const Clock::time_point deadline = Clock::now() + wait;
   for (;;) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());

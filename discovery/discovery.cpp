@@ -8,19 +8,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
-#include "app/state.h"
 #include "discovery/address_text.h"
 #include "platform/multicast.h"
-#include "resources/ids.h"
+#include "transfer/peer.h"
 
 namespace discovery {
-
-using app::AppState;
 
 namespace {
 
@@ -62,52 +58,64 @@ DiscoverySetup::AdapterFailure Failed(const std::string& text, platform::Multica
   return {text, step, error};
 }
 
+}  // namespace
+
+Discovery::Discovery(transfer::Events& events, DiscoveryConfig config)
+    : events_(events),
+      config_(std::move(config)),
+      instanceId_(config_.instanceId > 0 ? config_.instanceId : DrawInstanceId()),
+      heard_(events, config_.lookup) {}
+
+Discovery::~Discovery() { Stop(); }
+
 // Sets up the socket and listener of one adapter address; the failed step (printed) otherwise.
-std::optional<DiscoverySetup::AdapterFailure> JoinOnAdapter(const std::string& text,
-                                                            in_addr group,
-                                                            const DiscoveryConfig& config) {
+bool Discovery::Join(const std::string& text, in_addr group, DiscoverySetup& setup) {
   in_addr adapter{};
-  if (::inet_pton(AF_INET, text.c_str(), &adapter) != 1)
-    return Failed(text, platform::MulticastStep::kBind, EINVAL);
+  if (::inet_pton(AF_INET, text.c_str(), &adapter) != 1) {
+    setup.failures.push_back(Failed(text, platform::MulticastStep::kBind, EINVAL));
+    return false;
+  }
   const platform::MulticastSocket opened =
-      platform::OpenMulticastSocket(adapter, group, config.port, kDiscoveryTimeToLive);
-  if (opened.socket < 0) return Failed(text, opened.failed, opened.error);
+      platform::OpenMulticastSocket(adapter, group, config_.port, kDiscoveryTimeToLive);
+  if (opened.socket < 0) {
+    setup.failures.push_back(Failed(text, opened.failed, opened.error));
+    return false;
+  }
+  // The listener gets a descriptor of its own, which it closes when it ends; Stop shuts the
+  // shared socket down to wake it.
   const int listenerSocket = platform::SecondDescriptor(opened.socket);
   if (listenerSocket < 0) {
     const int error = errno;
     ::close(opened.socket);
-    return Failed(text, platform::MulticastStep::kSocket, error);
+    setup.failures.push_back(Failed(text, platform::MulticastStep::kSocket, error));
+    return false;
   }
-  AppState& s = app::State();
-  s.discoverySockets.push_back(opened.socket);
-  s.discoveryGroupAddresses.push_back(SocketAddress(group, opened.port));
-  s.discoveryLocalAddresses.push_back(SocketAddress(adapter, opened.port));
-  // The listener gets its own descriptor rather than an index into lists that keep growing.
-  std::thread([listenerSocket, hooks = config.listener, ended = config.listenerEnded] {
-    const int result = DiscoveryListener(listenerSocket, hooks);
-    if (ended) ended(result);
-  }).detach();
-  return std::nullopt;
+  auto joined = std::make_unique<Adapter>();
+  joined->socket = opened.socket;
+  joined->group = SocketAddress(group, opened.port);
+  joined->local = SocketAddress(adapter, opened.port);
+  const ListenerContext context{&events_, &heard_, instanceId_, config_.listener};
+  joined->listener =
+      std::jthread([listenerSocket, context, ended = config_.listenerEnded] {
+        const int result = DiscoveryListener(listenerSocket, context);
+        if (ended) ended(result);
+      });
+  adapters_.push_back(std::move(joined));
+  return true;
 }
 
-}  // namespace
-
-void StartDiscovery() { StartDiscovery(DiscoveryConfig{}); }
-
-DiscoverySetup StartDiscovery(const DiscoveryConfig& config) {
+DiscoverySetup Discovery::Start() {
   DiscoverySetup setup;
-  AppState& s = app::State();
-  if (!s.discoverySockets.empty()) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!adapters_.empty()) {
     setup.alreadyRunning = true;
     return setup;
   }
-  s.discoveryGroupAddresses.clear();
-  s.discoveryLocalAddresses.clear();
   in_addr group{};
-  if (::inet_pton(AF_INET, config.group.c_str(), &group) != 1) return setup;
+  if (::inet_pton(AF_INET, config_.group.c_str(), &group) != 1) return setup;
 
   std::vector<platform::AdapterRecord> adapters;
-  const int error = platform::ListAdaptersWith(config.listAdapters, adapters);
+  const int error = platform::ListAdaptersWith(config_.listAdapters, adapters);
   if (error != 0) {
     std::printf("GetAdaptersInfo failed with error: %d\n", error);
     std::fflush(stdout);
@@ -118,46 +126,43 @@ DiscoverySetup StartDiscovery(const DiscoveryConfig& config) {
   // adapters report it. An address stays handled when its set-up fails.
   std::vector<std::string> handled;
   for (const platform::AdapterRecord& adapter : adapters) {
-    const std::string text = adapter.address.substr(0, ids::kAddressChars);
+    const std::string text = adapter.address.substr(0, transfer::kAddressChars);
     if (!IsUsableAddress(text)) continue;
     if (std::find(handled.begin(), handled.end(), text) != handled.end()) continue;
     handled.push_back(text);
-    if (auto failure = JoinOnAdapter(text, group, config)) {
-      setup.failures.push_back(std::move(*failure));
-    } else {
-      ++setup.sockets;
-    }
+    if (Join(text, group, setup)) ++setup.sockets;
   }
   return setup;
 }
 
-void SendDiscovery(const char* type) {
-  AppState& s = app::State();
-  const std::string datagram = FormatDiscoveryDatagram(type, s.instanceId.load());
-  const std::size_t count = std::min(s.discoverySockets.size(), s.discoveryGroupAddresses.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    const sockaddr_in& destination = s.discoveryGroupAddresses[i];
-    if (::sendto(s.discoverySockets[i], datagram.data(), datagram.size(), 0,
-                 reinterpret_cast<const sockaddr*>(&destination), sizeof destination) < 0) {
-      PrintLine("Sending error (%d) on %s", errno, Dotted(destination));
+void Discovery::Send(const char* type) {
+  const std::string datagram = FormatDiscoveryDatagram(type, instanceId_);
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const std::unique_ptr<Adapter>& adapter : adapters_) {
+    if (::sendto(adapter->socket, datagram.data(), datagram.size(), 0,
+                 reinterpret_cast<const sockaddr*>(&adapter->group), sizeof adapter->group) < 0) {
+      PrintLine("Sending error (%d) on %s", errno, Dotted(adapter->group));
     }
   }
 }
 
-void StopDiscovery() {
-  AppState& s = app::State();
-  const std::size_t count = std::min({s.discoverySockets.size(), s.discoveryGroupAddresses.size(),
-                                      s.discoveryLocalAddresses.size()});
-  for (std::size_t i = 0; i < count; ++i) {
-    int& socket = s.discoverySockets[i];
-    if (socket < 0) continue;
-    // The shutdown wakes the listener's receive; the listener closes its own descriptor.
-    platform::LeaveAndShutDown(socket, s.discoveryGroupAddresses[i].sin_addr,
-                               s.discoveryLocalAddresses[i].sin_addr);
-    ::close(socket);
-    socket = -1;
+void Discovery::Stop() {
+  std::vector<std::unique_ptr<Adapter>> stopping;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping.swap(adapters_);
   }
-  s.discoverySockets.clear();
+  for (const std::unique_ptr<Adapter>& adapter : stopping) {
+    // The shutdown wakes the listener's receive; the listener closes its own descriptor.
+    platform::LeaveAndShutDown(adapter->socket, adapter->group.sin_addr, adapter->local.sin_addr);
+    ::close(adapter->socket);
+  }
+  // Each listener is joined as its adapter goes.
+}
+
+std::size_t Discovery::sockets() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return adapters_.size();
 }
 
 }  // namespace discovery

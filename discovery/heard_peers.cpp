@@ -5,29 +5,13 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include <thread>
-
-#include "app/state.h"
-#include "app/status.h"
-#include "resources/ids.h"
+#include <algorithm>
+#include <utility>
 
 namespace discovery {
 
-using app::OfferMainFieldChoice;
-using app::RelabelMainFieldChoice;
-
-namespace {
-
-// At most this many lookups wait on name servers at once; an address heard while they are all
-// busy is listed without its name.
-constexpr int kLookupsAtOnce = 4;
-
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
-}  // namespace
-
-std::wstring HeardPeerLabel(const std::string& address, const std::string& host) {
-  return host.empty() ? Wide(address) : Wide(address) + L" (" + Wide(host) + L")";
+std::string HeardPeerLabel(const std::string& address, const std::string& host) {
+  return host.empty() ? address : address + " (" + host + ")";
 }
 
 std::string ReverseLookup(const std::string& address) {
@@ -44,24 +28,75 @@ std::string ReverseLookup(const std::string& address) {
   return host;
 }
 
-void NoteHeardPeer(const std::string& address) {
+HeardPeers::HeardPeers(transfer::Events& events, NameLookup lookup)
+    : events_(events), lookup_(std::move(lookup)) {}
+
+HeardPeers::~HeardPeers() {
+  std::list<std::unique_ptr<Lookup>> running;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running.swap(lookups_);
+  }
+  // Each jthread joins as the list goes.
+}
+
+void HeardPeers::ReapLookups() {
+  lookups_.remove_if([](const std::unique_ptr<Lookup>& lookup) { return lookup->done.load(); });
+}
+
+void HeardPeers::Note(const std::string& address) {
   in_addr parsed{};
   if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1) return;
-  const std::wstring value = Wide(address);
-  if (!OfferMainFieldChoice(ids::kIdcRecipientIp, value, value, kHeardPeersKept)) return;
-  const auto lookup = app::State().peerNameLookup.load();
-  if (!lookup) return;
-  std::atomic<int>& lookups = app::State().peerLookups;
-  if (lookups.fetch_add(1) >= kLookupsAtOnce) {
-    lookups.fetch_sub(1);
-    return;
+  std::string host;
+  bool fresh = false;
+  std::unique_lock<std::mutex> telling(telling_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = std::find_if(peers_.begin(), peers_.end(),
+                                    [&](const Peer& peer) { return peer.address == address; });
+    if (known != peers_.end()) {
+      host = known->host;
+      std::rotate(peers_.begin(), known, known + 1);
+    } else {
+      fresh = true;
+      peers_.insert(peers_.begin(), Peer{address, {}});
+      if (peers_.size() > kHeardPeersKept) peers_.resize(kHeardPeersKept);
+    }
   }
-  std::thread([address, value, lookup] {
-    const std::string host = lookup(address);
-    if (!host.empty())
-      RelabelMainFieldChoice(ids::kIdcRecipientIp, value, HeardPeerLabel(address, host));
-    app::State().peerLookups.fetch_sub(1);
-  }).detach();
+  events_.PeerHeard(address, host);
+  telling.unlock();
+  if (!fresh || !lookup_) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  ReapLookups();
+  if (lookups_.size() >= static_cast<std::size_t>(kLookupsAtOnce)) return;
+  auto lookup = std::make_unique<Lookup>();
+  Lookup& started = *lookup;
+  lookups_.push_back(std::move(lookup));
+  started.thread = std::jthread([this, address, &started] {
+    Named(address, lookup_(address));
+    started.done.store(true);
+  });
+}
+
+void HeardPeers::Named(const std::string& address, const std::string& host) {
+  if (host.empty()) return;
+  std::lock_guard<std::mutex> telling(telling_);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto known = std::find_if(peers_.begin(), peers_.end(),
+                                    [&](const Peer& peer) { return peer.address == address; });
+    // One that fell off the end in the meantime is no longer offered.
+    if (known == peers_.end()) return;
+    known->host = host;
+  }
+  events_.PeerNamed(address, host);
+}
+
+std::vector<std::string> HeardPeers::Addresses() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> addresses;
+  for (const Peer& peer : peers_) addresses.push_back(peer.address);
+  return addresses;
 }
 
 }  // namespace discovery

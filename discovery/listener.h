@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "transfer/events.h"
 #include "transfer/port.h"
 
 namespace discovery {
+
+class HeardPeers;
 
 struct ListenerHooks {
   // The port the answering announcement goes to; the program's peers listen on kTransferPort.
@@ -16,11 +19,22 @@ struct ListenerHooks {
   std::function<void(ssize_t result)> received;
 };
 
+// What a listener answers with and to whom it tells what it heard.
+struct ListenerContext {
+  transfer::Events* events = nullptr;
+  // Where the senders are noted; none: nowhere.
+  HeardPeers* heard = nullptr;
+  // This copy's own InstanceId: its own datagrams are not answered.
+  std::int32_t instanceId = 0;
+  ListenerHooks hooks;
+};
+
 // Receives datagrams on `socket`, which it owns and closes when it ends. "notify" from another
-// copy puts the sender's address into an empty recipient field, "request" puts it there in any
-// case; both are answered with an address announcement to the sender (overwrite false). Ends
-// with 0 once the socket has been shut down (discovery teardown), with -1 when a receive fails.
-int DiscoveryListener(int socket);
-int DiscoveryListener(int socket, const ListenerHooks& hooks);
+// copy offers the sender as the recipient when the user has none, "request" offers it in any
+// case (events: RecipientOffered); both note the sender among the peers heard and are answered
+// with an address announcement to the sender (overwrite false); an answer that cannot be made is
+// told as an error, and the listener goes on at once. Ends with 0 once the socket has been shut down
+// (discovery teardown), with -1 when a receive fails.
+int DiscoveryListener(int socket, const ListenerContext& context);
 
 }  // namespace discovery

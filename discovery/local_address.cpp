@@ -6,7 +6,7 @@
 #include "discovery/address_text.h"
 #include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
-#include "resources/ids.h"
+#include "transfer/peer.h"
 
 namespace discovery {
 
@@ -26,10 +26,8 @@ std::wstring WideName(const platform::AdapterRecord& adapter) {
 }
 
 // The adapter's first address as the own-address field holds it.
-std::wstring AddressText(const platform::AdapterRecord& adapter) {
-  std::wstring text;
-  platform::MultiByteToWide(adapter.address.substr(0, ids::kAddressChars), text);
-  return text;
+std::string AddressText(const platform::AdapterRecord& adapter) {
+  return adapter.address.substr(0, transfer::kAddressChars);
 }
 
 bool Serves(const platform::AdapterRecord& adapter) {
@@ -39,10 +37,10 @@ bool Serves(const platform::AdapterRecord& adapter) {
 // Several wireless adapters: the first one in adapter order that has an address speaks for the
 // computer. One that has none yet leaves its "0.0.0.0" only when no other one has an address.
 bool TakeWireless(const std::vector<platform::AdapterRecord>& adapters,
-                  const std::vector<std::wstring>& wireless, std::wstring& address) {
+                  const std::vector<std::wstring>& wireless, std::string& address) {
   for (const platform::AdapterRecord& adapter : adapters) {
     if (!OnWirelessList(WideName(adapter), wireless)) continue;
-    const std::wstring text = AddressText(adapter);
+    const std::string text = AddressText(adapter);
     if (IsUsableAddress(text)) {
       address = text;
       return true;
@@ -53,7 +51,7 @@ bool TakeWireless(const std::vector<platform::AdapterRecord>& adapters,
 }
 
 bool TakeDefaultRoute(const std::vector<platform::AdapterRecord>& adapters,
-                      const std::string& routeTable, std::wstring& address) {
+                      const std::string& routeTable, std::string& address) {
   for (const std::string& routeName : platform::DefaultRouteInterfaces(routeTable)) {
     std::wstring wide;
     platform::MultiByteToWide(routeName, wide);
@@ -67,7 +65,7 @@ bool TakeDefaultRoute(const std::vector<platform::AdapterRecord>& adapters,
 }
 
 bool TakeFirstServing(const std::vector<platform::AdapterRecord>& adapters,
-                      std::wstring& address) {
+                      std::string& address) {
   for (const platform::AdapterRecord& adapter : adapters) {
     if (!Serves(adapter)) continue;
     address = AddressText(adapter);
@@ -78,11 +76,11 @@ bool TakeFirstServing(const std::vector<platform::AdapterRecord>& adapters,
 
 }  // namespace
 
-bool GetLocalAddress(std::wstring& address) {
+bool GetLocalAddress(std::string& address) {
   return GetLocalAddress(address, LocalAddressSources{});
 }
 
-bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources) {
+bool GetLocalAddress(std::string& address, const LocalAddressSources& sources) {
   address.clear();
   CWifiPeek peek(sources.sysfsRoot);
   std::vector<std::wstring> wireless;

@@ -8,7 +8,7 @@
 namespace discovery {
 
 // This computer's own IPv4 address as dotted text; false when there is none.
-bool GetLocalAddress(std::wstring& address);
+bool GetLocalAddress(std::string& address);
 
 // Where GetLocalAddress looks; the program uses the defaults, tests their own tree, routing
 // table and list.
@@ -26,6 +26,6 @@ struct LocalAddressSources {
 //  3. else the first adapter in adapter order that is up and has a usable address.
 // True when one is found. On false `address` is empty, or holds the unusable address of a
 // wireless adapter that has none yet.
-bool GetLocalAddress(std::wstring& address, const LocalAddressSources& sources);
+bool GetLocalAddress(std::string& address, const LocalAddressSources& sources);
 
 }  // namespace discovery

@@ -1,11 +1,11 @@
 #include "discovery/wifi_peek.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
-#include "app/state.h"
 #include "discovery/address_text.h"
 #include "platform/net_devices.h"
 #include "platform/trace.h"
@@ -144,6 +144,15 @@ bool CWifiPeek::CollectAdapters(std::vector<std::wstring>& names, std::size_t ro
   return result;
 }
 
+namespace {
+
+std::atomic<bool> printDiagnostics{true};
+
+}  // namespace
+
+void PrintAdapterDiagnostics(bool print) { printDiagnostics.store(print); }
+bool PrintsAdapterDiagnostics() { return printDiagnostics.load(); }
+
 void CWifiPeek::TraceLine(const char* format, ...) {
   char line[1024];
   va_list arguments;
@@ -151,7 +160,7 @@ void CWifiPeek::TraceLine(const char* format, ...) {
   std::vsnprintf(line, sizeof line, format, arguments);
   va_end(arguments);
   // Kept out of the output, the lines still reach the trace, where a user who asks finds them.
-  if (!app::State().printAdapterDiagnostics.load()) {
+  if (!PrintsAdapterDiagnostics()) {
     Trace(std::string(line));
     return;
   }

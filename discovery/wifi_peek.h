@@ -14,6 +14,12 @@
 
 namespace discovery {
 
+// Whether the wireless adapter test prints its diagnostic lines on standard output (the default);
+// cleared, they go to the trace. The desktop program and the console without -v keep them out of
+// what the user sees. Process-wide, as standard output is.
+void PrintAdapterDiagnostics(bool print);
+bool PrintsAdapterDiagnostics();
+
 class CWifiPeek {
  public:
   // Reads the system's adapters.
@@ -44,7 +50,7 @@ class CWifiPeek {
   bool IsWireless(const std::wstring& name);
 
   // Prints the formatted text and a line feed on standard output, or, while
-  // app().printAdapterDiagnostics is cleared, gives it to the trace instead. (A line is cut at
+  // PrintAdapterDiagnostics(false) holds, gives it to the trace instead. (A line is cut at
   // 1023 bytes.)
   void TraceLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
 

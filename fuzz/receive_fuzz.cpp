@@ -1,18 +1,19 @@
-// A whole receive: ReceiveConnection on one end of a socket pair, the input written to the other
+// A whole receive: Receiver::Receive on one end of a socket pair, the input written to the other
 // end and that end closed, as a peer that sent the input and went away. The store is a fresh
 // directory two levels below a temporary directory of this run:
 //
 //   <run>/up/store
 //
 // so that a write that escapes the store by one or two levels, or by an absolute path into the
-// run's directory, leaves something next to "store" or "up". Status goes to a sink that records
-// only what the checks need; its error box returns at once, and nothing needs a window.
+// run's directory, leaves something next to "store" or "up". The receiver's events go to a
+// listener that records only what the checks need and answers the store folder; nothing needs a
+// window.
 //
 // After each input: nothing but "up" in the run's directory and nothing but "store" in "up";
-// only directories and regular files in the store; the busy flag cleared, the connection's
-// socket closed and out of the receive field, and the idle state restored once the receive made
-// itself busy. The store is then emptied, so every input starts from the same empty store and
-// disk use stays at what one input can write.
+// only directories and regular files in the store; one end told for the connection; the
+// receiver no longer receiving and the connection's socket closed; and the view idle again once
+// the receive made it busy. The store is then emptied, so every input starts from the same empty
+// store and disk use stays at what one input can write.
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -22,16 +23,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/socket_field.h"
-#include "resources/ids.h"
+#include "transfer/events.h"
 #include "transfer/outcome.h"
 #include "transfer/receiver.h"
 
@@ -39,36 +37,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using app::InstallStatusSink;
-using app::StatusSink;
-
-class FuzzStatus final : public StatusSink {
+// The receiver's listener: the store folder it asks for, and whether the view is busy.
+class FuzzEvents final : public transfer::Events {
  public:
-  void Status(const std::wstring&) override {}
+  void Status(const std::string&) override {}
   void Progress(int) override {}
-  void IdleState(bool idle) override {
-    ++idleCalls;
-    idle_ = idle;
+  void Busy(bool busy) override { busy_ = busy; }
+  void Error(const std::string&) override {}
+  void Ended(transfer::Side side, const std::string&, const transfer::TransferOutcome&) override {
+    HP_FUZZ_CHECK(side == transfer::Side::kReceive);
+    ++ends;
   }
-  void Error(const std::wstring&) override {}
-  std::wstring Field(int id, std::size_t maxChars) override {
-    return fields[id].substr(0, maxChars);
-  }
-  void SetField(int id, const std::wstring& text) override { fields[id] = text; }
+  std::string StoreRoot() override { return store; }
 
-  bool idle() const { return idle_; }
-  int idleCalls = 0;
-  std::map<int, std::wstring> fields;
+  bool busy() const { return busy_; }
+  std::string store;
+  int ends = 0;
 
  private:
-  bool idle_ = true;
+  bool busy_ = false;
 };
 
 struct Run {
   fs::path root;  // <run>
   fs::path up;    // <run>/up
   fs::path store; // <run>/up/store
-  FuzzStatus status;
+  FuzzEvents events;
+  // Never started: no listening socket, only Receive on the fuzzer's thread.
+  std::unique_ptr<transfer::Receiver> receiver;
 };
 
 Run* run = nullptr;
@@ -143,29 +139,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   run->store = run->up / "store";
   fs::create_directories(run->store);
   std::atexit(RemoveRun);
-  InstallStatusSink(&run->status);
+  run->events.store = run->store.string();
+  transfer::ReceiverOptions options;
+  options.port = 0;
+  run->receiver = std::make_unique<transfer::Receiver>(run->events, options);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzStatus& status = run->status;
-  status.fields.clear();
-  status.fields[ids::kIdcStorePath] = run->store.wstring();
-  status.idleCalls = 0;
+  FuzzEvents& events = run->events;
+  events.ends = 0;
 
   int ends[2];
   HP_FUZZ_CHECK(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0);
   std::thread writer =
       WriteAndClose(ends[0], std::string(reinterpret_cast<const char*>(data), size));
-  transfer::ReceiveConnection(ends[1], nullptr);
+  run->receiver->Receive(ends[1]);
   if (writer.joinable()) writer.join();
 
-  app::AppState& s = app::State();
-  HP_FUZZ_CHECK(!s.receiving.load());
-  HP_FUZZ_CHECK(s.receiveSocket.Get() == platform::kNoSocket);
+  HP_FUZZ_CHECK(events.ends == 1);
+  HP_FUZZ_CHECK(!run->receiver->Receiving());
   // Closed at every way out: the number is free again (nothing else opens files meanwhile).
   HP_FUZZ_CHECK(fcntl(ends[1], F_GETFD) == -1 && errno == EBADF);
-  HP_FUZZ_CHECK(status.idle());
+  HP_FUZZ_CHECK(!events.busy());
 
   HP_FUZZ_CHECK(Entries(run->root) == std::vector<std::string>{"up"});
   HP_FUZZ_CHECK(Entries(run->up) == std::vector<std::string>{"store"});

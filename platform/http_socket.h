@@ -2,6 +2,7 @@
 // The TCP client side of the banner's two HTTP exchanges (the advertisement and its picture),
 // kept apart from the transfer's sockets. POSIX sockets behind the calls the banner makes:
 // create, resolve, connect, send all, receive.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,9 +30,16 @@ class HttpConnection {
   bool Send(const std::string& text);
   // Bytes received (at most `size`), 0 when the peer closed the connection, -1 on failure.
   long Receive(char* buffer, std::size_t size);
+  // Makes a Connect or Receive that waits, and every later call, fail soon (within about
+  // 100 ms), so that a program can end while a server keeps it waiting. From any thread.
+  void Interrupt() { interrupted_.store(true); }
 
  private:
+  // Waits until the socket is ready for `events`; false once interrupted or on failure.
+  bool WaitFor(short events);
+
   int socket_;
+  std::atomic<bool> interrupted_{false};
 };
 
 }  // namespace platform

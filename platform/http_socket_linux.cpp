@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,17 +37,41 @@ HttpConnection::~HttpConnection() {
   if (socket_ >= 0) ::close(socket_);
 }
 
+namespace {
+
+// How long a wait looks before it checks whether it was interrupted.
+constexpr int kSliceMilliseconds = 100;
+
+}  // namespace
+
+bool HttpConnection::WaitFor(short events) {
+  for (;;) {
+    if (interrupted_.load()) return false;
+    pollfd ready{socket_, events, 0};
+    const int polled = ::poll(&ready, 1, kSliceMilliseconds);
+    if (polled < 0 && errno != EINTR) return false;
+    if (polled > 0) return true;
+  }
+}
+
 bool HttpConnection::Connect(std::uint32_t address, std::uint16_t port) {
-  if (socket_ < 0) return false;
+  if (socket_ < 0 || interrupted_.load()) return false;
   sockaddr_in peer{};
   peer.sin_family = AF_INET;
   peer.sin_port = htons(port);
   peer.sin_addr.s_addr = address;
-  int result;
-  do {
-    result = ::connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
+  // Connected without blocking, so that the wait for the server can be interrupted; the socket
+  // blocks again afterwards.
+  const int flags = ::fcntl(socket_, F_GETFL);
+  if (flags < 0 || ::fcntl(socket_, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+  bool connected =
+      ::connect(socket_, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+  if (!connected && (errno == EINPROGRESS || errno == EINTR) && WaitFor(POLLOUT)) {
+    int error = 0;
+    socklen_t length = sizeof error;
+    connected = ::getsockopt(socket_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+  }
+  return ::fcntl(socket_, F_SETFL, flags) == 0 && connected;
 }
 
 bool HttpConnection::Send(const std::string& text) {
@@ -63,6 +89,7 @@ bool HttpConnection::Send(const std::string& text) {
 long HttpConnection::Receive(char* buffer, std::size_t size) {
   if (socket_ < 0) return -1;
   for (;;) {
+    if (!WaitFor(POLLIN)) return -1;
     const ssize_t n = ::recv(socket_, buffer, size, 0);
     if (n < 0 && errno == EINTR) continue;
     return n < 0 ? -1 : static_cast<long>(n);

@@ -1,22 +1,18 @@
 #include "transfer/analysis.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <stop_token>
+#include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
 #include "platform/dir_listing.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "resources/ids.h"
 #include "transfer/message.h"
 #include "transfer/text.h"
-#include "window/window.h"
 
 namespace transfer {
-
-using app::AppState;
-using app::MainWindowItself;
 
 namespace {
 
@@ -24,30 +20,6 @@ std::size_t Utf8Length(const std::string& text) {
   std::string utf8 = text;
   AnsiToUtf8(utf8);
   return utf8.size();
-}
-
-void Skip(std::string nativePath, SkipReason reason) {
-  app::State().skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
-}
-
-// Adds a file's size to the total, unless the total would then pass the largest 64-bit number
-// (three sparse files of 2^62 bytes do that): the total on the wire is always the exact sum.
-bool AddToTotal(std::int64_t size) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(app::State().totalBytes, size, &sum)) return false;
-  app::State().totalBytes = sum;
-  return true;
-}
-
-// Takes a file into the total from one look at it (`known`: the look succeeded), or says why it
-// cannot be sent. A path that cannot be read is sent as the entry it is: its -1 in the total says
-// it is short.
-std::optional<SkipReason> Measure(bool known, const platform::FileAttributes& attributes) {
-  if (known && !attributes.directory && !attributes.regularFile)
-    return SkipReason::kNotRegularFile;
-  if (!AddToTotal(known && !attributes.directory ? attributes.size : -1))
-    return SkipReason::kTotalTooLarge;
-  return std::nullopt;
 }
 
 // Why a folder cannot be sent: everything below it carries its path as its "Directory", so a
@@ -58,54 +30,96 @@ std::optional<SkipReason> FolderRefusal(const std::string& relative) {
   return std::nullopt;
 }
 
-// Walks the folder that `search` lists (base + relative, which FolderRefusal lets through), see
-// WalkFolder. Subfolders are opened relative to their parent and files measured relative to
-// their folder, so no entry costs a walk along its full path.
-void Walk(platform::DirectorySearch& search, const std::string& base, const std::string& relative) {
-  AppState& s = app::State();
-  // Sent as an empty folder, a folder that could not be read would look complete at both ends.
-  if (!search.ok()) {
-    Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
-    return;
+// The walk of one selection into one plan; stops before the next entry once `stop` is set.
+struct Planner {
+  SendPlan& plan;
+  std::stop_token stop;
+
+  void Skip(std::string nativePath, SkipReason reason) {
+    plan.skippedList.push_back(SkippedEntry{std::move(nativePath), reason});
   }
-  s.directoryList.push_back(relative);
-  const SendList::Folder folder = s.sendList.AddFolder(base + relative, relative);
-  platform::DirectoryEntry entry;
-  platform::FileAttributes attributes;
-  while (!s.cancelRequested.load() && search.Next(entry)) {
-    // A "\" in a name read from the file system would split it into levels once it is part of
-    // a device path, so the name is looked at before it becomes one.
-    if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
-      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
-    } else if (entry.directory) {
-      const std::string inner = relative + entry.name + "\\";
-      if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
-        Skip(platform::DeviceToNativePath(base + inner), *refused);
-        continue;
+
+  // Adds a file's size to the total, unless the total would then pass the largest 64-bit number
+  // (three sparse files of 2^62 bytes do that): the total on the wire is always the exact sum.
+  bool AddToTotal(std::int64_t size) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(plan.totalBytes, size, &sum)) return false;
+    plan.totalBytes = sum;
+    return true;
+  }
+
+  // Takes a file into the total from one look at it (`known`: the look succeeded), or says why
+  // it cannot be sent. A path that cannot be read is sent as the entry it is: its -1 in the total
+  // says it is short.
+  std::optional<SkipReason> Measure(bool known, const platform::FileAttributes& attributes) {
+    if (known && !attributes.directory && !attributes.regularFile)
+      return SkipReason::kNotRegularFile;
+    if (!AddToTotal(known && !attributes.directory ? attributes.size : -1))
+      return SkipReason::kTotalTooLarge;
+    return std::nullopt;
+  }
+
+  // Walks the folder that `search` lists (base + relative, which FolderRefusal lets through),
+  // see WalkFolder. Subfolders are opened relative to their parent and files measured relative
+  // to their folder, so no entry costs a walk along its full path.
+  void Walk(platform::DirectorySearch& search, const std::string& base,
+            const std::string& relative) {
+    // Sent as an empty folder, a folder that could not be read would look complete at both ends.
+    if (!search.ok()) {
+      Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
+      return;
+    }
+    plan.directoryList.push_back(relative);
+    const SendList::Folder folder = plan.sendList.AddFolder(base + relative, relative);
+    platform::DirectoryEntry entry;
+    platform::FileAttributes attributes;
+    while (!stop.stop_requested() && search.Next(entry)) {
+      // A "\" in a name read from the file system would split it into levels once it is part of
+      // a backslash path, so the name is looked at before it becomes one.
+      if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
+        Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
+      } else if (entry.directory) {
+        const std::string inner = relative + entry.name + "\\";
+        if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
+          Skip(platform::DeviceToNativePath(base + inner), *refused);
+          continue;
+        }
+        platform::DirectorySearch below(search, entry.name);
+        Walk(below, base, inner);
+      } else if (const std::optional<SkipReason> refused =
+                     Measure(search.Attributes(entry.name, attributes), attributes)) {
+        Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
+      } else {
+        plan.sendList.Add(folder, entry.name);
       }
-      platform::DirectorySearch below(search, entry.name);
-      Walk(below, base, inner);
-    } else if (const std::optional<SkipReason> refused =
-                   Measure(search.Attributes(entry.name, attributes), attributes)) {
-      Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
-    } else {
-      s.sendList.Add(folder, entry.name);
     }
   }
-}
 
-// A file chosen by itself, from one look at its path.
-void AddChosen(const std::string& path, bool known, const platform::FileAttributes& attributes) {
-  std::optional<SkipReason> refused = NameRefusal(FileNamePart(path));
-  if (!refused) refused = Measure(known, attributes);
-  if (refused) {
-    Skip(platform::DeviceToNativePath(path), *refused);
-    return;
+  // A file chosen by itself, from one look at its path.
+  void AddChosen(const std::string& path, bool known, const platform::FileAttributes& attributes) {
+    std::optional<SkipReason> refused = NameRefusal(FileNamePart(path));
+    if (!refused) refused = Measure(known, attributes);
+    if (refused) {
+      Skip(platform::DeviceToNativePath(path), *refused);
+      return;
+    }
+    plan.sendList.AddChosen(path);
   }
-  app::State().sendList.AddChosen(path);
-}
+
+  void WalkFolder(std::string base, std::string relative) {
+    if (base.empty() || base.back() != '\\') base += '\\';
+    if (relative.empty() || relative.back() != '\\') relative += '\\';
+    if (const std::optional<SkipReason> refused = FolderRefusal(relative)) {
+      Skip(platform::DeviceToNativePath(base + relative), *refused);
+      return;
+    }
+    platform::DirectorySearch search(base + relative);
+    Walk(search, base, relative);
+  }
+};
 
 }  // namespace
+
 
 std::optional<SkipReason> NameRefusal(const std::string& name) {
   if (name.find_first_of("\n\r") != std::string::npos) return SkipReason::kLineBreakInName;
@@ -135,73 +149,25 @@ const char* SkipReasonText(SkipReason reason) {
   return "";
 }
 
-void WalkFolder(std::string base, std::string relative) {
-  if (base.empty() || base.back() != '\\') base += '\\';
-  if (relative.empty() || relative.back() != '\\') relative += '\\';
-  if (const std::optional<SkipReason> refused = FolderRefusal(relative)) {
-    Skip(platform::DeviceToNativePath(base + relative), *refused);
-    return;
-  }
-  platform::DirectorySearch search(base + relative);
-  Walk(search, base, relative);
-}
-
-int AnalysisThread(const win::Hwnd& dialog) {
-  AppState& s = app::State();
-  const std::size_t n = s.selection.size();
-  // The bar's range is a 16-bit value.
-  win::SetProgressRange(dialog, ids::kIdcAnalysisProgress, 0,
-                        static_cast<int>(std::min<std::size_t>(n, 0xFFFF)));
-  for (std::size_t i = 0; i < n && !s.cancelRequested.load(); ++i) {
-    const std::string& path = s.selection[i];
+void PlanSend(const std::vector<std::string>& selection, SendPlan& plan, std::stop_token stop,
+              const std::function<void(std::size_t done)>& progress) {
+  Planner planner{plan, stop};
+  for (std::size_t i = 0; i < selection.size() && !stop.stop_requested(); ++i) {
+    const std::string& path = selection[i];
     // One look at the path tells a folder from a file and gives the file's size.
     platform::FileAttributes attributes;
     const bool known = platform::ReadFileAttributes(path, attributes);
     if (known && attributes.directory) {
-      WalkFolder(DirectoryPart(path), FileNamePart(path));
+      planner.WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
-      AddChosen(path, known, attributes);
+      planner.AddChosen(path, known, attributes);
     }
-    win::SetProgressPos(dialog, ids::kIdcAnalysisProgress, static_cast<int>(i));
-  }
-  // After a Cancel the dialog has ended already and this changes nothing.
-  win::EndDialog(dialog, 0);
-  return 0;
-}
-
-bool AnalysisDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam,
-                        win::LParam lParam) {
-  switch (message) {
-    case win::Msg::InitDialog: {
-      std::thread thread([dialog] { AnalysisThread(dialog); });
-      if (auto* run = reinterpret_cast<AnalysisRun*>(lParam)) {
-        run->thread = std::move(thread);
-      } else {
-        thread.detach();
-      }
-      return false;
-    }
-    case win::Msg::Command:
-      if (win::HiWord(wParam) != win::BN_CLICKED) return false;
-      if (win::LoWord(wParam) != win::IDOK && win::LoWord(wParam) != win::IDCANCEL) return false;
-      [[fallthrough]];
-    case win::Msg::Close:
-      // The close box of a dialog is its Cancel.
-      app::State().cancelRequested.store(true);
-      win::EndDialog(dialog, 0);
-      return true;
-    default:
-      return false;
+    if (progress) progress(i);
   }
 }
 
-void RunAnalysisDialog() {
-  AnalysisRun run;
-  win::DialogBox(app::State().instance.load(), ids::kAnalysisDialog, MainWindowItself(),
-                 AnalysisDialogProc, reinterpret_cast<win::LParam>(&run));
-  // A cancelled analysis thread stops at its next test of cancelRequested; until then it may
-  // still append, so the lists are not the caller's before it has ended.
-  if (run.thread.joinable()) run.thread.join();
+void WalkFolder(SendPlan& plan, std::stop_token stop, std::string base, std::string relative) {
+  Planner{plan, stop}.WalkFolder(std::move(base), std::move(relative));
 }
 
 }  // namespace transfer

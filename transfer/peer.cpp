@@ -11,19 +11,13 @@
 #include <cerrno>
 #include <chrono>
 
-#include "app/status.h"
-#include "platform/codepage.h"
 #include "platform/error_text.h"
 #include "platform/http_socket.h"
 #include "platform/tcp_options.h"
-#include "resources/ids.h"
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
 
 namespace transfer {
-
-using app::GetMainField;
-using app::ShowError;
 
 namespace {
 
@@ -31,11 +25,10 @@ namespace {
 // once; the slice only bounds how long a missed wake-up could keep a stopped connect going.
 constexpr int kConnectSliceMs = 200;
 
-// The C library's texts are in the locale's encoding, as the address text is.
-std::wstring Wide(const std::string& text) {
-  std::wstring wide;
-  platform::MultiByteToWide(text, wide);
-  return wide;
+// The C library's texts are in the locale's encoding; the engine's are UTF-8.
+std::string Utf8(std::string text) {
+  AnsiToUtf8(text);
+  return text;
 }
 
 // False with the resolver's error when the address is neither dotted nor a name that resolves.
@@ -65,7 +58,7 @@ int PendingError(int socket) {
 // that. A peer that does not answer within `limit` (an address that drops packets) gives
 // ETIMEDOUT. 0 when connected, else the error number.
 int Connect(int socket, const sockaddr_in& destination, const platform::SocketField& holder,
-            std::chrono::milliseconds limit) {
+            std::chrono::milliseconds limit, const std::stop_token& stop) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   if (socket < 0) return errno;
   if (!SetBlocking(socket, false)) return errno;
@@ -74,7 +67,7 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
     error = errno;
   }
   while (error == EINPROGRESS || error == EINTR) {
-    if (holder.Get() != socket) {
+    if (holder.Get() != socket || stop.stop_requested()) {
       const int pending = PendingError(socket);
       return pending != 0 ? pending : ECONNABORTED;
     }
@@ -90,7 +83,7 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
     }
     if (ready == 0) continue;
     error = PendingError(socket);
-    if (error == 0 && holder.Get() != socket) error = ECONNABORTED;
+    if (error == 0 && (holder.Get() != socket || stop.stop_requested())) error = ECONNABORTED;
     if (error == 0 && !(wait.revents & POLLOUT)) error = ECONNABORTED;
   }
   if (error != 0) return error;
@@ -101,22 +94,21 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
 
 }  // namespace
 
-std::wstring InvalidAddressText(const std::string& address, int resolverError) {
-  return L"Invalid address " + Wide(address) + L" (" +
-         Wide(platform::ResolverErrorReason(resolverError)) + L")\n";
+std::string InvalidAddressText(const std::string& address, int resolverError) {
+  return "Invalid address " + address + " (" +
+         Utf8(platform::ResolverErrorReason(resolverError)) + ")\n";
 }
 
-std::wstring ConnectErrorText(int error) {
-  return L"Connect error " + std::to_wstring(error) + L" (" +
-         Wide(platform::SystemErrorReason(error)) + L")\n";
+std::string ConnectErrorText(int error) {
+  return "Connect error " + std::to_string(error) + " (" +
+         Utf8(platform::SystemErrorReason(error)) + ")\n";
 }
 
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,
-                   int* connected, const TransferTimeouts& timeouts,
-                   const std::function<void(const std::wstring&)>& beforeError) {
-  const auto fail = [&beforeError](const std::wstring& text) {
-    if (beforeError) beforeError(text);
-    ShowError(text);
+                   int* connected, const TransferTimeouts& timeouts, std::string* errorText,
+                   std::stop_token stop) {
+  const auto fail = [errorText](const std::string& text) {
+    if (errorText) *errorText = text;
   };
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int socketError = errno;
@@ -131,7 +123,7 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
     return false;
   }
   const int error =
-      socket < 0 ? socketError : Connect(socket, destination, holder, timeouts.connect);
+      socket < 0 ? socketError : Connect(socket, destination, holder, timeouts.connect, stop);
   if (error != 0) {
     holder.Close(socket);
     fail(ConnectErrorText(error));
@@ -145,12 +137,12 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
   return true;
 }
 
-int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port) {
-  std::string own =
-      platform::WideToMultiByte(GetMainField(ids::kIdcOwnIp, ids::kAddressChars)).substr(0, ids::kAddressChars);
+int AnnounceAddress(const std::string& peer, const std::string& ownAddress, bool overwrite,
+                    std::uint16_t port, std::string* errorText) {
+  const std::string own = ownAddress.substr(0, kAddressChars);
   platform::SocketField holder;
   int socket = platform::kNoSocket;
-  if (!ConnectToPeer(peer, holder, port, &socket)) return -1;
+  if (!ConnectToPeer(peer, holder, port, &socket, {}, errorText)) return -1;
   // One write for the whole message; the peer gets the same bytes as from one send per piece.
   // A failed send is not reported: the peer simply gets less.
   SendText(socket, AddressAnnouncementText(own, overwrite));

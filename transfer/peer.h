@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "platform/socket_field.h"
@@ -9,26 +11,31 @@
 
 namespace transfer {
 
-// The two error texts of a failed connection, each with the system's reason before its line feed:
-// "Invalid address nas.local (name not found)\n" for a resolver error (getaddrinfo's code), and
-// "Connect error 111 (Connection refused)\n" for an errno value.
-std::wstring InvalidAddressText(const std::string& address, int resolverError);
-std::wstring ConnectErrorText(int error);
+// The most characters of a dotted IPv4 address, as an address announcement carries it.
+inline constexpr std::size_t kAddressChars = 15;
+
+// The two error texts of a failed connection (UTF-8), each with the system's reason before its
+// line feed: "Invalid address nas.local (name not found)\n" for a resolver error (getaddrinfo's
+// code), and "Connect error 111 (Connection refused)\n" for an errno value.
+std::string InvalidAddressText(const std::string& address, int resolverError);
+std::string ConnectErrorText(int error);
 
 // Connects a TCP socket to the peer's transfer port, by dotted address or host name. The socket
 // sits in the holder from its creation on, so that Stop can cut it off while it connects. On
-// failure shows InvalidAddressText or ConnectErrorText, closes the socket and returns false.
-// On success the socket, blocking, is also put into *connected when that is given: the caller
-// owns it and closes it with holder.Close(), even after Stop has taken it out of the holder.
-// A connect gives up after timeouts.connect; the connected socket has keepalive and the user
-// timeout of `timeouts`. `beforeError`, when given, gets the error text just before the box
-// shows it.
+// failure puts InvalidAddressText or ConnectErrorText into *errorText (when given), closes the
+// socket and returns false. On success the socket, blocking, is also put into *connected when
+// that is given: the caller owns it and closes it with holder.Close(), even after Stop has taken
+// it out of the holder. A connect gives up after timeouts.connect; the connected socket has
+// keepalive and the user timeout of `timeouts`. Once `stop` is requested the connect ends as cut
+// off: a Stop that came before the socket was in the holder could not take it out of there.
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder,
                    std::uint16_t port = kTransferPort, int* connected = nullptr,
-                   const TransferTimeouts& timeouts = {},
-                   const std::function<void(const std::wstring&)>& beforeError = {});
-// Tells the peer this computer's own address (field 121) with an ip message. 0 when the message
-// was written, -1 when no connection could be made.
-int AnnounceAddress(const std::string& peer, bool overwrite, std::uint16_t port = kTransferPort);
+                   const TransferTimeouts& timeouts = {}, std::string* errorText = nullptr,
+                   std::stop_token stop = {});
+// Tells the peer this computer's own address (at most kAddressChars of `ownAddress`) with an ip
+// message. 0 when the message was written, -1 when no connection could be made (the reason in
+// *errorText when given).
+int AnnounceAddress(const std::string& peer, const std::string& ownAddress, bool overwrite,
+                    std::uint16_t port = kTransferPort, std::string* errorText = nullptr);
 
 }  // namespace transfer

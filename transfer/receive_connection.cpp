@@ -7,19 +7,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-
-#include <algorithm>
+#include <condition_variable>
 #include <cstring>
-#include <cwchar>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/state.h"
-#include "app/status.h"
-#include "discovery/heard_peers.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
@@ -28,48 +25,35 @@
 #include "platform/store_files.h"
 #include "platform/tcp_options.h"
 #include "platform/user_dirs.h"
-#include "resources/ids.h"
-#include "selection/format_size.h"
 #include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
 #include "transfer/file_writers.h"
 #include "transfer/message.h"
 #include "transfer/message_reader.h"
 #include "transfer/outcome.h"
+#include "transfer/peer.h"
 #include "transfer/receive_paths.h"
 #include "transfer/receiver.h"
 #include "transfer/speed_meter.h"
 
 namespace transfer {
 
-using app::AppState;
-using app::AskUser;
-using app::ReadAskBeforeReceivingSetting;
-using discovery::NoteHeardPeer;
-using selection::FormatSize;
-using app::GetMainField;
-using app::SetIdleState;
-using app::SetMainField;
-using app::SetFailureStatus;
-using app::SetProgress;
-using app::SetStatus;
-using app::ShowError;
-
 namespace {
 
-// Bytes kept of an ip message's body: room for the recipient field's characters in any
-// multibyte encoding.
-constexpr std::size_t kAddressKeep = ids::kAddressChars * 4;
+// Bytes kept of an ip message's body: room for an address's characters in any multibyte
+// encoding.
+constexpr std::size_t kAddressKeep = kAddressChars * 4;
 
-// The connection as the receiver reads it. Once Stop has taken the socket out of
-// `receiveSocket`, every receive fails, as it does on a closed socket: resetting the socket wakes
+// The connection as the receiver reads it. Once Stop has taken the socket out of its field, or
+// the connection's stop is requested, every receive fails, as it does on a closed socket: resetting the socket wakes
 // a blocked receive, and this keeps data still arriving from being read after it. A connection
 // on which nothing arrives for the idle time fails too, so a silent or vanished peer cannot hold
 // the receiver (and with it every later transfer) for good.
 class HeldConnection : public ByteSource {
  public:
-  HeldConnection(int socket, const platform::SocketField& field, std::chrono::milliseconds idle)
-      : socket_(socket), field_(field), source_(socket), idle_(idle) {}
+  HeldConnection(int socket, const platform::SocketField& field, std::stop_token stop,
+                 std::chrono::milliseconds idle)
+      : socket_(socket), field_(field), stop_(std::move(stop)), source_(socket), idle_(idle) {}
   ssize_t Receive(char* buffer, size_t max) override {
     if (!WaitReadable()) return -1;
     return source_.Receive(buffer, max);
@@ -85,7 +69,7 @@ class HeldConnection : public ByteSource {
   bool WaitReadable() {
     const auto deadline = std::chrono::steady_clock::now() + idle_;
     for (;;) {
-      if (field_.Get() != socket_) return false;
+      if (field_.Get() != socket_ || stop_.stop_requested()) return false;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) {
@@ -104,44 +88,38 @@ class HeldConnection : public ByteSource {
   static constexpr std::int64_t kSliceMs = 500;
   int socket_;
   const platform::SocketField& field_;
+  const std::stop_token stop_;
   SocketSource source_;
   const std::chrono::milliseconds idle_;
   bool timedOut_ = false;
 };
 
-// The store directory from field 123: the native path its user sees there. Empty when there is
-// none, or when it cannot be taken exactly (cut at the field's length, or holding characters
-// the local encoding lacks), since writing into some other directory is worse than none.
-std::string ReadStoreRoot() {
-  const std::wstring wide = GetMainField(ids::kIdcStorePath, platform::kPathUnits);
-  if (wide.empty() || wide.size() > ids::kStorePathChars) return {};
-  std::string root = platform::WideToMultiByte(wide);
-  std::wstring back;
-  if (!platform::MultiByteToWide(root, back) || back != wide) return {};
-  return root;
-}
+// What the reading of one stream needs from its receiver.
+struct ReceptionContext {
+  Events& events;
+  const ReceiverOptions& options;
+  const platform::SocketField& field;
+  std::stop_token stop;
+  std::string peer;
+};
 
-// The peer's dotted address, as the question names it; empty when it cannot be had.
-std::wstring PeerAddress(int socket) {
-  sockaddr_in peer{};
-  socklen_t size = sizeof peer;
-  char text[INET_ADDRSTRLEN] = {};
-  if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
-      peer.sin_family != AF_INET || !::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text))
-    return {};
-  return std::wstring(text, text + std::strlen(text));  // dotted text is ASCII
-}
+// The answer to a consent question, as it arrives from whichever thread the view answers on.
+struct ConsentWait {
+  std::mutex mutex;
+  std::condition_variable_any answered;
+  std::optional<bool> accept;
+};
 
 class Reception {
  public:
-  Reception(int socket, std::string storeRoot, ReceiverSeams* seams,
-            std::chrono::milliseconds idle)
-      : socket_(socket),
-        source_(socket, app::State().receiveSocket, idle),
+  Reception(int socket, std::string storeRoot, const ReceptionContext& context)
+      : context_(context),
+        events_(context.events),
+        source_(socket, context.field, context.stop, context.options.timeouts.idle),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
-        seams_(seams),
-        body_(reader_, !(seams && seams->plainBodies)) {}
+        options_(context.options),
+        body_(reader_, !context.options.plainBodies) {}
 
   TransferOutcome Run();
 
@@ -179,20 +157,19 @@ class Reception {
   }
   // What the end of the connection, as the reader met it, says about the transfer.
   TransferReason EndReason() const;
-  std::wstring ConsentQuestion(std::int64_t total) const {
-    const std::wstring peer = PeerAddress(socket_);
-    return (peer.empty() ? L"A computer" : peer) + L" wants to send you " + FormatSize(total) +
-           L". Accept?";
-  }
+  // Asks the user through the events and waits for the answer; false when the connection is
+  // stopped first.
+  bool Consent(std::int64_t total);
 
-  const int socket_;
+  const ReceptionContext& context_;
+  Events& events_;
   HeldConnection source_;
   MessageReader reader_;
   const std::string storeRoot_;
   // Opened when the first folder or file arrives. Null when the store directory could not be
   // opened (gone, or no directory): every file then fails to be created, as on a full disk.
   std::unique_ptr<platform::StoreDirectory> store_;
-  ReceiverSeams* const seams_;
+  const ReceiverOptions& options_;
   BodyReceiver body_;
   // Made when the first small file arrives; none when the seams open the files themselves.
   std::unique_ptr<FileWriters> writers_;
@@ -208,23 +185,34 @@ class Reception {
   SpeedMeter speed_{0};
 };
 
+bool Reception::Consent(std::int64_t total) {
+  auto wait = std::make_shared<ConsentWait>();
+  events_.AskConsent(ConsentRequest{context_.peer, total}, [wait](bool accept) {
+    std::lock_guard<std::mutex> lock(wait->mutex);
+    if (!wait->accept) wait->accept = accept;
+    wait->answered.notify_all();
+  });
+  std::unique_lock<std::mutex> lock(wait->mutex);
+  wait->answered.wait(lock, context_.stop, [&] { return wait->accept.has_value(); });
+  return wait->accept.value_or(false) && !context_.stop.stop_requested();
+}
+
 TransferOutcome Reception::Run() {
-  AppState& s = app::State();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   if (!IsAcceptedVersion(opening)) {
-    SetStatus(L"");
-    ShowError(L"Sender using old version of program. It must be updated.");
+    events_.Status("");
+    events_.Error("Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
-  if (ReadAskBeforeReceivingSetting() && !AskUser(ConsentQuestion(opening.total))) {
-    SetStatus(L"Transfer not accepted.");
+  if (events_.ConsentWanted() && !Consent(opening.total)) {
+    events_.Status("Transfer not accepted.");
     return {TransferEnd::kFailed, TransferReason::kDeclined};
   }
   total_ = opening.total;
   report_ = true;
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
-  while (!reader_.Ended() && !s.cancelRequested.load()) {
+  while (!reader_.Ended() && !context_.stop.stop_requested()) {
     const MessageHeader& m = reader_.ReadMessageHeader();
     switch (TypeOf(m)) {
       case MessageType::kIp:
@@ -242,17 +230,18 @@ TransferOutcome Reception::Run() {
   }
   SettleWriters();
   if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
-  if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kStopped};
+  if (context_.stop.stop_requested())
+    return {TransferEnd::kCancelled, TransferReason::kStopped};
   // Whole only when the sender closed in order between two messages, every body arrived whole
   // and was stored, and the bytes add up to the announced total.
   Note(EndReason());
   if (reason_ == TransferReason::kNone && received_ == total_) {
     // A nonzero total has brought the bar to 100 with its last block.
-    if (total_ == 0) SetProgress(100);
-    SetStatus(L"Receiving complete.");
+    if (total_ == 0) events_.Progress(100);
+    events_.Status("Receiving complete.");
     return {TransferEnd::kComplete, TransferReason::kNone};
   }
-  SetFailureStatus(L"Some files may not received.");
+  events_.FailureStatus("Some files may not received.");
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }
@@ -267,11 +256,9 @@ TransferReason Reception::EndReason() const {
 void Reception::OnIp(const MessageHeader& m) {
   report_ = false;
   if (m.size >= kMinAddressBody) {
-    const bool take = (m.flags & kFlagReplaceAddress) != 0 ||
-                      GetMainField(ids::kIdcRecipientIp, 1).empty();
+    const bool replace = (m.flags & kFlagReplaceAddress) != 0;
     // The whole body is read, whatever Size says, so the next header starts where it should;
-    // only the beginning that the field can hold is kept. It is read also when the field keeps
-    // its text: the announced address joins the peers heard either way.
+    // only the beginning that an address can take is kept.
     char kept[kAddressKeep];
     const std::size_t keep =
         static_cast<std::size_t>(std::min<std::int64_t>(m.size, kAddressKeep));
@@ -281,13 +268,14 @@ void Reception::OnIp(const MessageHeader& m) {
     const std::string_view body =
         std::string_view(kept, keep).substr(0, std::string_view(kept, keep).find('\0'));
     std::wstring address;
-    // A body cut short by the end of the connection is no address.
+    // A body cut short by the end of the connection is no address, and neither is one that is
+    // not text in the sender's encoding, which is this computer's.
     if (whole && platform::MultiByteToWide(body, address)) {
-      if (take) SetMainField(ids::kIdcRecipientIp, address.substr(0, ids::kAddressChars));
-      NoteHeardPeer(std::string(body));
+      events_.RecipientOffered(platform::WideToUtf8(address), replace);
+      events_.PeerAnnounced(std::string(body));
     }
   }
-  SetStatus(L"Recepient IP received");
+  events_.Status("Recepient IP received");
 }
 
 // The default store folder, shown while the user has chosen none, is made when the first folder
@@ -298,8 +286,8 @@ void Reception::PrepareStore() {
   storePrepared_ = true;
   if (storeRoot_ == platform::DefaultStoreDirectory())
     platform::MakeDirectories(storeRoot_, platform::kStoreDirectoryMode);
-  store_ = seams_ && seams_->openStore ? seams_->openStore(storeRoot_)
-                                       : platform::StoreDirectory::Open(storeRoot_);
+  store_ = options_.openStore ? options_.openStore(storeRoot_)
+                              : platform::StoreDirectory::Open(storeRoot_);
 }
 
 void Reception::OnDirectory(const MessageHeader& m) {
@@ -319,12 +307,11 @@ void Reception::OnDirectory(const MessageHeader& m) {
 
 bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
                            bool headerWhole) {
-  if (m.size > kWrittenAsideMaxBytes || relative.empty() || !store_ ||
-      (seams_ && seams_->openFile))
+  if (m.size > kWrittenAsideMaxBytes || relative.empty() || !store_ || options_.openFile)
     return false;
   if (!writers_) {
-    const int threads = seams_ && seams_->writerThreads >= 0 ? seams_->writerThreads
-                                                             : FileWriters::DefaultThreads();
+    const int threads =
+        options_.writerThreads >= 0 ? options_.writerThreads : FileWriters::DefaultThreads();
     if (threads == 0) return false;
     writers_ = std::make_unique<FileWriters>(*store_, threads);
   }
@@ -352,7 +339,7 @@ void Reception::SettleWriters() {
 
 std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relative) const {
   if (relative.empty() || !store_) return nullptr;
-  if (seams_ && seams_->openFile) return seams_->openFile(*store_, relative);
+  if (options_.openFile) return options_.openFile(*store_, relative);
   return store_->CreateFile(relative);
 }
 
@@ -404,79 +391,63 @@ void Reception::MoveBar(std::int64_t before, std::int64_t takenBefore, std::int6
 }
 
 void Reception::ShowProgress() {
-  if (total_ > 0) SetProgress(TransferPercent(received_, total_));
-  if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_)) {
-    wchar_t text[64];
-    std::swprintf(text, 64, L"Receiving (%d kb/sec)", *kb);
-    SetStatus(text);
-  }
+  if (total_ > 0) events_.Progress(TransferPercent(received_, total_));
+  if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
+    events_.Status("Receiving (" + std::to_string(*kb) + " kb/sec)");
 }
 
 }  // namespace
 
-int ConnectionThread(int socket) {
-  ReceiveConnection(socket, nullptr);
-  return 0;
-}
-
-namespace {
-
-TransferOutcome Receive(int socket, ReceiverSeams* seams) {
-  AppState& s = app::State();
-  if (s.receiving.exchange(true)) {
-    // One transfer at a time: this one is reset unread, so its sender learns that nothing was
-    // stored. It asks for no keep-awake request either, so a flood of connections during a
-    // transfer costs the system bus nothing.
-    platform::ResetAndClose(socket);
-    return {TransferEnd::kFailed, TransferReason::kBusy};
-  }
-  const TransferTimeouts timeouts = seams ? seams->timeouts : TransferTimeouts{};
-  platform::SetKeepAlive(socket, timeouts.keepAlive);
-  platform::WidenReceiveBuffer(socket);
-  // Released when this function returns, after everything else: at every way out.
-  const platform::UnattendedMode awake;
-  const std::string storeRoot = ReadStoreRoot();
-  if (storeRoot.empty()) {
-    ShowError(L"You must set store path first.");
-    s.receiving.store(false);
-    platform::ResetAndClose(socket);
-    return {TransferEnd::kFailed, TransferReason::kNoStorePath};
-  }
-  s.cancelRequested.store(false);
-  SetIdleState(false);
-  s.receiveSocket.Hold(socket);
-  SetStatus(L"Receiving");
-  SetProgress(0);
-  const TransferOutcome outcome = Reception(socket, storeRoot, seams, timeouts.idle).Run();
-  SetIdleState(true);
-  s.receiving.store(false);
-  // The close tells the sender what came of it: in order only when everything was stored.
-  if (outcome.end == TransferEnd::kComplete || outcome.end == TransferEnd::kAddress)
-    s.receiveSocket.Close(socket);
-  else
-    s.receiveSocket.Abort(socket);
+TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
+  const std::string peer = PeerAddressOf(socket);
+  const TransferOutcome outcome = [&]() -> TransferOutcome {
+    if (receiving_.exchange(true)) {
+      // One transfer at a time: this one is reset unread, so its sender learns that nothing was
+      // stored. It asks for no keep-awake request either, so a flood of connections during a
+      // transfer costs the system bus nothing.
+      platform::ResetAndClose(socket);
+      return {TransferEnd::kFailed, TransferReason::kBusy};
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      active_ = &connection;
+    }
+    const auto release = [&] {
+      std::lock_guard<std::mutex> lock(mutex_);
+      active_ = nullptr;
+      receiving_.store(false);
+      idle_.notify_all();
+    };
+    platform::SetKeepAlive(socket, options_.timeouts.keepAlive);
+    platform::WidenReceiveBuffer(socket);
+    // Released when this function returns, after everything else: at every way out.
+    const platform::UnattendedMode awake;
+    const std::string storeRoot = events_.StoreRoot();
+    if (storeRoot.empty()) {
+      // This transfer alone is refused; the next one may find a store folder.
+      release();
+      platform::ResetAndClose(socket);
+      events_.Error("You must set store path first.");
+      return {TransferEnd::kFailed, TransferReason::kNoStorePath};
+    }
+    events_.Busy(true);
+    connection.socket.Hold(socket);
+    events_.Status("Receiving");
+    events_.Progress(0);
+    const ReceptionContext context{events_, options_, connection.socket,
+                                   connection.stop.get_token(), peer};
+    const TransferOutcome result = Reception(socket, storeRoot, context).Run();
+    events_.Busy(false);
+    release();
+    // The close tells the sender what came of it: in order only when everything was stored.
+    if (result.end == TransferEnd::kComplete || result.end == TransferEnd::kAddress)
+      connection.socket.Close(socket);
+    else
+      connection.socket.Abort(socket);
+    return result;
+  }();
+  events_.Ended(Side::kReceive, peer, outcome);
   return outcome;
-}
-
-}  // namespace
-
-TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams) {
-  const TransferOutcome outcome = Receive(socket, seams);
-  app::ReportTransferEnd(app::TransferSide::kReceive, outcome);
-  return outcome;
-}
-
-bool StopReceiving(std::chrono::milliseconds wait) {
-  AppState& s = app::State();
-  if (!s.receiving.load()) return true;
-  s.cancelRequested.store(true);
-  s.receiveSocket.Interrupt();
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (s.receiving.load()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    poll(nullptr, 0, 5);
-  }
-  return true;
 }
 
 }  // namespace transfer

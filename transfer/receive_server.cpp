@@ -1,5 +1,5 @@
-// The accept loop of the receiving server: one listening socket on every local address for the
-// whole run, one connection thread per accepted connection.
+// The accept loop of the receiving end: one listening socket on every local address, one
+// connection thread per accepted connection, and the threads' owner.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,53 +7,33 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cwchar>
-#include <functional>
 #include <string>
 #include <system_error>
-#include <thread>
 
-#include "app/status.h"
-#include "platform/codepage.h"
 #include "platform/error_text.h"
 #include "platform/socket_library.h"
 #include "transfer/receiver.h"
+#include "transfer/text.h"
 
 namespace transfer {
-
-using app::SetFailureStatus;
-using app::SetStatus;
-using app::ShowError;
 
 namespace {
 
 constexpr int kBacklog = 256;
+// How long the accept loop waits before it looks whether it is to end; Close's shutdown wakes
+// it at once, the slice only bounds a missed wake-up.
+constexpr int kAcceptSliceMs = 500;
 
-// "Error bind %d\n" with the system's reason after the number: "Error bind 98 (Address already
-// in use)\n".
-std::wstring ErrorText(const wchar_t* format, int code) {
-  wchar_t text[64];
-  std::swprintf(text, 64, format, code);
-  std::wstring result = text;
-  std::wstring reason;
-  platform::MultiByteToWide(platform::SystemErrorReason(code), reason);
-  result.insert(result.size() - 1, L" (" + reason + L")");
-  return result;
+// "Error bind 98 (Address already in use)\n": the step, the number and the system's reason.
+std::string ErrorText(const char* step, int code) {
+  std::string reason = platform::SystemErrorReason(code);
+  AnsiToUtf8(reason);
+  return std::string("Error ") + step + " " + std::to_string(code) + " (" + reason + ")\n";
 }
 
-ServerStart FailToStart(ServerStartStep step, int code, int socket,
-                        const std::function<void(const ServerStart&)>& settled) {
-  const ServerStart start{false, step, code, 0};
-  if (settled) settled(start);
-  // A socket that could not be made shows up as a failed bind, as it does on the device.
-  ShowError(ErrorText(step == ServerStartStep::kListen ? L"Error listen %d\n" : L"Error bind %d\n",
-                      code));
-  SetFailureStatus(L"Cannot start server");
-  if (socket >= 0) close(socket);
-  return start;
-}
+}  // namespace
 
-std::string PeerAddress(int socket) {
+std::string PeerAddressOf(int socket) {
   sockaddr_in from{};
   socklen_t length = sizeof from;
   char text[INET_ADDRSTRLEN] = {};
@@ -63,72 +43,144 @@ std::string PeerAddress(int socket) {
   return text;
 }
 
-void StartConnectionThread(int socket, ReceiverSeams* seams) {
-  if (seams) ++seams->accepted;
-  try {
-    std::thread([socket, seams] {
-      // Taken first: a refused connection is closed inside ReceiveConnection.
-      const std::string peer = seams && seams->peerEnded ? PeerAddress(socket) : std::string();
-      const TransferOutcome outcome = ReceiveConnection(socket, seams);
-      if (seams && seams->ended) seams->ended(outcome);
-      if (seams && seams->peerEnded) seams->peerEnded(peer, outcome);
-      if (seams) ++seams->finished;
-    }).detach();
-  } catch (const std::system_error&) {
-    // No thread to be had: the connection is refused like one that arrives while busy.
-    close(socket);
-    if (seams) ++seams->finished;
-  }
+Receiver::Receiver(Events& events, ReceiverOptions options)
+    : events_(events), options_(std::move(options)) {}
+
+Receiver::~Receiver() { Close(); }
+
+ServerStart Receiver::FailToStart(ServerStartStep step, int code, int socket) {
+  if (socket >= 0) close(socket);
+  // A socket that could not be made shows up as a failed bind.
+  events_.Error(ErrorText(step == ServerStartStep::kListen ? "listen" : "bind", code));
+  events_.FailureStatus("Cannot start server");
+  return ServerStart{false, step, code, 0};
 }
 
-}  // namespace
-
-int ServerThread(std::uint16_t port, const std::function<void(const ServerStart&)>& settled) {
-  return RunServer(port, nullptr, settled).listening ? 0 : -1;
-}
-
-ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
-                      const std::function<void(const ServerStart&)>& settled) {
-  SetStatus(L"Server starting");
-  // Sockets need no start-up call here, so the library start of the device cannot fail.
+ServerStart Receiver::Start() {
+  events_.Status("Server starting");
   const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (listener < 0) return FailToStart(ServerStartStep::kSocket, errno, listener, settled);
+  if (listener < 0) return FailToStart(ServerStartStep::kSocket, errno, listener);
   // A restart right after a run must not wait for the old connections' TIME_WAIT to pass.
   const int on = 1;
   setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);
-  address.sin_port = htons(port);
+  address.sin_port = htons(options_.port);
   if (bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-    return FailToStart(ServerStartStep::kBind, errno, listener, settled);
+    return FailToStart(ServerStartStep::kBind, errno, listener);
   if (listen(listener, kBacklog) != 0)
-    return FailToStart(ServerStartStep::kListen, errno, listener, settled);
+    return FailToStart(ServerStartStep::kListen, errno, listener);
   socklen_t length = sizeof address;
   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
   const ServerStart start{true, ServerStartStep::kNone, 0, ntohs(address.sin_port)};
-  if (seams) {
-    seams->listenSocket.store(listener);
-    seams->port.store(start.port);
-  }
-  SetStatus(L"Server running");
-  if (settled) settled(start);
-  for (;;) {
+  listener_.store(listener);
+  port_.store(start.port);
+  events_.Status("Server running");
+  acceptor_ = std::jthread([this] { AcceptLoop(); });
+  return start;
+}
+
+void Receiver::AcceptLoop() {
+  const int listener = listener_.load();
+  while (!closing_.load()) {
+    pollfd wait{listener, POLLIN, 0};
+    if (poll(&wait, 1, kAcceptSliceMs) <= 0) continue;
+    if (closing_.load()) break;
     const int connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection >= 0) {
-      StartConnectionThread(connection, seams);
+      Reap(false);
+      StartConnection(connection);
       continue;
     }
-    const int error = errno;
-    const platform::AcceptFailure failure = platform::ClassifyAcceptError(error);
+    const platform::AcceptFailure failure = platform::ClassifyAcceptError(errno);
     // A peer that resets its connection before it is taken must not end the server for the rest
     // of the run.
     if (failure == platform::AcceptFailure::kBroken) break;
     // Out of descriptors or memory: wait a little for connections to end instead of spinning.
-    if (failure == platform::AcceptFailure::kShortage) poll(nullptr, 0, 100);
+    if (failure == platform::AcceptFailure::kShortage) {
+      Reap(false);
+      poll(nullptr, 0, 100);
+    }
   }
-  // The listening socket stays open: nothing is ever accepted again in this run.
-  return start;
+}
+
+void Receiver::StartConnection(int socket) {
+  ++accepted_;
+  auto connection = std::make_unique<Connection>();
+  Connection* c = connection.get();
+  try {
+    std::lock_guard<std::mutex> lock(mutex_);
+    connections_.push_back(std::move(connection));
+    c->thread = std::jthread([this, socket, c] {
+      ReceiveOn(socket, *c);
+      ++finished_;
+      c->done.store(true);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the connection is refused like one that arrives while busy.
+    close(socket);
+    ++finished_;
+    std::lock_guard<std::mutex> lock(mutex_);
+    connections_.remove_if([c](const std::unique_ptr<Connection>& x) { return x.get() == c; });
+  }
+}
+
+// Joins the connection threads that have ended (all of them: waits for every one).
+void Receiver::Reap(bool all) {
+  std::list<std::unique_ptr<Connection>> ended;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = connections_.begin(); it != connections_.end();) {
+      if (all || (*it)->done.load()) {
+        ended.push_back(std::move(*it));
+        it = connections_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  // Joined outside the lock: an ending connection takes it on its way out.
+  for (auto& connection : ended)
+    if (connection->thread.joinable()) connection->thread.join();
+}
+
+void Receiver::StopTransfer() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!active_) return;
+  active_->stop.request_stop();
+  active_->socket.Interrupt();
+}
+
+bool Receiver::StopReceiving(std::chrono::milliseconds wait) {
+  StopTransfer();
+  std::unique_lock<std::mutex> lock(mutex_);
+  return idle_.wait_for(lock, wait, [this] { return !receiving_.load(); });
+}
+
+void Receiver::Close() {
+  if (closing_.exchange(true)) {
+    if (acceptor_.joinable()) acceptor_.join();
+    return;
+  }
+  const int listener = listener_.load();
+  if (listener >= 0) shutdown(listener, SHUT_RDWR);
+  if (acceptor_.joinable()) acceptor_.join();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto& connection : connections_) {
+      connection->stop.request_stop();
+      connection->socket.Interrupt();
+    }
+  }
+  Reap(true);
+  if (listener >= 0) close(listener);
+  listener_.store(-1);
+}
+
+TransferOutcome Receiver::Receive(int socket) {
+  Connection connection;
+  return ReceiveOn(socket, connection);
 }
 
 }  // namespace transfer

@@ -1,23 +1,30 @@
 #pragma once
-// The receiving server: one listening socket for the whole run, one thread per connection.
-// The program runs it on 2904 with no seams; the tests pass seams to run it on a port the system
-// chooses, learn that port, wait for their connections to be done with, end the accept loop and
-// put a failing file in the receiver's way.
+// The receiving end: one listening socket for as long as the object lives, and one thread per
+// connection. One transfer is received at a time; a connection that arrives meanwhile is reset
+// unread. Each connection has its own stop, and the destructor stops and joins every thread.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "platform/socket_field.h"
 #include "platform/store_files.h"
+#include "transfer/events.h"
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 #include "transfer/timeouts.h"
 
 namespace transfer {
 
-struct ReceiverSeams {
+struct ReceiverOptions {
+  // The port to listen on; 0 lets the system choose (tests).
+  std::uint16_t port = kTransferPort;
   // Opens each received file below the store; empty: StoreDirectory::CreateFile.
   platform::OutputFileOpener openFile;
   // Opens the store directory of each connection; empty: StoreDirectory::Open.
@@ -29,40 +36,74 @@ struct ReceiverSeams {
   int writerThreads = -1;
   // How long a connection may stay silent, and the keepalive of each one.
   TransferTimeouts timeouts;
-  // Set once the server listens: the port it bound and its listening socket. Shutting that
-  // socket down (shutdown(), not close()) ends the accept loop; the caller closes it afterwards.
-  std::atomic<std::uint16_t> port{0};
-  std::atomic<int> listenSocket{-1};
-  // Connections handed to a connection thread, and connection threads that have ended.
-  std::atomic<int> accepted{0};
-  std::atomic<int> finished{0};
-  // Called on a connection's thread with what it came to, before it counts as finished.
-  std::function<void(const TransferOutcome&)> ended;
-  // The same, with the dotted address the connection came from (empty when it cannot be had),
-  // for a front end that tells each transfer's peer.
-  std::function<void(const std::string& peer, const TransferOutcome&)> peerEnded;
 };
 
-// The thread routines: ServerThread listens on the port for the whole run and takes each
-// connection on a thread of its own; it returns -1 when the server cannot start, 0 when
-// accepting ends. `settled`, when given, is called with the start's result once the server
-// listens or has failed to start (before its error box), so that the caller can wait for it
-// before peers are invited to connect. ConnectionThread reads one connection's stream and
-// carries it out; it owns and closes the socket and returns 0.
-int ServerThread(std::uint16_t port = kTransferPort,
-                 const std::function<void(const ServerStart&)>& settled = {});
-int ConnectionThread(int socket);
+class Receiver {
+ public:
+  Receiver(Events& events, ReceiverOptions options = {});
+  // Close().
+  ~Receiver();
+  Receiver(const Receiver&) = delete;
+  Receiver& operator=(const Receiver&) = delete;
 
-// The same work with a handle for whoever runs it itself, and what it came to as a value. Port
-// 0 lets the system choose. RunServer returns the start's result: not listening after the error
-// box and "Cannot start server"; listening once the accept loop has ended.
-ServerStart RunServer(std::uint16_t port, ReceiverSeams* seams,
-                      const std::function<void(const ServerStart&)>& settled = {});
-TransferOutcome ReceiveConnection(int socket, ReceiverSeams* seams);
+  // Binds and listens ("Server starting", then "Server running"), and accepts on a thread of its
+  // own from then on. When it cannot: the error ("Error bind 98 (Address already in use)\n") and
+  // "Cannot start server", and the result says which step failed.
+  ServerStart Start();
+  // The port it listens on; 0 before Start or when it failed.
+  std::uint16_t port() const { return port_.load(); }
 
-// Breaks off a transfer that is still being received, as Stop does, and waits up to `wait` for
-// its connection to let go, so that what arrived is kept as NAME.part before the program ends.
-// True when no transfer is being received any more.
-bool StopReceiving(std::chrono::milliseconds wait);
+  // A transfer is being received.
+  bool Receiving() const { return receiving_.load(); }
+  // Breaks off the transfer being received, as Stop does: its connection is reset and what
+  // arrived of a file cut short is kept as NAME.part. From any thread.
+  void StopTransfer();
+  // StopTransfer, then waits up to `wait` for that connection to let go. True when no transfer is
+  // being received any more.
+  bool StopReceiving(std::chrono::milliseconds wait);
+
+  // Connections taken, and connections whose thread has ended (tests wait on them).
+  int accepted() const { return accepted_.load(); }
+  int finished() const { return finished_.load(); }
+
+  // Ends accepting and every connection, and joins their threads. Idempotent.
+  void Close();
+
+  // Reads one connection's stream on the calling thread and carries it out; owns and closes the
+  // socket. What the connection came to (also told as Ended).
+  TransferOutcome Receive(int socket);
+
+ private:
+  struct Connection {
+    platform::SocketField socket;
+    std::stop_source stop;
+    std::atomic<bool> done{false};
+    std::jthread thread;
+  };
+
+  void AcceptLoop();
+  void StartConnection(int socket);
+  void Reap(bool all);
+  TransferOutcome ReceiveOn(int socket, Connection& connection);
+  ServerStart FailToStart(ServerStartStep step, int code, int socket);
+
+  Events& events_;
+  const ReceiverOptions options_;
+  std::atomic<int> listener_{-1};
+  std::atomic<std::uint16_t> port_{0};
+  std::atomic<bool> closing_{false};
+  std::atomic<bool> receiving_{false};
+  std::atomic<int> accepted_{0};
+  std::atomic<int> finished_{0};
+  std::mutex mutex_;
+  std::list<std::unique_ptr<Connection>> connections_;
+  // The connection whose transfer is being received; guarded by mutex_.
+  Connection* active_ = nullptr;
+  std::condition_variable idle_;
+  std::jthread acceptor_;
+};
+
+// The peer's dotted address; empty when it cannot be had.
+std::string PeerAddressOf(int socket);
 
 }  // namespace transfer

@@ -7,21 +7,17 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <cwchar>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
 #include "platform/clock.h"
-#include "platform/codepage.h"
 #include "platform/file_reader.h"
 #include "platform/file_to_socket.h"
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
 #include "platform/trace.h"
-#include "resources/ids.h"
 #include "transfer/analysis.h"
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
@@ -30,14 +26,6 @@
 #include "transfer/text.h"
 
 namespace transfer {
-
-using app::AppState;
-using app::GetMainField;
-using app::SetIdleState;
-using app::SetFailureStatus;
-using app::SetProgress;
-using app::SetStatus;
-using app::ShowError;
 
 namespace {
 
@@ -98,6 +86,8 @@ class Outgoing {
 // bar takes the percentage at every block boundary of a file, as when a file went out one block
 // per call, and is told only when it changes.
 struct Progress {
+  explicit Progress(Events& e) : events(e) {}
+  Events& events;
   std::int64_t total = 0;
   std::int64_t sent = 0;
   int shown = 0;           // the send starts with the bar at 0
@@ -115,16 +105,13 @@ struct Progress {
         const int percent = TransferPercent(fileStart + at, total);
         if (percent != shown) {
           shown = percent;
-          SetProgress(percent);
+          events.Progress(percent);
         }
         if (at == size) break;
       }
     }
-    if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent)) {
-      wchar_t text[64];
-      std::swprintf(text, 64, L"Sending (%d kb/sec)", *kb);
-      SetStatus(text);
-    }
+    if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent))
+      events.Status("Sending (" + std::to_string(*kb) + " kb/sec)");
   }
 };
 
@@ -192,13 +179,13 @@ FileSent SendSmallFile(Outgoing& out, const std::string& header, std::int64_t si
 // be made whole; it is not filled up with anything (the receiver would store and count the
 // filling), the caller resets the connection instead.
 FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
-                  platform::FileReader& file, Progress& progress) {
+                  platform::FileReader& file, Progress& progress, const std::stop_token& stop) {
   if (size <= kSmallFileBytes) return SendSmallFile(out, header, size, file, progress);
   if (!out.Header(header)) return FileSent::kFailed;
   file.AdviseOnePass();
   std::int64_t done = 0;
   while (done < size) {
-    if (app::State().cancelRequested.load()) return FileSent::kFailed;
+    if (stop.stop_requested()) return FileSent::kFailed;
     const platform::BodyMoved moved =
         out.Body(file.fd(), std::min<std::int64_t>(size - done, kCallBytes));
     if (moved.bytes > 0) progress.Moved(done, done + moved.bytes, size);
@@ -220,14 +207,13 @@ struct Written {
 
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
-Written WriteTransfer(int socket, Progress& progress) {
-  AppState& s = app::State();
-  Outgoing out(socket, s.plainFileBodies.load() ? platform::BodyCopy::kPlain
-                                                 : platform::BodyCopy::kZeroCopy);
-  bool held = out.Header(OpeningHeaderText(s.totalBytes));
+Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progress& progress,
+                      const std::stop_token& stop) {
+  Outgoing out(socket, plainBodies ? platform::BodyCopy::kPlain : platform::BodyCopy::kZeroCopy);
+  bool held = out.Header(OpeningHeaderText(plan.totalBytes));
   // A message text is empty when a value could not go into a header; nothing of it is written.
   bool refused = false;
-  for (const std::string& directory : s.directoryList) {
+  for (const std::string& directory : plan.directoryList) {
     if (!held) break;
     const std::string text = DirectoryMessageText(directory);
     refused = refused || text.empty();
@@ -240,9 +226,9 @@ Written WriteTransfer(int socket, Progress& progress) {
     if (reason == TransferReason::kNone) reason = r;
   };
   ListFileOpener opener;
-  for (std::size_t i = 0; i < s.sendList.size(); ++i) {
-    const SendEntry entry = s.sendList[i];
-    if (s.cancelRequested.load()) return {TransferReason::kConnectionLost, false};
+  for (std::size_t i = 0; i < plan.sendList.size(); ++i) {
+    const SendEntry entry = plan.sendList[i];
+    if (stop.stop_requested()) return {TransferReason::kConnectionLost, false};
     // The size is taken again now, from the open file: what the header announces is what this
     // file has at this moment. A file that vanished, became unreadable or is a folder now is
     // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
@@ -251,7 +237,7 @@ Written WriteTransfer(int socket, Progress& progress) {
     // not sent.
     platform::FileReader file;
     const std::int64_t size =
-        opener.Open(file, s.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
+        opener.Open(file, plan.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
     if (size < 0 || (size > 0 && file.fd() < 0)) {
       note(TransferReason::kFilePassedOver);
       continue;
@@ -261,7 +247,7 @@ Written WriteTransfer(int socket, Progress& progress) {
       note(TransferReason::kEntrySkipped);
       continue;
     }
-    switch (SendFile(out, header, size, file, progress)) {
+    switch (SendFile(out, header, size, file, progress, stop)) {
       case FileSent::kWhole:
         ++progress.files;
         break;
@@ -284,12 +270,12 @@ Written WriteTransfer(int socket, Progress& progress) {
 // says what came of the transfer. True only for an orderly close (the receiver stored
 // everything); false for a reset, an error, Stop, or no close within `limit`.
 bool ReceiverClosedInOrder(int socket, const platform::SocketField& holder,
-                           std::chrono::milliseconds limit) {
+                           std::chrono::milliseconds limit, const std::stop_token& stop) {
   if (::shutdown(socket, SHUT_WR) != 0) return false;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   char drain[512];
   for (;;) {
-    if (holder.Get() != socket || app::State().cancelRequested.load()) return false;
+    if (holder.Get() != socket || stop.stop_requested()) return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
@@ -299,108 +285,146 @@ bool ReceiverClosedInOrder(int socket, const platform::SocketField& holder,
     if (ready < 0 && errno != EINTR) return false;
     if (ready <= 0) continue;
     const ssize_t got = ::recv(socket, drain, sizeof drain, MSG_DONTWAIT);
-    if (got == 0) return holder.Get() == socket && !app::State().cancelRequested.load();
+    if (got == 0) return holder.Get() == socket && !stop.stop_requested();
     // The protocol has the receiver send nothing; whatever a peer sends anyway is dropped.
     if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
   }
 }
 
-// An error box's text as a status line holds it: its first line.
-std::wstring FirstLine(const std::wstring& text) { return text.substr(0, text.find(L'\n')); }
-
-// An error that ends the send stays on the status line once its box is dismissed.
-void ShowStatusAndError(const std::wstring& text) {
-  SetStatus(FirstLine(text));
-  ShowError(text);
-}
-
-// Lets the next send begin, at every way out of one that got past its start.
-struct SendingFlagRelease {
-  SendingFlagRelease() = default;
-  SendingFlagRelease(const SendingFlagRelease&) = delete;
-  SendingFlagRelease& operator=(const SendingFlagRelease&) = delete;
-  ~SendingFlagRelease() { app::State().sending.store(false); }
-};
+// An error's text as a status line holds it: its first line.
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
 
-namespace {
+Send::Send(Events& events, SendRequest request)
+    : events_(events), request_(std::move(request)) {}
 
-TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts, SendTally* tally,
-                     const std::vector<SkippedEntry>& leftOut) {
-  AppState& s = app::State();
-  // One send at a time: the lists belong to the send that runs. A Send that comes meanwhile (the
-  // end of a receive enables the button again) is refused before it touches them.
-  if (s.sending.exchange(true)) {
-    SetFailureStatus(L"A send is already running.");
-    return {TransferEnd::kFailed, TransferReason::kAlreadySending};
+Send::~Send() {
+  Stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void Send::Start() {
+  running_.store(true);
+  thread_ = std::jthread([this] { Run(); });
+}
+
+void Send::Stop() { stop_.request_stop(); }
+
+TransferOutcome Send::Run() {
+  running_.store(true);
+  // Stop cuts the connection off, whatever the send is waiting for at that moment.
+  const std::stop_callback cutOff(stop_.get_token(), [this] { socket_.Interrupt(); });
+  const TransferOutcome outcome = Transmit();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    outcome_ = outcome;
   }
-  const SendingFlagRelease release;
-  SetStatus(L"Preparing...");
-  // Held until every way out of the thread; released before the flag above.
+  events_.Ended(Side::kSend, request_.address, outcome);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running_.store(false);
+  }
+  ended_.notify_all();
+  return outcome;
+}
+
+bool Send::WaitForEnd(std::chrono::milliseconds wait) const {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return ended_.wait_for(lock, wait, [this] { return !running_.load(); });
+}
+
+SendTally Send::tally() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return tally_;
+}
+
+std::optional<TransferOutcome> Send::outcome() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return outcome_;
+}
+
+// An error that ends the send stays on the status line while the view shows it.
+void Send::Fail(const std::string& text) {
+  events_.Status(FirstLine(text));
+  events_.Error(text);
+}
+
+TransferOutcome Send::Transmit() {
+  const std::stop_token stop = stop_.get_token();
+  events_.Status("Preparing...");
+  // Held until every way out of the send.
   const platform::UnattendedMode unattended;
 
-  s.cancelRequested.store(false);
-  s.directoryList.clear();
-  s.sendList.clear();
-  s.skippedList = leftOut;
-  s.totalBytes = 0;
-  if (tally) *tally = SendTally{};
-  RunAnalysisDialog();
-  if (s.cancelRequested.load()) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
-  for (const SkippedEntry& skipped : s.skippedList)
+  plan_.skippedList = request_.leftOut;
+  events_.AnalysisStarted(request_.selection.size(), stop_);
+  PlanSend(request_.selection, plan_, stop,
+           [this](std::size_t done) { events_.AnalysisProgress(done); });
+  events_.AnalysisEnded();
+  if (stop.stop_requested())
+    return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
+  for (const SkippedEntry& skipped : plan_.skippedList)
     Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
 
-  SetIdleState(false);
+  events_.Busy(true);
   // The bar of the last transfer is no part of this one, whatever becomes of it.
-  SetProgress(0);
-  if (s.directoryList.empty() && s.sendList.empty()) {
-    ShowStatusAndError(L"You must choose files.");
+  events_.Progress(0);
+  if (plan_.directoryList.empty() && plan_.sendList.empty()) {
+    events_.Busy(false);
+    Fail("You must choose files.");
     return {TransferEnd::kFailed, TransferReason::kNothingToSend};
   }
 
-  SetStatus(L"Connecting...");
-  const std::string address =
-      platform::WideToMultiByte(GetMainField(ids::kIdcRecipientIp, ids::kAddressChars));
+  events_.Status("Connecting...");
+  // A send stopped after its analysis does not go on to connect: nothing of it reaches the peer.
+  if (stop.stop_requested()) {
+    events_.Busy(false);
+    return {TransferEnd::kCancelled, TransferReason::kStopped};
+  }
   int socket = platform::kNoSocket;
-  // A failed connect leaves its reason on the status line rather than "Connecting...", unless
-  // Stop cut the connect off: then "Canceled." stays under the box.
-  const auto showFailure = [&s](const std::wstring& text) {
-    if (!s.cancelRequested.load()) SetStatus(FirstLine(text));
-  };
-  if (!ConnectToPeer(address, s.transferSocket, port, &socket, timeouts, showFailure))
+  std::string error;
+  if (!ConnectToPeer(request_.address, socket_, request_.port, &socket, request_.timeouts,
+                     &error, stop)) {
+    // A failed connect leaves its reason on the status line rather than "Connecting...", unless
+    // Stop cut the connect off: then "Canceled." stays under the box.
+    if (!stop.stop_requested()) events_.Status(FirstLine(error));
+    events_.Busy(false);
+    events_.Error(error);
     return {TransferEnd::kFailed, TransferReason::kConnectFailed};
+  }
   platform::EnlargeSendBuffer(socket);
 
   TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
   bool endedInOrder = false;
   // A Stop that came before the socket was in the field could not cut it off; it still counts.
-  if (!s.cancelRequested.load()) {
-    SetProgress(0);
-    SetStatus(L"Sending");
-    Progress progress;
-    progress.total = s.totalBytes;
+  if (!stop.stop_requested()) {
+    events_.Progress(0);
+    events_.Status("Sending");
+    Progress progress(events_);
+    progress.total = plan_.totalBytes;
     const std::uint32_t started = platform::GetTickCount();
-    Written written = WriteTransfer(socket, progress);
+    Written written = WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop);
     TransferReason reason = written.reason;
     if (written.inStep) {
-      endedInOrder = ReceiverClosedInOrder(socket, s.transferSocket, timeouts.confirm);
+      endedInOrder = ReceiverClosedInOrder(socket, socket_, request_.timeouts.confirm, stop);
       if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
     }
-    if (tally)
-      *tally = SendTally{progress.files, progress.sent,
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      tally_ = SendTally{progress.files, progress.sent,
                          static_cast<std::uint32_t>(platform::GetTickCount() - started)};
-    if (!s.cancelRequested.load()) {
-      if (reason == TransferReason::kNone && !s.skippedList.empty())
+    }
+    if (!stop.stop_requested()) {
+      if (reason == TransferReason::kNone && !plan_.skippedList.empty())
         reason = TransferReason::kEntrySkipped;
-      if (reason == TransferReason::kNone && progress.sent != s.totalBytes)
+      if (reason == TransferReason::kNone && progress.sent != plan_.totalBytes)
         reason = TransferReason::kShortOfTotal;
       if (reason == TransferReason::kNone) {
-        if (s.totalBytes == 0) SetProgress(100);
-        SetStatus(L"Transfer complete.");
+        if (plan_.totalBytes == 0) events_.Progress(100);
+        events_.Status("Transfer complete.");
         outcome = {TransferEnd::kComplete, TransferReason::kNone};
       } else {
-        SetFailureStatus(L"Some files may not sent.");
+        events_.FailureStatus("Some files may not sent.");
         outcome = {TransferEnd::kPartial, reason};
       }
     }
@@ -408,22 +432,11 @@ TransferOutcome Send(std::uint16_t port, const TransferTimeouts& timeouts, SendT
   // A send that did not end in order resets, so that the receiver cannot take a stream cut at
   // a message boundary for a whole one.
   if (endedInOrder)
-    s.transferSocket.Close(socket);
+    socket_.Close(socket);
   else
-    s.transferSocket.Abort(socket);
-  SetIdleState(true);
+    socket_.Abort(socket);
+  events_.Busy(false);
   return outcome;
 }
-
-}  // namespace
-
-TransferOutcome SendTransfer(std::uint16_t port, const TransferTimeouts& timeouts,
-                             SendTally* tally, const std::vector<SkippedEntry>& leftOut) {
-  const TransferOutcome outcome = Send(port, timeouts, tally, leftOut);
-  app::ReportTransferEnd(app::TransferSide::kSend, outcome);
-  return outcome;
-}
-
-int SendingThread(std::uint16_t port) { return SendingThreadResult(SendTransfer(port)); }
 
 }  // namespace transfer

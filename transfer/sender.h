@@ -1,7 +1,20 @@
 #pragma once
+// One send: the walk of its selection, the connection to its recipient and the transfer stream,
+// owned by one object with its own thread, socket and stop.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/socket_field.h"
+#include "transfer/analysis.h"
+#include "transfer/events.h"
 #include "transfer/outcome.h"
 #include "transfer/port.h"
 #include "transfer/send_entry.h"
@@ -9,11 +22,22 @@
 
 namespace transfer {
 
-// The sending thread, started by the Send command: expands the selection behind the "Wait..."
-// dialog, connects to the address in the recipient field (122) on `port` and writes the transfer,
-// showing progress and speed, until it ends with "Transfer complete.", "Some files may not
-// sent." or Stop. Only one runs at a time: a second one while the first still runs says so on
-// the status line and ends at once, leaving the lists alone.
+// What a send is asked to do, as a plain value.
+struct SendRequest {
+  // The files and folders to send (backslash paths), in the order chosen.
+  std::vector<std::string> selection;
+  // The recipient: dotted address or host name.
+  std::string address;
+  std::uint16_t port = kTransferPort;
+  TransferTimeouts timeouts;
+  // What the caller has already left out of the selection (paths without a backslash form); it
+  // is put into the plan's skippedList and counts the same.
+  std::vector<SkippedEntry> leftOut;
+  // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
+  // from the file; what reaches the peer is the same.
+  bool plainFileBodies = false;
+};
+
 // What went over: the files whose every byte went out, the file bytes handed to the connection,
 // and how long the sending took from "Sending" on.
 struct SendTally {
@@ -22,19 +46,56 @@ struct SendTally {
   std::int64_t milliseconds = 0;
 };
 
-// What the send came to: complete, partial (why), failed (refused because a send is running,
-// nothing to send, no connection) or cancelled (in the analysis dialog, or by Stop).
-// Complete means that the receiver closed the connection in order after the last byte, which it
-// does only when it stored everything; a send that fails or is stopped ends with a reset.
-// `tally`, when given, gets what went over. What the analysis left out stays in
-// app::State().skippedList (and goes to the trace) until the next send; `leftOut`, what the
-// caller has already left out of the selection (paths without a device form), is put there too
-// and counts the same.
-TransferOutcome SendTransfer(std::uint16_t port = kTransferPort,
-                             const TransferTimeouts& timeouts = {}, SendTally* tally = nullptr,
-                             const std::vector<SkippedEntry>& leftOut = {});
-// SendTransfer as the thread routine, whose result is SendingThreadResult of the outcome.
-int SendingThread(std::uint16_t port = kTransferPort);
+// Expands the selection (events: AnalysisStarted, AnalysisProgress, AnalysisEnded), connects to
+// the recipient and writes the transfer, showing progress and speed, until it ends with
+// "Transfer complete.", "Some files may not sent." or Stop. Complete means that the receiver
+// closed the connection in order after the last byte, which it does only when it stored
+// everything; a send that fails or is stopped ends with a reset. What the walk left out goes to
+// the trace and stays in plan() after the end.
+class Send {
+ public:
+  Send(Events& events, SendRequest request);
+  // Stops the send and waits for its thread.
+  ~Send();
+  Send(const Send&) = delete;
+  Send& operator=(const Send&) = delete;
+
+  // Runs the send on a thread of its own.
+  void Start();
+  // Runs the send on the calling thread and returns what it came to.
+  TransferOutcome Run();
+  // Stops this send alone: during the walk it ends as cancelled in the analysis, later as
+  // stopped, with the connection reset. From any thread.
+  void Stop();
+  // Started and not yet ended.
+  bool Running() const { return running_.load(); }
+  // Waits up to `wait` for the send to end; true when it has (or never started).
+  bool WaitForEnd(std::chrono::milliseconds wait) const;
+
+  const SendRequest& request() const { return request_; }
+  // The plan: read it once the send has ended.
+  const SendPlan& plan() const { return plan_; }
+  SendTally tally() const;
+  // What the send came to; none while it runs.
+  std::optional<TransferOutcome> outcome() const;
+
+ private:
+  TransferOutcome Transmit();
+  void Fail(const std::string& text);
+
+  Events& events_;
+  const SendRequest request_;
+  SendPlan plan_;
+  platform::SocketField socket_;
+  std::stop_source stop_;
+  std::atomic<bool> running_{false};
+  mutable std::mutex mutex_;
+  mutable std::condition_variable ended_;
+  SendTally tally_;
+  std::optional<TransferOutcome> outcome_;
+  std::jthread thread_;
+};
+
 // -1 when the send failed, else 0 (finished, cut short, stopped or cancelled in the analysis).
 constexpr int SendingThreadResult(const TransferOutcome& outcome) {
   return outcome.end == TransferEnd::kFailed ? -1 : 0;

@@ -9,6 +9,7 @@
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
+#include "transfer/message_writer.h"
 
 using app::GetMainField;
 using app::MainDialogProc;
@@ -59,11 +60,11 @@ TEST_F(MainWindowTest, ActivationWritesTheSelectionSummary) {
 TEST_F(MainWindowTest, StopWhileIdleShowsCanceledAndKeepsTheState) {
   Command(ids::kIdcStop);
   EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
-  EXPECT_TRUE(app::State().cancelRequested.load());
   ExpectIdle(dialog_, true);
-  app::State().cancelRequested = false;
+  SetStatus(L"");
   Command(ids::kCmdStop);
-  EXPECT_TRUE(app::State().cancelRequested.load());
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  EXPECT_FALSE(session_->Busy());
 }
 
 TEST_F(MainWindowTest, ShowErrorReturnsToIdleAndShowsTheBox) {
@@ -114,15 +115,41 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       {"close box while receiving, no", Running::kReceive, true, win::IDNO, true, false},
       {"close box while receiving, yes", Running::kReceive, true, win::IDYES, true, true},
   };
+  hptest::TempDir files;
+  const std::string file = (files.path() / "parcel.txt").string();
+  std::ofstream(file) << "parcel";
+  app::State().selection.push_back(platform::NativeToDevicePath(file));
+  win::SetDlgItemText(dialog_, ids::kIdcStorePath, files.path().wstring());
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
+  // A send waits for a recipient that never reads to confirm it; a receive waits for the rest of
+  // a stream that has only begun.
+  hptest::Listener recipient(8);
+  ASSERT_TRUE(recipient.ok());
+  options_.sendPort = recipient.port();
+  ASSERT_EQ(session_->StartReceiver(0).failed, transfer::ServerStartStep::kNone);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    int sender = -1;
+    if (row.running == Running::kSend) {
+      ASSERT_TRUE(Command(ids::kIdcSend));
+    }
+    if (row.running == Running::kReceive) {
+      sender = hptest::ConnectTo(session_->receiver()->port());
+      ASSERT_GE(sender, 0);
+      const std::string opening = transfer::OpeningHeaderText(1000);
+      ASSERT_EQ(write(sender, opening.data(), opening.size()),
+                static_cast<ssize_t>(opening.size()));
+    }
+    if (row.running != Running::kNone) {
+      ASSERT_TRUE(WaitFor([&] {
+        loop_.RunPending();
+        return session_->Busy();
+      }));
+    }
     win::RecordingView view;
     view.Answer(row.answer);
     module_.view = &view;
     win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);
-    app::State().cancelRequested = false;
-    app::State().sending = row.running == Running::kSend;
-    app::State().receiving = row.running == Running::kReceive;
     if (row.byClose) {
       EXPECT_TRUE(win::SendMessage(d, win::Msg::Close, 0, 0));
     } else {
@@ -139,12 +166,26 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       EXPECT_EQ(d->Result(), 0);
     }
     // A yes stops the transfer as Stop does; a no leaves it alone.
-    EXPECT_EQ(app::State().cancelRequested.load(), row.asks && row.answer == win::IDYES);
-    EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100),
-              row.asks && row.answer == win::IDYES ? L"Canceled." : L"");
-    app::State().sending = false;
-    app::State().receiving = false;
+    if (row.asks) {
+      EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100) == L"Canceled.",
+                row.answer == win::IDYES);
+      if (row.answer == win::IDYES) {
+        EXPECT_TRUE(WaitFor([&] { return !session_->Busy(); }));
+      } else {
+        EXPECT_TRUE(session_->Busy());
+      }
+    }
+    session_->Stop();
+    EXPECT_TRUE(WaitFor([&] {
+      loop_.RunPending();
+      return !session_->Busy();
+    }));
+    if (sender >= 0) close(sender);
+    // The procedure took the row's window for the main window; the next row's transfer reports
+    // to the fixture's own again.
+    app::State().mainWindow.store(dialog_);
     module_.view = &view_;
+    SetStatus(L"");
   }
 }
 
@@ -163,7 +204,7 @@ TEST_F(MainWindowTest, ReturnInTheRecipientFieldIsSendFile) {
   // With nothing selected the send ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app::State().sending.load();
+    return !view_.Boxes().empty() && SendEnded();
   }));
   EXPECT_EQ(view_.Boxes()[0].text, L"You must choose files.");
   std::wstring stored;
@@ -201,7 +242,7 @@ TEST_F(MainWindowTest, ASendThatEndsInAnErrorShowsItsOutcomeOverAnEmptyBar) {
     ASSERT_TRUE(Command(ids::kIdcSend));
     ASSERT_TRUE(WaitFor([&] {
       loop_.RunPending();
-      return view_.Boxes().size() > before && !app::State().sending.load();
+      return view_.Boxes().size() > before && SendEnded();
     }));
     EXPECT_EQ(view_.Boxes().back().text, row.box);
     EXPECT_EQ(Text(ids::kIdcStatus), row.status);
@@ -231,9 +272,9 @@ TEST_F(MainWindowTest, StopWhileASendConnectsKeepsCanceled) {
       Command(ids::kIdcStop);
       stopped = true;
     }
-    return stopped && !view_.Boxes().empty() && !app::State().sending.load();
+    return stopped && !view_.Boxes().empty() && SendEnded();
   });
-  if (!ended) app::State().transferSocket.Interrupt();
+  if (!ended) session_->Shutdown();
   close(filler);
   ASSERT_TRUE(ended);
   EXPECT_EQ(view_.Boxes().back().text.rfind(L"Connect error ", 0), 0u);

@@ -94,7 +94,7 @@ TEST_F(SettingsTest, SendStoresTheRecipientCutToFifteenCharactersInSixtySixBytes
   // Send starts the sending thread; with nothing selected it ends after its error box.
   EXPECT_TRUE(WaitFor([&] {
     loop_.RunPending();
-    return !view_.Boxes().empty() && !app::State().sending.load();
+    return !view_.Boxes().empty() && SendEnded();
   }));
 
   const auto ip = Stored(SettingsDir(), "IP");

@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "discovery/datagram.h"
 #include "platform/paths.h"
 #include "platform/single_instance.h"
 #include "platform/trace.h"
@@ -27,10 +28,10 @@
 #include "window/recording_view.h"
 #include "window/window.h"
 
-using app::DrawInstanceId;
+using discovery::DrawInstanceId;
 using app::MainWindowItself;
 using app::MainWindowOptions;
-using app::RandomInRange;
+using discovery::RandomInRange;
 using app::RunProgram;
 using app::StartupOptions;
 
@@ -124,7 +125,6 @@ TEST_F(RunProgramTest, ExitEndsTheRunWithZeroAfterTheStepsInOrder) {
             "--- Start ---\nWSAStartup OK\nStartDiscovery\nStopDiscovery\nWSACleanup\n"
             "--- Exit ---\n\n\n");
   EXPECT_EQ(app::State().instance.load(), &module_);
-  EXPECT_GE(app::State().instanceId.load(), 1);
   EXPECT_TRUE(view_.Boxes().empty());
 }
 
@@ -162,7 +162,6 @@ TEST_F(RunProgramTest, AnotherCopyIsRaisedAndNothingIsSetUp) {
   EXPECT_EQ(RunProgram(&module_, options_), 0);
   EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
   EXPECT_EQ(ReadFile(Trace()), "--- Start ---\nAnother copy runs\n");
-  EXPECT_GE(app::State().instanceId.load(), 1);  // drawn before the test, as the first step
   EXPECT_EQ(app::State().instance.load(), nullptr);
   EXPECT_TRUE(view_.Boxes().empty());
 }

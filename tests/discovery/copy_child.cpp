@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   options.instanceDirectory = home + "/instance";
   options.mainWindow = &window;
   // The namespaces' links lead to the other copy only: no name server is asked from there.
-  options.peerNameLookup = nullptr;
+  options.peerNameLookup = {};
   std::thread control([&] {
     std::string line;
     while (std::getline(std::cin, line)) Reply(Answer(line, loop, view));

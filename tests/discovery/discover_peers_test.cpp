@@ -8,12 +8,17 @@
 #include <thread>
 #include <vector>
 
+#include "discovery/discovery.h"
+#include "tests/discovery/loopback_group.h"
 #include "tests/discovery/netns.h"
 #include "tests/discovery/udp.h"
+#include "tests/recording_events.h"
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
 
 using discovery::DiscoverPeers;
+using discovery::Discovery;
+using discovery::DiscoveryConfig;
 
 namespace {
 
@@ -43,7 +48,8 @@ std::string Announcement(const std::string& address) {
 }
 
 // The discovering side runs in a namespace of its own, so that it can listen on the transfer
-// port without meeting anything else on this computer.
+// port without meeting anything else on this computer. Its discovery has no sockets: the
+// request goes nowhere, and the test writes the answers itself.
 class DiscoverPeersTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,7 +66,7 @@ class DiscoverPeersTest : public ::testing::Test {
       std::thread answering([&] {
         for (const std::string& a : answers) Answer(a);
       });
-      const bool ok = DiscoverPeers(std::chrono::seconds(20), peers, kPort,
+      const bool ok = DiscoverPeers(discovery_, std::chrono::seconds(20), peers, kPort,
                                     [&](const std::string&) { return peers.size() < expected; });
       if (listened) *listened = ok;
       answering.join();
@@ -69,6 +75,8 @@ class DiscoverPeersTest : public ::testing::Test {
   }
 
   std::unique_ptr<NetnsPair> hosts_;
+  hptest::RecordingEvents events_;
+  Discovery discovery_{events_};
 };
 
 TEST_F(DiscoverPeersTest, CollectsEachAnnouncedAddressOnce) {
@@ -92,7 +100,7 @@ TEST_F(DiscoverPeersTest, ATransferPortInUseFails) {
     hptest::TcpListener taken("0.0.0.0", kPort);
     ASSERT_TRUE(taken.ok());
     std::vector<std::string> peers{"stale"};
-    EXPECT_FALSE(DiscoverPeers(std::chrono::milliseconds(0), peers, kPort));
+    EXPECT_FALSE(DiscoverPeers(discovery_, std::chrono::milliseconds(0), peers, kPort));
     EXPECT_TRUE(peers.empty());
   });
 }
@@ -126,6 +134,8 @@ class DiscoverPeersAcceptTest : public ::testing::Test {
   }
 
   const std::uint16_t port_ = hptest::UnusedPort();
+  hptest::RecordingEvents events_;
+  Discovery discovery_{events_};
   std::thread connector_;
   int client_ = -1;
 };
@@ -139,7 +149,7 @@ TEST_F(DiscoverPeersAcceptTest, TooManyOpenFilesMakesTheWaitBackOffInsteadOfSpin
   };
   ConnectSoon();
   std::vector<std::string> peers{"stale"};
-  EXPECT_TRUE(DiscoverPeers(std::chrono::milliseconds(500), peers, port_, {}, failing));
+  EXPECT_TRUE(DiscoverPeers(discovery_, std::chrono::milliseconds(500), peers, port_, {}, failing));
   EXPECT_TRUE(peers.empty());
   EXPECT_GE(calls.load(), 1);
   // One try per back-off at the most; a retry at once would make hundreds of thousands.
@@ -156,7 +166,7 @@ TEST_F(DiscoverPeersAcceptTest, ABrokenListenerEndsTheWaitAtOnce) {
   ConnectSoon();
   std::vector<std::string> peers;
   // Far longer than the test could wait: only ending at once lets it pass.
-  EXPECT_TRUE(DiscoverPeers(std::chrono::minutes(10), peers, port_, {}, failing));
+  EXPECT_TRUE(DiscoverPeers(discovery_, std::chrono::minutes(10), peers, port_, {}, failing));
   EXPECT_EQ(calls.load(), 1);
 }
 
@@ -172,7 +182,7 @@ TEST_F(DiscoverPeersAcceptTest, AConnectionThatWentAwayIsPassedOverAndTheNextIsR
   };
   ConnectSoon(Announcement("10.7.7.7"));
   std::vector<std::string> peers;
-  EXPECT_TRUE(DiscoverPeers(std::chrono::minutes(10), peers, port_,
+  EXPECT_TRUE(DiscoverPeers(discovery_, std::chrono::minutes(10), peers, port_,
                             [](const std::string&) { return false; }, flaky));
   EXPECT_EQ(peers, (std::vector<std::string>{"10.7.7.7"}));
   EXPECT_EQ(calls, 2);
@@ -208,13 +218,49 @@ TEST_F(DiscoverPeersAcceptTest, APeerThatDribblesBytesCannotHoldTheWaitPastItsDe
     close(fd);
   });
   std::vector<std::string> peers;
-  EXPECT_TRUE(DiscoverPeers(std::chrono::milliseconds(800), peers, port_));
+  EXPECT_TRUE(DiscoverPeers(discovery_, std::chrono::milliseconds(800), peers, port_));
   const bool stillDribbling = dribbling.load() && !dribbledAll.load();
   stop = true;
   dribbler.join();
   EXPECT_TRUE(stillDribbling) << "the wait ended only when the peer had sent its bytes";
   // What did not arrive whole by the deadline is no answer.
   EXPECT_TRUE(peers.empty());
+}
+
+// The whole round on this computer's loopback adapter: the request goes out on the sockets of
+// the discovery handed in, another copy's discovery hears it and answers on the transfer port.
+TEST(DiscoverPeersLoopbackTest, TheRequestGoesOutOnTheDiscoverysSocketsAndTheAnswerIsCollected) {
+  if (!hptest::LoopbackMulticastProblem().empty())
+    GTEST_SKIP() << hptest::LoopbackMulticastProblem();
+  hptest::GroupPort group;
+  ASSERT_TRUE(group.ok()) << group.problem();
+  const std::uint16_t transferPort = hptest::UnusedPort();
+  const auto config = [&](std::int32_t id) {
+    DiscoveryConfig c;
+    c.port = group.port();
+    c.listAdapters = hptest::LoopbackAdapter();
+    c.instanceId = id;
+    c.listener.announcePort = transferPort;
+    return c;
+  };
+  hptest::RecordingEvents seekerEvents, peerEvents;
+  peerEvents.SetOwnAddress("10.1.2.3");
+  Discovery seeker(seekerEvents, config(815));
+  Discovery peer(peerEvents, config(816));
+  ASSERT_EQ(seeker.Start().sockets, 1u);
+  ASSERT_EQ(peer.Start().sockets, 1u);
+  std::vector<std::string> peers;
+  EXPECT_TRUE(DiscoverPeers(seeker, std::chrono::seconds(20), peers, transferPort,
+                            [](const std::string&) { return false; }));
+  EXPECT_EQ(peers, std::vector<std::string>{"10.1.2.3"});
+  peer.Stop();
+  // The request asked the peer to take the seeker over any recipient it had.
+  ASSERT_EQ(peerEvents.offers().size(), 1u);
+  EXPECT_EQ(peerEvents.offers()[0].address, hptest::kLoopback);
+  EXPECT_TRUE(peerEvents.offers()[0].replace);
+  EXPECT_TRUE(peerEvents.errors().empty());
+  // The seeker's own listener dropped its request.
+  EXPECT_TRUE(seekerEvents.offers().empty());
 }
 
 }  // namespace

@@ -4,18 +4,24 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "discovery/datagram.h"
-#include "tests/app/main_window_fixture.h"
+#include "discovery/heard_peers.h"
 #include "tests/discovery/udp.h"
+#include "tests/recording_events.h"
 #include "tests/wait.h"
+#include "transfer/peer.h"
 
 using discovery::DiscoveryListener;
 using discovery::FormatDiscoveryDatagram;
-using discovery::ListenerHooks;
+using discovery::HeardPeers;
+using discovery::ListenerContext;
 
 namespace {
 
@@ -28,16 +34,26 @@ std::string Announcement(const std::string& own) {
          "\n\n";
 }
 
+using Offers = std::vector<std::pair<std::string, bool>>;
+using Heard = std::vector<std::pair<std::string, std::string>>;
+
+// The recipients offered, each with whether it asked to replace the user's.
+Offers OffersOf(const hptest::RecordingEvents& events) {
+  Offers offers;
+  for (const hptest::RecordingEvents::Offer& offer : events.offers())
+    offers.emplace_back(offer.address, offer.replace);
+  return offers;
+}
+
 // A listener on a unicast loopback socket: datagrams come from 127.0.0.1, or from 127.0.0.2 for
 // a marker datagram, and the announcements go back to listeners at those two addresses.
-class ListenerTest : public MainWindowTest {
+class ListenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    app::State().instanceId.store(kOwnId);
-    win::SetDlgItemText(dialog_, ids::kIdcOwnIp, L"10.1.2.3");
-    ASSERT_TRUE(answers_.ok());
-    markerAnswers_ = std::make_unique<hptest::TcpListener>("127.0.0.2", answers_.port());
+    events_.SetOwnAddress("10.1.2.3");
+    answers_ = std::make_unique<hptest::TcpListener>("127.0.0.1", 0);
+    ASSERT_TRUE(answers_->ok());
+    markerAnswers_ = std::make_unique<hptest::TcpListener>("127.0.0.2", answers_->port());
     ASSERT_TRUE(markerAnswers_->ok());
     socket_ = hptest::BoundUdp("127.0.0.1");
     from_ = hptest::BoundUdp("127.0.0.1");
@@ -46,11 +62,14 @@ class ListenerTest : public MainWindowTest {
     ASSERT_GE(from_, 0);
     ASSERT_GE(markerFrom_, 0);
     to_ = hptest::Ipv4("127.0.0.1", hptest::PortOf(socket_));
-    ListenerHooks hooks;
-    hooks.announcePort = answers_.port();
-    hooks.received = [this](ssize_t) { ++receives_; };
+    ListenerContext context;
+    context.events = &events_;
+    context.heard = &heard_;
+    context.instanceId = kOwnId;
+    context.hooks.announcePort = answers_->port();
+    context.hooks.received = [this](ssize_t) { ++receives_; };
     const int own = dup(socket_);
-    thread_ = std::thread([this, own, hooks] { result_ = DiscoveryListener(own, hooks); });
+    thread_ = std::thread([this, own, context] { result_ = DiscoveryListener(own, context); });
   }
   void TearDown() override {
     if (thread_.joinable()) {
@@ -60,18 +79,9 @@ class ListenerTest : public MainWindowTest {
     for (int fd : {socket_, from_, markerFrom_}) {
       if (fd >= 0) close(fd);
     }
-    app::State().instanceId.store(0);
-    MainWindowTest::TearDown();
   }
 
   void Send(const std::string& bytes) { ASSERT_TRUE(hptest::SendTo(from_, bytes, to_)); }
-  std::string Recipient() {
-    const std::wstring text = Text(ids::kIdcRecipientIp);
-    return std::string(text.begin(), text.end());
-  }
-  void SetRecipient(const wchar_t* text) {
-    win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, text);
-  }
 
   // Sends a "request" from 127.0.0.2 and waits for its answer: by then the listener has dealt
   // with everything sent before it.
@@ -82,7 +92,9 @@ class ListenerTest : public MainWindowTest {
     EXPECT_EQ(bytes, Announcement("10.1.2.3"));
   }
 
-  hptest::TcpListener answers_{"127.0.0.1", 0};
+  hptest::RecordingEvents events_;
+  HeardPeers heard_{events_};
+  std::unique_ptr<hptest::TcpListener> answers_;
   std::unique_ptr<hptest::TcpListener> markerAnswers_;
   int socket_ = -1;
   int from_ = -1;
@@ -93,38 +105,38 @@ class ListenerTest : public MainWindowTest {
   std::atomic<int> result_{-2};
 };
 
-TEST_F(ListenerTest, NotifyFillsAnEmptyRecipientFieldAndIsAnswered) {
-  Send(FormatDiscoveryDatagram("notify", 815));
-  std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
-  EXPECT_EQ(bytes, Announcement("10.1.2.3"));
-  EXPECT_EQ(Recipient(), "127.0.0.1");
+// "notify" offers the sender only for a recipient field that is empty; "request" asks to be
+// taken over whatever the field holds. Both are answered and note the sender among the heard.
+TEST_F(ListenerTest, NotifyAndRequestOfferTheSenderAndAreAnswered) {
+  const std::vector<std::pair<const char*, bool>> rows = {{"notify", false}, {"request", true}};
+  for (const auto& [command, replace] : rows) {
+    events_.Clear();
+    Send(FormatDiscoveryDatagram(command, 815));
+    std::string bytes;
+    ASSERT_TRUE(answers_->Next(bytes)) << command;
+    EXPECT_EQ(bytes, Announcement("10.1.2.3")) << command;
+    // The offer and the note came before the answer was made.
+    EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.1", replace}})) << command;
+    EXPECT_EQ(events_.heard(), (Heard{{"127.0.0.1", ""}})) << command;
+    EXPECT_EQ(heard_.Addresses(), std::vector<std::string>{"127.0.0.1"}) << command;
+    EXPECT_TRUE(events_.errors().empty()) << command;
+  }
 }
 
-TEST_F(ListenerTest, NotifyLeavesAFilledRecipientFieldAndIsStillAnswered) {
-  SetRecipient(L"10.9.9.9");
-  Send(FormatDiscoveryDatagram("notify", 815));
-  std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
-  EXPECT_EQ(bytes, Announcement("10.1.2.3"));
-  EXPECT_EQ(Recipient(), "10.9.9.9");
-}
-
-TEST_F(ListenerTest, RequestReplacesAFilledRecipientField) {
-  SetRecipient(L"10.9.9.9");
+TEST_F(ListenerTest, AnEmptyOwnAddressStillAnswers) {
+  events_.SetOwnAddress("");
   Send(FormatDiscoveryDatagram("request", 815));
   std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
-  EXPECT_EQ(bytes, Announcement("10.1.2.3"));
-  EXPECT_EQ(Recipient(), "127.0.0.1");
-}
-
-TEST_F(ListenerTest, AnEmptyOwnAddressFieldStillAnswers) {
-  win::SetDlgItemText(dialog_, ids::kIdcOwnIp, L"");
-  Send(FormatDiscoveryDatagram("request", 815));
-  std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
+  ASSERT_TRUE(answers_->Next(bytes));
   EXPECT_EQ(bytes, "Version:3.0\n\nType:ip\nSize:0\nFlags:0\n\n\n\n");
+}
+
+TEST_F(ListenerTest, AnOwnAddressLongerThanAnAddressIsCutToFifteenCharacters) {
+  events_.SetOwnAddress("192.168.100.200 and more");
+  Send(FormatDiscoveryDatagram("request", 815));
+  std::string bytes;
+  ASSERT_TRUE(answers_->Next(bytes));
+  EXPECT_EQ(bytes, Announcement("192.168.100.200"));
 }
 
 TEST_F(ListenerTest, DatagramsThatFailTheTestsChangeNothingAndAreNotAnswered) {
@@ -144,12 +156,15 @@ TEST_F(ListenerTest, DatagramsThatFailTheTestsChangeNothingAndAreNotAnswered) {
       {"a datagram of no bytes", ""},
   };
   for (const Row& row : rows) {
-    SetRecipient(L"");
+    events_.Clear();
     Send(row.bytes);
     SendMarkerAndWait();
-    EXPECT_FALSE(answers_.Pending()) << row.name;
-    EXPECT_EQ(Recipient(), "127.0.0.2") << row.name;
+    EXPECT_FALSE(answers_->Pending()) << row.name;
+    // Only the marker was offered and noted.
+    EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.2", true}})) << row.name;
+    EXPECT_EQ(events_.heard(), (Heard{{"127.0.0.2", ""}})) << row.name;
   }
+  EXPECT_EQ(heard_.Addresses(), std::vector<std::string>{"127.0.0.2"});
   // Each datagram was received once: the empty one did not end the listener or make it spin.
   EXPECT_EQ(receives_.load(), static_cast<int>(rows.size()) * 2);
 }
@@ -157,14 +172,49 @@ TEST_F(ListenerTest, DatagramsThatFailTheTestsChangeNothingAndAreNotAnswered) {
 TEST_F(ListenerTest, ALongerDatagramIsReadAsItsFirstFortyFiveBytes) {
   Send(FormatDiscoveryDatagram("notify", 815) + "0000 and more");
   std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
-  EXPECT_EQ(Recipient(), "127.0.0.1");
+  ASSERT_TRUE(answers_->Next(bytes));
+  EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.1", false}}));
+}
+
+TEST_F(ListenerTest, AnAnswerThatCannotBeMadeIsToldAsAnErrorAndTheListenerGoesOn) {
+  // Nothing listens at 127.0.0.1 on the answer port any more; the marker's listener at
+  // 127.0.0.2 still does.
+  answers_.reset();
+  Send(FormatDiscoveryDatagram("notify", 815));
+  SendMarkerAndWait();
+  EXPECT_EQ(events_.errors(), std::vector<std::string>{transfer::ConnectErrorText(ECONNREFUSED)});
+  EXPECT_EQ(events_.errors().at(0).rfind("Connect error 111 (", 0), 0u);
+  // The sender was offered and noted all the same.
+  EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.1", false}, {"127.0.0.2", true}}));
+  EXPECT_EQ(heard_.Addresses(), (std::vector<std::string>{"127.0.0.2", "127.0.0.1"}));
+}
+
+TEST_F(ListenerTest, WithoutEventsOrHeardPeersTheDatagramIsStillAnswered) {
+  // The bare listener: nobody to tell, nowhere to note; the announcement then carries no
+  // address.
+  const int socket = hptest::BoundUdp("127.0.0.1");
+  ASSERT_GE(socket, 0);
+  ListenerContext context;
+  context.instanceId = kOwnId;
+  context.hooks.announcePort = answers_->port();
+  std::atomic<int> result{-2};
+  std::thread bare([&, own = dup(socket)] { result = DiscoveryListener(own, context); });
+  ASSERT_TRUE(hptest::SendTo(from_, FormatDiscoveryDatagram("request", 815),
+                             hptest::Ipv4("127.0.0.1", hptest::PortOf(socket))));
+  std::string bytes;
+  EXPECT_TRUE(answers_->Next(bytes));
+  EXPECT_EQ(bytes, Announcement(""));
+  shutdown(socket, SHUT_RDWR);
+  bare.join();
+  close(socket);
+  EXPECT_EQ(result.load(), 0);
+  EXPECT_TRUE(events_.offers().empty());
 }
 
 TEST_F(ListenerTest, ShuttingTheSocketDownEndsTheListenerAfterOneReceive) {
   Send(FormatDiscoveryDatagram("request", 815));
   std::string bytes;
-  ASSERT_TRUE(answers_.Next(bytes));
+  ASSERT_TRUE(answers_->Next(bytes));
   ASSERT_TRUE(WaitFor([&] { return receives_.load() == 1; }));
   shutdown(socket_, SHUT_RDWR);
   thread_.join();

@@ -19,7 +19,7 @@ using platform::AdapterRecord;
 
 struct Outcome {
   bool found = false;
-  std::wstring address;
+  std::string address;
   int listings = 0;
   std::string printed;
 };
@@ -60,7 +60,7 @@ Outcome Select(const std::vector<std::string>& wireless, const std::vector<std::
     list = adapters;
     return listError;
   };
-  outcome.address = L"stale";
+  outcome.address = "stale";
   testing::internal::CaptureStdout();
   outcome.found = GetLocalAddress(outcome.address, sources);
   const std::string log = testing::internal::GetCapturedStdout();
@@ -85,7 +85,7 @@ TEST(LocalAddressTest, TakesTheWirelessAdaptersAddress) {
     std::vector<std::string> wired;
     std::vector<AdapterRecord> adapters;
     bool found;
-    std::wstring address;
+    std::string address;
   };
   const std::vector<Row> rows = {
       {"the wireless adapter beside a wired one",
@@ -93,44 +93,44 @@ TEST(LocalAddressTest, TakesTheWirelessAdaptersAddress) {
        {"usb0", "TNETWLN1"},
        {{"usb0", "10.0.0.2"}, {"TNETWLN1", "192.168.1.5"}},
        true,
-       L"192.168.1.5"},
+       "192.168.1.5"},
       {"the adapter list names it in other letter case",
        {},
        {"TNETWLN1"},
        {{"tnetwln1", "192.168.1.5"}},
        true,
-       L"192.168.1.5"},
-      {"an address of seven characters", {"wlan0"}, {}, {{"wlan0", "1.2.3.4"}}, true, L"1.2.3.4"},
+       "192.168.1.5"},
+      {"an address of seven characters", {"wlan0"}, {}, {{"wlan0", "1.2.3.4"}}, true, "1.2.3.4"},
       {"a wireless adapter without an address yet",
        {"wlan0"},
        {"eth0"},
        {{"eth0", "10.0.0.2", false}, {"wlan0", "0.0.0.0"}},
        false,
-       L"0.0.0.0"},
+       "0.0.0.0"},
       {"an address text shorter than seven characters",
        {"wlan0"},
        {},
        {{"wlan0", "1.2.34"}},
        false,
-       L"1.2.34"},
+       "1.2.34"},
       {"two wireless adapters: the first in adapter order",
        {"wlan0", "wlan1"},
        {},
        {{"wlan0", "10.0.0.9"}, {"wlan1", "10.1.1.1"}},
        true,
-       L"10.0.0.9"},
+       "10.0.0.9"},
       {"two wireless adapters, the first without an address",
        {"wlan0", "wlan1"},
        {},
        {{"wlan0", "0.0.0.0"}, {"wlan1", "10.1.1.1"}},
        true,
-       L"10.1.1.1"},
+       "10.1.1.1"},
       {"the wireless adapter is missing from the adapter list",
        {"wlan0"},
        {},
        {{"eth0", "10.0.0.2", false}},
        false,
-       L""},
+       ""},
   };
   for (const Row& row : rows) {
     const Outcome o = Select(row.wireless, row.wired, row.adapters);
@@ -151,7 +151,7 @@ TEST(LocalAddressTest, WithoutAWirelessAddressTheRoutedOrFirstUpAdapterIsTaken) 
     std::vector<AdapterRecord> adapters;
     std::vector<DefaultRoute> routes;
     bool found;
-    std::wstring address;
+    std::string address;
   };
   const std::vector<Row> rows = {
       {"wireless and wired: the wireless adapter even when the route is wired",
@@ -160,64 +160,64 @@ TEST(LocalAddressTest, WithoutAWirelessAddressTheRoutedOrFirstUpAdapterIsTaken) 
        {{"eth0", "192.0.2.2"}, {"wlan0", "192.168.1.5"}},
        {{"eth0", 100}},
        true,
-       L"192.168.1.5"},
+       "192.168.1.5"},
       {"wired only, with its default route",
        {},
        {"eth0"},
        {{"eth0", "192.0.2.2"}},
        {{"eth0", 0}},
        true,
-       L"192.0.2.2"},
+       "192.0.2.2"},
       {"wired only, no default route: the first adapter that is up",
        {},
        {"eth0", "eth1"},
        {{"eth0", "10.0.0.2"}, {"eth1", "10.1.0.2"}},
        {},
        true,
-       L"10.0.0.2"},
+       "10.0.0.2"},
       {"the default route on the second adapter",
        {},
        {"docker0", "enp3s0"},
        {{"docker0", "172.17.0.1"}, {"enp3s0", "192.168.1.20"}},
        {{"enp3s0", 100}},
        true,
-       L"192.168.1.20"},
+       "192.168.1.20"},
       {"two default routes: the lower metric",
        {},
        {"eth0", "eth1"},
        {{"eth0", "10.0.0.2"}, {"eth1", "10.1.0.2"}},
        {{"eth0", 600}, {"eth1", 100}},
        true,
-       L"10.1.0.2"},
+       "10.1.0.2"},
       {"the routed adapter has no address: the next default route",
        {},
        {"eth0", "eth1"},
        {{"eth0", "0.0.0.0"}, {"eth1", "10.1.0.2"}},
        {{"eth0", 100}, {"eth1", 200}},
        true,
-       L"10.1.0.2"},
+       "10.1.0.2"},
       {"a wireless adapter without an address beside a wired one",
        {"wlan0"},
        {"eth0"},
        {{"wlan0", "0.0.0.0"}, {"eth0", "10.0.0.2"}},
        {{"eth0", 100}},
        true,
-       L"10.0.0.2"},
+       "10.0.0.2"},
       {"an adapter that is down is passed over",
        {},
        {"eth0", "eth1"},
        {{"eth0", "10.0.0.2", false}, {"eth1", "10.1.0.2"}},
        {{"eth0", 100}},
        true,
-       L"10.1.0.2"},
+       "10.1.0.2"},
       {"none: no adapter has an address",
        {},
        {"eth0"},
        {{"eth0", "0.0.0.0"}},
        {{"eth0", 100}},
        false,
-       L""},
-      {"none: no adapters at all", {}, {}, {}, {}, false, L""},
+       ""},
+      {"none: no adapters at all", {}, {}, {}, {}, false, ""},
   };
   for (const Row& row : rows) {
     const Outcome o = Select(row.wireless, row.wired, row.adapters, 0, row.routes);
@@ -231,7 +231,7 @@ TEST(LocalAddressTest, WithoutAWirelessAddressTheRoutedOrFirstUpAdapterIsTaken) 
 TEST(LocalAddressTest, AFailedAdapterListIsPrinted) {
   const Outcome o = Select({"wlan0"}, {}, {{"wlan0", "10.0.0.9"}}, 5);
   EXPECT_FALSE(o.found);
-  EXPECT_EQ(o.address, L"");
+  EXPECT_EQ(o.address, "");
   EXPECT_EQ(o.printed, "GetAdaptersInfo failed with error: 5\n");
 }
 

@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "app/state.h"
 #include "discovery/address_text.h"
 #include "discovery/datagram.h"
 #include "discovery/discover_peers.h"
@@ -28,17 +26,15 @@
 #include "tests/discovery/copy_process.h"
 #include "tests/discovery/netns.h"
 #include "tests/discovery/udp.h"
+#include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 
-using app::DrawInstanceId;
 using discovery::DiscoverPeers;
+using discovery::Discovery;
 using discovery::DiscoveryConfig;
 using discovery::Dotted;
 using discovery::FormatDiscoveryDatagram;
-using discovery::SendDiscovery;
-using discovery::StartDiscovery;
-using discovery::StopDiscovery;
 using discovery::kDiscoveryGroup;
 using discovery::kDiscoveryPort;
 using discovery::kDiscoveryTimeToLive;
@@ -78,22 +74,26 @@ class NamespaceTest : public ::testing::Test {
     config.listenerEnded = [this](int result) {
       if (result == 0) ++listenersEnded_;
     };
-    ASSERT_TRUE(NetnsPair::In(ns, [&] { StartDiscovery(config); }));
+    discovery_ = std::make_unique<Discovery>(events_, config);
+    ASSERT_TRUE(NetnsPair::In(ns, [&] { discovery_->Start(); }));
     discoveryRuns_ = true;
   }
   void StopDiscoveryHere() {
     if (!discoveryRuns_) return;
-    const int sockets = static_cast<int>(app::State().discoverySockets.size());
-    StopDiscovery();
+    const int sockets = static_cast<int>(discovery_->sockets());
+    discovery_->Stop();
     discoveryRuns_ = false;
     EXPECT_TRUE(WaitFor([&] { return listenersEnded_.load() == sockets; }));
   }
   void TearDown() override {
     StopDiscoveryHere();
-    app::State().instanceId.store(0);
+    discovery_.reset();
   }
 
   std::unique_ptr<NetnsPair> hosts_;
+  // This test process's discovery, which plays a copy without a main window.
+  hptest::RecordingEvents events_;
+  std::unique_ptr<Discovery> discovery_;
   bool discoveryRuns_ = false;
   std::atomic<int> listenersEnded_{0};
 };
@@ -166,13 +166,14 @@ TEST_F(NamespaceTest, TheAdapterListShowsEachAdaptersFirstAddressWithoutLoopback
 TEST_F(NamespaceTest, NotifyLeavesTheAdapterAsFortyFiveBytesWithTimeToLive16) {
   Make(kOneLink);
   if (IsSkipped() || HasFatalFailure()) return;
-  app::State().instanceId.store(815);
-  StartDiscoveryIn(hosts_->a());
-  ASSERT_EQ(app::State().discoverySockets.size(), 1u);
+  DiscoveryConfig config;
+  config.instanceId = 815;
+  StartDiscoveryIn(hosts_->a(), config);
+  ASSERT_EQ(discovery_->sockets(), 1u);
   const int receiver = GroupReceiver(hosts_->b(), kAddressB);
   ASSERT_GE(receiver, 0);
   testing::internal::CaptureStdout();
-  SendDiscovery("notify");
+  discovery_->Send("notify");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   Heard heard;
   ASSERT_TRUE(Receive(receiver, heard));
@@ -186,17 +187,17 @@ TEST_F(NamespaceTest, NotifyLeavesTheAdapterAsFortyFiveBytesWithTimeToLive16) {
 TEST_F(NamespaceTest, EachAdapterSendsItsOwnDatagramAndHearsOnlyItsOwnLink) {
   Make(kTwoLinks);
   if (IsSkipped() || HasFatalFailure()) return;
-  app::State().instanceId.store(815);
   std::atomic<int> receives{0};
   DiscoveryConfig config;
+  config.instanceId = 815;
   config.listener.received = [&](ssize_t) { ++receives; };
   StartDiscoveryIn(hosts_->a(), config);
-  ASSERT_EQ(app::State().discoverySockets.size(), 2u);
+  ASSERT_EQ(discovery_->sockets(), 2u);
   const int wireless = GroupReceiver(hosts_->b(), kAddressB);
   const int wired = GroupReceiver(hosts_->b(), kWiredB);
   ASSERT_GE(wireless, 0);
   ASSERT_GE(wired, 0);
-  SendDiscovery("request");
+  discovery_->Send("request");
   Heard first, second;
   ASSERT_TRUE(Receive(wireless, first));
   ASSERT_TRUE(Receive(wired, second));
@@ -302,14 +303,15 @@ TEST_F(TwoCopiesTest, CopiesFindEachOtherAndATransferGoesThrough) {
   // With B gone, a discovery from B's host finds A.
   EXPECT_EQ(b_->Exit(ids::kCmdExit), 0);
   ASSERT_TRUE(a_->Set(ids::kIdcRecipientIp, "10.9.9.9"));
-  app::State().instanceId.store(DrawInstanceId());
   std::vector<std::string> peers;
   bool listened = false;
+  hptest::RecordingEvents seekerEvents;
+  Discovery seeker(seekerEvents);
   ASSERT_TRUE(NetnsPair::In(hosts_->b(), [&] {
-    StartDiscovery();
-    listened = DiscoverPeers(std::chrono::seconds(20), peers, kTransferPort,
+    seeker.Start();
+    listened = DiscoverPeers(seeker, std::chrono::seconds(20), peers, kTransferPort,
                              [](const std::string&) { return false; });
-    StopDiscovery();
+    seeker.Stop();
   }));
   EXPECT_TRUE(listened);
   EXPECT_EQ(peers, (std::vector<std::string>{kAddressA}));
@@ -349,10 +351,9 @@ TEST_F(TwoCopiesTest, APeerThatHearsARequestOnTwoAdaptersAnswersTwice) {
     answers = std::make_unique<hptest::TcpListener>("0.0.0.0", kTransferPort);
   }));
   ASSERT_TRUE(answers->ok());
-  app::State().instanceId.store(DrawInstanceId());
   StartDiscoveryIn(hosts_->a());
-  ASSERT_EQ(app::State().discoverySockets.size(), 2u);
-  SendDiscovery("request");
+  ASSERT_EQ(discovery_->sockets(), 2u);
+  discovery_->Send("request");
   std::string first, second;
   ASSERT_TRUE(answers->Next(first));
   ASSERT_TRUE(answers->Next(second));

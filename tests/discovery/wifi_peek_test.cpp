@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/trace.h"
 #include "tests/discovery/fake_sysfs.h"
+#include "tests/temp_dir.h"
 
 using discovery::CWifiPeek;
+using discovery::PrintAdapterDiagnostics;
+using discovery::PrintsAdapterDiagnostics;
 
 namespace {
 
@@ -234,6 +241,42 @@ TEST(WifiPeekTest, AMissingOrTinyBufferFailsWithoutALogLine) {
   EXPECT_FALSE(peek.GetAdapters(names, length));
   EXPECT_EQ(length, 0u);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// The desktop program and the console without -v keep the diagnostic lines out of standard
+// output; they still reach the trace when the user asks for one.
+TEST(WifiPeekTest, DiagnosticsKeptOutOfTheOutputGoToTheTrace) {
+  FakeSysfs sysfs;
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string trace = (dir.path() / "trace").string();
+  const char* before = std::getenv(kTraceVariable);
+  const std::string saved = before ? before : "";
+  ASSERT_EQ(setenv(kTraceVariable, trace.c_str(), 1), 0);
+  ASSERT_TRUE(PrintsAdapterDiagnostics());
+  PrintAdapterDiagnostics(false);
+  testing::internal::CaptureStdout();
+  { CWifiPeek peek(sysfs.root()); }
+  const std::string printed = testing::internal::GetCapturedStdout();
+  PrintAdapterDiagnostics(true);
+  if (before) {
+    setenv(kTraceVariable, saved.c_str(), 1);
+  } else {
+    unsetenv(kTraceVariable);
+  }
+  EXPECT_EQ(printed, "");
+  std::ifstream in(trace);
+  std::stringstream traced;
+  traced << in.rdbuf();
+  EXPECT_EQ(traced.str(),
+            "CWifiPeek::OpenDriver: opened NDISUIO driver ok.\n"
+            "CWifiPeek::CloseDriver: closing driver.\n");
+  // Printing again: the lines are on standard output, as by default.
+  testing::internal::CaptureStdout();
+  { CWifiPeek peek(sysfs.root()); }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "CWifiPeek::OpenDriver: opened NDISUIO driver ok.\n"
+            "CWifiPeek::CloseDriver: closing driver.\n");
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ namespace hptest {
 namespace {
 
 using app::AskUser;
-using app::OfferMainFieldChoice;
-using app::RelabelMainFieldChoice;
 
 
 QString SummaryText(const QLabel* summary) { return summary ? summary->text() : QString(); }
@@ -67,10 +65,11 @@ TEST_F(MainViewTest, FilesAndFoldersDroppedOnTheWindowJoinTheSelection) {
 TEST_F(MainViewTest, TheRecipientFieldOffersThePeersHeardNewestFirstAndTakesTheChosenAddress) {
   auto* combo = Control<QComboBox>(ids::kIdcRecipientIp);
   ASSERT_TRUE(combo && combo->isEditable());
-  std::thread([] {
-    OfferMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.1", L"192.0.2.1", 32);
-    OfferMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.7", L"192.0.2.7", 32);
-    RelabelMainFieldChoice(ids::kIdcRecipientIp, L"192.0.2.1", L"192.0.2.1 (laptop)");
+  // As discovery tells the peers it hears, from a thread of its own.
+  std::thread([this] {
+    session_->events().PeerHeard("192.0.2.1", "");
+    session_->events().PeerHeard("192.0.2.7", "");
+    session_->events().PeerNamed("192.0.2.1", "laptop");
   }).join();
   ASSERT_TRUE(WaitWithEvents([&] { return combo->count() == 2; }));
   EXPECT_TRUE(WaitWithEvents([&] { return combo->itemText(1) == QStringLiteral("192.0.2.1 (laptop)"); }));

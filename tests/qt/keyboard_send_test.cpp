@@ -163,7 +163,7 @@ class KeyboardSendTest : public MainViewTest {
     options_.sendPort = receiver_.port();
   }
   void TearDown() override {
-    WaitWithEvents([] { return !app::State().sending.load(); });
+    WaitWithEvents([&] { return !session_->send() || SendEnded(); });
     MainViewTest::TearDown();
   }
 

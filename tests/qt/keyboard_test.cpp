@@ -11,7 +11,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
+
+#include "platform/paths.h"
 #include "tests/qt/main_view_fixture.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/listener.h"
 
 using app::SetIdleState;
 
@@ -25,11 +30,7 @@ class KeyboardTest : public MainViewTest {
     Window()->activateWindow();
     ASSERT_TRUE(WaitWithEvents([&] { return QApplication::activeWindow() == Window(); }));
   }
-  void TearDown() override {
-    app::State().sending = false;
-    app::State().receiving = false;
-    MainViewTest::TearDown();
-  }
+
   // The key goes where the keyboard's would: the open pop-up, else the widget with the focus.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::activePopupWidget();
@@ -105,7 +106,7 @@ TEST_F(KeyboardTest, ReturnInTheRecipientFieldReachesTheWindowAsItsDefaultButton
   Press(Qt::Key_Return);
   EXPECT_TRUE(WaitWithEvents(
       [&] { return Received(win::Msg::Command, win::IDOK, win::BN_CLICKED); }));
-  EXPECT_FALSE(app::State().sending.load());
+  EXPECT_EQ(session_->send(), nullptr);
   // Escape in the main window stays the Back key, which does nothing.
   Press(Qt::Key_Escape);
   EXPECT_TRUE(WaitWithEvents([&] { return Received(win::Msg::HotKey, 0, 0); }));
@@ -120,11 +121,27 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
     Qt::KeyboardModifiers modifiers;
     bool quits;
   };
+  // The transfer: a send that has written everything and waits for a recipient that never reads
+  // to confirm it.
+  TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::ofstream(dir.path() / "parcel.txt") << "parcel";
+  app::State().selection.push_back(platform::NativeToDevicePath((dir.path() / "parcel.txt").string()));
+  Listener recipient(8);
+  ASSERT_TRUE(recipient.ok());
+  options_.sendPort = recipient.port();
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
   for (const Answer& answer : {Answer{Qt::Key_Escape, Qt::NoModifier, false},
                                Answer{Qt::Key_Y, Qt::AltModifier, true}}) {
     SCOPED_TRACE(answer.quits ? "yes" : "no");
-    app::State().sending = true;
-    app::State().cancelRequested = false;
+    if (!session_->Busy()) {
+      win::SendMessage(dialog_, win::Msg::Command, win::MakeWParam(ids::kIdcSend, 0), 0);
+      ASSERT_TRUE(WaitWithEvents([&] { return session_->Busy(); }));
+      // The send's analysis dialog has come and gone; the keys go to the main window again.
+      ASSERT_TRUE(WaitWithEvents([&] { return !QApplication::activeModalWidget(); }));
+      Window()->activateWindow();
+      ASSERT_TRUE(WaitWithEvents([&] { return QApplication::activeWindow() == Window(); }));
+    }
     QString asked;
     bool answered = false;
     QTimer answerer;
@@ -148,7 +165,12 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
     WaitWithEvents([] { return false; }, std::chrono::milliseconds(50));
     EXPECT_EQ(asked, QStringLiteral("A transfer is running. Stop it and quit?"));
     EXPECT_EQ(dialog_->Ended(), answer.quits);
-    EXPECT_EQ(app::State().cancelRequested.load(), answer.quits);
+    // A yes stops the send as Stop does; a no leaves it running.
+    if (answer.quits) {
+      EXPECT_TRUE(WaitWithEvents([&] { return !session_->Busy(); }));
+    } else {
+      EXPECT_TRUE(session_->Busy());
+    }
     DeliveredMessages().clear();
   }
 }

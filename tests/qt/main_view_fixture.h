@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "app/main_options.h"
 #include "app/mainwindow.h"
+#include "app/session.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "resources/ids.h"
@@ -48,6 +50,8 @@ class MainViewTest : public ::testing::Test {
     module_.loop = &loop_;
     module_.view = &view_;
     app::State().instance.store(&module_);
+    session_ = std::make_unique<app::Session>();
+    app::InstallSession(session_.get());
     dialog_ = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, RecordingMainProc,
                                      reinterpret_cast<win::LParam>(&options_));
     ASSERT_TRUE(dialog_);
@@ -59,11 +63,16 @@ class MainViewTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    // Every engine thread stopped and joined before the window goes.
+    app::InstallSession(nullptr);
+    session_.reset();
     dialog_->SetOpen(false);
     view_.Closed(dialog_);
     WaitWithEvents([] { return true; });
     ResetState();
   }
+  // The last send has ended (one that never started has not).
+  bool SendEnded() const { return session_->send() && !session_->send()->Running(); }
 
   static void ResetState() {
     hptest::ResetAppState();
@@ -93,6 +102,7 @@ class MainViewTest : public ::testing::Test {
   hpqt::QtView view_;
   win::Module module_;
   win::Hwnd dialog_;
+  std::unique_ptr<app::Session> session_;
 };
 
 }  // namespace hptest

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <optional>
 #include <filesystem>
+#include <optional>
+#include <stop_token>
 #include <fstream>
 #include <set>
 #include <string>
@@ -21,23 +21,15 @@
 #include <tuple>
 #include <vector>
 
-#include "app/state.h"
 #include "platform/paths.h"
-#include "transfer/message.h"
-#include "resources/ids.h"
 #include "tests/temp_dir.h"
-#include "tests/wait.h"
-#include "window/queue_loop.h"
-#include "window/recording_view.h"
-#include "window/window.h"
+#include "transfer/message.h"
 
-using app::AppState;
-using transfer::AnalysisDialogProc;
-using transfer::AnalysisThread;
-using transfer::RunAnalysisDialog;
 using transfer::NameRefusal;
+using transfer::PlanSend;
 using transfer::SendEntry;
 using transfer::SkippedEntry;
+using transfer::SendPlan;
 using transfer::SkipReason;
 using transfer::kMessageValueLimit;
 using transfer::WalkFolder;
@@ -55,47 +47,43 @@ void WriteFile(const fs::path& path, std::size_t bytes) {
 
 class AnalysisTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.ok());
-    Reset();
+  void SetUp() override { ASSERT_TRUE(dir_.ok()); }
+  void Reset() {
+    plan_.sendList.clear();
+    plan_.directoryList.clear();
+    plan_.skippedList.clear();
+    plan_.totalBytes = 0;
   }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    AppState& s = app::State();
-    s.cancelRequested = false;
-    s.selection.clear();
-    s.sendList.clear();
-    s.directoryList.clear();
-    s.skippedList.clear();
-    s.totalBytes = 0;
-    s.instance.store(nullptr);
-    s.mainWindow.store(nullptr);
+  // Walks base + relative into plan_, as a send's analysis does.
+  void Walk(const std::string& base, const std::string& relative, std::stop_token stop = {}) {
+    transfer::WalkFolder(plan_, stop, base, relative);
   }
   // The device form of a path below the test directory.
   std::string Device(const fs::path& relative = {}) const {
     const fs::path path = relative.empty() ? dir_.path() : dir_.path() / relative;
     return platform::NativeToDevicePath(path.string());
   }
-  static std::set<EntryTuple> Entries() {
+  std::set<EntryTuple> Entries() const {
     std::set<EntryTuple> entries;
-    for (const SendEntry& e : app::State().sendList) entries.insert({e.path, e.name, e.directory});
+    for (const SendEntry& e : plan_.sendList) entries.insert({e.path, e.name, e.directory});
     return entries;
   }
 
   hptest::TempDir dir_;
+  SendPlan plan_;
 };
 
 TEST_F(AnalysisTest, AChosenFolderGivesItsOwnAndItsSubfoldersEntries) {
   WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
   WriteFile(dir_.path() / "Photos" / "2010" / "b.jpg", 5);
-  WalkFolder(Device(), "Photos");
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  Walk(Device(), "Photos");
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
   const std::string base = Device() + "\\";
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{
                            {base + "Photos\\a.jpg", "a.jpg", "Photos\\"},
                            {base + "Photos\\2010\\b.jpg", "b.jpg", "Photos\\2010\\"},
                        }));
-  EXPECT_EQ(app::State().totalBytes, 8);
+  EXPECT_EQ(plan_.totalBytes, 8);
 }
 
 TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
@@ -110,8 +98,8 @@ TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
     WriteFile(dir_.path() / folder / "g", 4);
   }
   fs::create_directories(dir_.path() / "t" / "empty");
-  WalkFolder(Device(), "t");
-  const std::vector<std::string>& dirs = app::State().directoryList;
+  Walk(Device(), "t");
+  const std::vector<std::string>& dirs = plan_.directoryList;
   ASSERT_EQ(dirs.size(), 1u + 1u + 3u * (1u + 2u * 2u));
   EXPECT_EQ(dirs.front(), "t\\");
   for (std::size_t k = 0; k < dirs.size(); ++k) {
@@ -129,20 +117,20 @@ TEST_F(AnalysisTest, TheWalkIsDepthFirstPreOrder) {
     }
   }
   // Every file is listed under a directory that has an entry of its own.
-  ASSERT_EQ(app::State().sendList.size(), 3u * (2u * 2u + 1u));
-  for (const SendEntry& e : app::State().sendList) {
+  ASSERT_EQ(plan_.sendList.size(), 3u * (2u * 2u + 1u));
+  for (const SendEntry& e : plan_.sendList) {
     EXPECT_NE(std::find(dirs.begin(), dirs.end(), e.directory), dirs.end()) << e.path;
     EXPECT_EQ(e.path, Device() + "\\" + e.directory + e.name);
   }
-  EXPECT_EQ(app::State().totalBytes, 3 * (2 * (1 + 2) + 4));
+  EXPECT_EQ(plan_.totalBytes, 3 * (2 * (1 + 2) + 4));
 }
 
 TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
   fs::create_directories(dir_.path() / "Empty");
-  WalkFolder(Device() + "\\", "Empty\\");
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Empty\\"}));
-  EXPECT_TRUE(app::State().sendList.empty());
-  EXPECT_EQ(app::State().totalBytes, 0);
+  Walk(Device() + "\\", "Empty\\");
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Empty\\"}));
+  EXPECT_TRUE(plan_.sendList.empty());
+  EXPECT_EQ(plan_.totalBytes, 0);
 
   Reset();
   WriteFile(dir_.path() / "Mixed" / ".hidden", 2);
@@ -152,24 +140,25 @@ TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
   // whose size cannot be read. A link to a file is sent as that file.
   fs::create_directory_symlink(dir_.path(), dir_.path() / "Mixed" / "up");
   fs::create_symlink(dir_.path() / "Target" / "t", dir_.path() / "Mixed" / "t-link");
-  WalkFolder(Device(), "Mixed");
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Mixed\\"}));
+  Walk(Device(), "Mixed");
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Mixed\\"}));
   const std::string base = Device() + "\\";
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{
                            {base + "Mixed\\.hidden", ".hidden", "Mixed\\"},
                            {base + "Mixed\\up", "up", "Mixed\\"},
                            {base + "Mixed\\t-link", "t-link", "Mixed\\"},
                        }));
-  EXPECT_EQ(app::State().totalBytes, 2 - 1 + 9);
+  EXPECT_EQ(plan_.totalBytes, 2 - 1 + 9);
 }
 
 TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {
   WriteFile(dir_.path() / "Big" / "a", 1);
   WriteFile(dir_.path() / "Big" / "sub" / "b", 1);
-  app::State().cancelRequested = true;
-  WalkFolder(Device(), "Big");
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Big\\"}));
-  EXPECT_TRUE(app::State().sendList.empty());
+  std::stop_source cancel;
+  cancel.request_stop();
+  Walk(Device(), "Big", cancel.get_token());
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Big\\"}));
+  EXPECT_TRUE(plan_.sendList.empty());
 }
 
 std::string Native(const std::string& device) { return platform::DeviceToNativePath(device); }
@@ -201,11 +190,11 @@ TEST_F(AnalysisTest, NamesThatCannotBeCarriedAreSkippedAFolderWithEverythingBelo
   WriteFile(dir_.path() / "Box" / "back\\slash", 3);
   WriteFile(dir_.path() / "Box" / "bad\nfolder" / "inner.txt", 3);
   WriteFile(dir_.path() / "Box" / "bad\nfolder" / "deeper" / "x", 3);
-  WalkFolder(Device(), "Box");
+  Walk(Device(), "Box");
   const std::string box = Native(Device("Box")) + "/";
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Box\\"}));
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Box\\"}));
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Box\\ok.txt", "ok.txt", "Box\\"}}));
-  EXPECT_EQ(app::State().totalBytes, 2);
+  EXPECT_EQ(plan_.totalBytes, 2);
   const std::set<std::pair<std::string, SkipReason>> expected = {
       {box + planted, SkipReason::kLineBreakInName},
       {box + "cr\rname", SkipReason::kLineBreakInName},
@@ -213,7 +202,7 @@ TEST_F(AnalysisTest, NamesThatCannotBeCarriedAreSkippedAFolderWithEverythingBelo
       {box + "bad\nfolder", SkipReason::kLineBreakInName},
   };
   std::set<std::pair<std::string, SkipReason>> skipped;
-  for (const SkippedEntry& e : app::State().skippedList) skipped.insert({e.path, e.reason});
+  for (const SkippedEntry& e : plan_.skippedList) skipped.insert({e.path, e.reason});
   EXPECT_EQ(skipped, expected);
 }
 
@@ -229,13 +218,13 @@ TEST_F(AnalysisTest, AFolderWhosePathPassesTheValueLimitIsSkippedWithEverythingB
   }
   WriteFile(folder / "f", 1);
   WriteFile(folder.parent_path() / "g", 2);
-  WalkFolder(Device(), "Deep");
-  ASSERT_EQ(app::State().directoryList.size(), 6u);
-  EXPECT_EQ(app::State().directoryList.back().size(), kMessageValueLimit);
+  Walk(Device(), "Deep");
+  ASSERT_EQ(plan_.directoryList.size(), 6u);
+  EXPECT_EQ(plan_.directoryList.back().size(), kMessageValueLimit);
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\" + relative.substr(0, 260) + "g",
                                                "g", relative.substr(0, 260)}}));
-  ASSERT_EQ(app::State().skippedList.size(), 1u);
-  EXPECT_EQ(app::State().skippedList[0],
+  ASSERT_EQ(plan_.skippedList.size(), 1u);
+  EXPECT_EQ(plan_.skippedList[0],
             (SkippedEntry{Native(Device() + "\\" + relative), SkipReason::kPathTooLong}));
 }
 
@@ -251,12 +240,12 @@ TEST_F(AnalysisTest, FifosSocketsAndDevicesAreSkippedAsNoRegularFiles) {
   ASSERT_EQ(bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   // A link to a device is read through, as a link to a file is.
   fs::create_symlink("/dev/null", dir_.path() / "Odd" / "null");
-  WalkFolder(Device(), "Odd");
+  Walk(Device(), "Odd");
   close(unixSocket);
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Odd\\plain", "plain", "Odd\\"}}));
-  EXPECT_EQ(app::State().totalBytes, 4);
+  EXPECT_EQ(plan_.totalBytes, 4);
   std::set<std::string> skipped;
-  for (const SkippedEntry& e : app::State().skippedList) {
+  for (const SkippedEntry& e : plan_.skippedList) {
     EXPECT_EQ(e.reason, SkipReason::kNotRegularFile) << e.path;
     skipped.insert(e.path);
   }
@@ -281,14 +270,14 @@ TEST_F(AnalysisTest, AFolderThatCannotBeListedIsSkippedNotSentEmpty) {
   bool dropped = false;
   std::thread([&] {
     dropped = DropReadOverride();
-    if (dropped) WalkFolder(Device(), "Top");
+    if (dropped) Walk(Device(), "Top");
   }).join();
   fs::permissions(dir_.path() / "Top" / "Locked", fs::perms::owner_all);
   ASSERT_TRUE(dropped);
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Top\\"}));
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Top\\"}));
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{{Device() + "\\Top\\a", "a", "Top\\"}}));
-  ASSERT_EQ(app::State().skippedList.size(), 1u);
-  EXPECT_EQ(app::State().skippedList[0],
+  ASSERT_EQ(plan_.skippedList.size(), 1u);
+  EXPECT_EQ(plan_.skippedList[0],
             (SkippedEntry{Native(Device("Top") + "\\Locked\\"), SkipReason::kUnlistable}));
 }
 
@@ -309,158 +298,68 @@ TEST_F(AnalysisTest, AFileThatWouldOverflowTheTotalIsSkippedAndTheTotalStaysExac
     fs::create_directories(folder + "/Sparse");
     made = made && truncate((std::ofstream(path), path).c_str(), huge) == 0;
   }
-  if (made) WalkFolder(platform::NativeToDevicePath(folder), "Sparse");
+  if (made) Walk(platform::NativeToDevicePath(folder), "Sparse");
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   if (!made) GTEST_SKIP() << "/dev/shm does not take files of 2^62 bytes";
   // 2 * 2^62 is already one past the largest signed 64-bit number: the first file the walk
   // meets is counted, the other two are left out.
-  EXPECT_EQ(app::State().sendList.size(), 1u);
-  EXPECT_EQ(app::State().totalBytes, huge);
-  ASSERT_EQ(app::State().skippedList.size(), 2u);
-  for (const SkippedEntry& e : app::State().skippedList)
+  EXPECT_EQ(plan_.sendList.size(), 1u);
+  EXPECT_EQ(plan_.totalBytes, huge);
+  ASSERT_EQ(plan_.skippedList.size(), 2u);
+  for (const SkippedEntry& e : plan_.skippedList)
     EXPECT_EQ(e.reason, SkipReason::kTotalTooLarge) << e.path;
 }
 
-// The analysis thread on a dialog model that no loop runs: the thread is called directly.
-class AnalysisThreadTest : public AnalysisTest {
- protected:
-  win::Hwnd Dialog() {
-    return win::CreateDialogModel(nullptr, ids::kAnalysisDialog, nullptr, AnalysisDialogProc);
-  }
-};
-
-TEST_F(AnalysisThreadTest, ExpandsEverySelectionEntryInOrder) {
+// A send's analysis: every selection entry expanded in the order chosen, each one told as done.
+TEST_F(AnalysisTest, PlanSendExpandsEverySelectionEntryInOrder) {
   WriteFile(dir_.path() / "x.txt", 7);
   WriteFile(dir_.path() / "Photos" / "a.jpg", 3);
   fs::create_directories(dir_.path() / "Photos" / "2010");
-  app::State().selection = {Device("x.txt"), Device("Photos"), Device("gone.txt")};
-  const win::Hwnd dialog = Dialog();
-  ASSERT_TRUE(dialog);
-  EXPECT_EQ(AnalysisThread(dialog), 0);
+  const std::vector<std::string> selection = {Device("x.txt"), Device("Photos"), Device("gone.txt")};
+  std::vector<std::size_t> done;
+  PlanSend(selection, plan_, {}, [&](std::size_t i) { done.push_back(i); });
 
-  EXPECT_EQ(app::State().directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
-  ASSERT_EQ(app::State().sendList.size(), 3u);
+  EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Photos\\", "Photos\\2010\\"}));
+  ASSERT_EQ(plan_.sendList.size(), 3u);
   const auto tuple = [](const SendEntry& e) { return EntryTuple{e.path, e.name, e.directory}; };
-  EXPECT_EQ(tuple(app::State().sendList[0]), (EntryTuple{Device("x.txt"), "x.txt", "/"}));
-  EXPECT_EQ(tuple(app::State().sendList[1]),
+  EXPECT_EQ(tuple(plan_.sendList[0]), (EntryTuple{Device("x.txt"), "x.txt", "/"}));
+  EXPECT_EQ(tuple(plan_.sendList[1]),
             (EntryTuple{Device() + "\\Photos\\a.jpg", "a.jpg", "Photos\\"}));
   // A chosen path that no longer exists is kept as a file of size -1.
-  EXPECT_EQ(tuple(app::State().sendList[2]), (EntryTuple{Device("gone.txt"), "gone.txt", "/"}));
-  EXPECT_EQ(app::State().totalBytes, 7 + 3 - 1);
-
-  EXPECT_EQ(win::GetProgressPos(dialog, ids::kIdcAnalysisProgress), 2);
-  EXPECT_TRUE(dialog->Ended());
-  EXPECT_EQ(dialog->Result(), 0);
-  // The selection itself is left as it was.
-  EXPECT_EQ(app::State().selection.size(), 3u);
+  EXPECT_EQ(tuple(plan_.sendList[2]), (EntryTuple{Device("gone.txt"), "gone.txt", "/"}));
+  EXPECT_EQ(plan_.totalBytes, 7 + 3 - 1);
+  // The progress ends at the last entry's index, as the analysis bar does.
+  EXPECT_EQ(done, (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_TRUE(plan_.skippedList.empty());
 }
 
-TEST_F(AnalysisThreadTest, ASetCancelFlagStopsBeforeTheFirstItem) {
-  WriteFile(dir_.path() / "x.txt", 7);
-  app::State().selection = {Device("x.txt")};
-  app::State().cancelRequested = true;
-  const win::Hwnd dialog = Dialog();
-  EXPECT_EQ(AnalysisThread(dialog), 0);
-  EXPECT_TRUE(app::State().sendList.empty());
-  EXPECT_EQ(app::State().totalBytes, 0);
-}
-
-TEST_F(AnalysisThreadTest, CancelOkAndTheCloseBoxEndTheDialogAndSetTheFlag) {
-  struct Row {
-    const char* name;
-    win::Msg message;
-    win::WParam wParam;
-    bool ends;
-  };
-  const Row rows[] = {
-      {"Cancel", win::Msg::Command, win::MakeWParam(win::IDCANCEL, win::BN_CLICKED), true},
-      {"Ok", win::Msg::Command, win::MakeWParam(win::IDOK, win::BN_CLICKED), true},
-      {"close box", win::Msg::Close, 0, true},
-      {"other notification", win::Msg::Command, win::MakeWParam(win::IDCANCEL, 5), false},
-      {"other command", win::Msg::Command, win::MakeWParam(1022, win::BN_CLICKED), false},
-  };
-  for (const Row& row : rows) {
-    app::State().cancelRequested = false;
-    const win::Hwnd dialog = Dialog();
-    win::SendMessage(dialog, row.message, row.wParam, 0);
-    EXPECT_EQ(dialog->Ended(), row.ends) << row.name;
-    EXPECT_EQ(app::State().cancelRequested.load(), row.ends) << row.name;
-    if (row.ends) {
-      EXPECT_EQ(dialog->Result(), 0) << row.name;
-    }
-  }
-}
-
-// A view that lets a test act on the analysis dialog while it runs.
-class HookView : public win::RecordingView {
- public:
-  std::function<void(const win::Hwnd&)> opened;
-  std::function<void(const win::Hwnd&, int)> changed;
-  void Opened(const win::Hwnd& dialog) override {
-    if (opened) opened(dialog);
-  }
-  void Changed(const win::Hwnd& dialog, int id) override {
-    if (changed) changed(dialog, id);
-  }
-};
-
-// Dialog 127 run modally from a worker, as the sending thread runs it, on a UI thread of the test.
-class AnalysisDialogTest : public AnalysisTest {
- protected:
-  void SetUp() override {
-    AnalysisTest::SetUp();
-    module_.loop = &loop_;
-    module_.view = &view_;
-    app::State().instance.store(&module_);
-  }
-  void RunFromWorker() {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-      RunAnalysisDialog();
-      done = true;
-      loop_.Post([] {});
-    });
-    loop_.RunUntil([&] { return done.load(); });
-    worker.join();
-  }
-
-  win::QueueLoop loop_;
-  HookView view_;
-  win::Module module_;
-};
-
-TEST_F(AnalysisDialogTest, RunsUntilTheAnalysisEndsAndLeavesTheBarAtTheLastItem) {
-  for (const char* name : {"a", "b", "c", "d"}) WriteFile(dir_.path() / name, 1);
-  app::State().selection = {Device("a"), Device("b"), Device("c"), Device("d")};
-  win::Hwnd seen;
-  view_.opened = [&](const win::Hwnd& dialog) { seen = dialog; };
-  RunFromWorker();
-  ASSERT_TRUE(seen);
-  EXPECT_EQ(win::GetWindowText(seen), L"Wait...");
-  EXPECT_EQ(win::GetProgressPos(seen, ids::kIdcAnalysisProgress), 3);
-  EXPECT_EQ(app::State().sendList.size(), 4u);
-  EXPECT_FALSE(app::State().cancelRequested.load());
-}
-
-TEST_F(AnalysisDialogTest, CancelInTheMiddleStopsAtTheNextItemBeforeTheRunReturns) {
+TEST_F(AnalysisTest, PlanSendStopsBeforeTheNextEntryOnceStopIsRequested) {
   std::vector<std::string> selection;
   for (int i = 0; i < 6; ++i) {
     const std::string name = "f" + std::to_string(i);
     WriteFile(dir_.path() / name, 1);
     selection.push_back(Device(name));
   }
-  app::State().selection = selection;
-  // When item 1 has been done the user presses Cancel; the analysis thread waits until the UI
-  // thread has handled it, so the next test of the flag sees it.
-  view_.changed = [&](const win::Hwnd& dialog, int id) {
-    if (id != ids::kIdcAnalysisProgress || win::GetProgressPos(dialog, id) != 1) return;
-    win::PostCommand(dialog, win::IDCANCEL);
-    ASSERT_TRUE(WaitFor([&] { return dialog->Ended(); }));
+  struct Row {
+    const char* name;
+    int stopAfter;  // the entry after which stop comes; -1: before the first
+    std::size_t planned;
   };
-  RunFromWorker();
-  EXPECT_TRUE(app::State().cancelRequested.load());
-  EXPECT_EQ(app::State().sendList.size(), 2u);
+  for (const Row& row :
+       {Row{"stopped before it begins", -1, 0}, Row{"stopped after entry 1", 1, 2}}) {
+    Reset();
+    std::stop_source stop;
+    if (row.stopAfter < 0) stop.request_stop();
+    std::vector<std::size_t> done;
+    PlanSend(selection, plan_, stop.get_token(), [&](std::size_t i) {
+      done.push_back(i);
+      if (static_cast<int>(i) == row.stopAfter) stop.request_stop();
+    });
+    EXPECT_EQ(plan_.sendList.size(), row.planned) << row.name;
+    EXPECT_EQ(plan_.totalBytes, static_cast<std::int64_t>(row.planned)) << row.name;
+    EXPECT_EQ(done.size(), row.planned) << row.name;
+  }
 }
 
 }  // namespace

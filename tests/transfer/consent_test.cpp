@@ -6,22 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "app/settings.h"
 #include "tests/transfer/receiving_server_fixture.h"
 
-using app::InstallOutcomeListener;
-using app::OutcomeListener;
-using app::ReadAskBeforeReceivingSetting;
-using app::TransferSide;
-using app::WriteSetting;
 using transfer::FileHeaderText;
 using transfer::OpeningHeaderText;
 using transfer::SendBytes;
+using transfer::Side;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
@@ -46,87 +40,102 @@ bool WasReset(int s) {
   }
 }
 
-// Hears the ends as the desktop view does, on the connection's thread.
-class HeardEnds final : public OutcomeListener {
- public:
-  void TransferEnded(TransferSide side, const TransferOutcome& outcome) override {
-    std::lock_guard<std::mutex> lock(mutex_);
-    heard_.emplace_back(side, outcome);
-  }
-  std::vector<std::pair<TransferSide, TransferOutcome>> Heard() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return heard_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::vector<std::pair<TransferSide, TransferOutcome>> heard_;
-};
-
 TEST_F(ReceivingServerTest, AskBeforeReceivingStoresOnYesAndResetsOnNoWritingNothing) {
-  HeardEnds ends;
-  InstallOutcomeListener(&ends);
-  WriteSetting(L"AskBeforeReceiving", L"true", 66);
-  ASSERT_TRUE(ReadAskBeforeReceivingSetting());
   struct Row {
     const char* name;
-    int answer;
+    bool answer;
     TransferOutcome outcome;
-    bool stored;
   };
   const Row rows[] = {
-      {"yes", win::IDYES, {TransferEnd::kComplete, TransferReason::kNone}, true},
-      {"no", win::IDNO, {TransferEnd::kFailed, TransferReason::kDeclined}, false},
+      {"yes", true, {TransferEnd::kComplete, TransferReason::kNone}},
+      {"no", false, {TransferEnd::kFailed, TransferReason::kDeclined}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::filesystem::remove_all(store_);
     std::filesystem::create_directory(store_);
-    view_.Answer(row.answer);
-    const std::size_t boxesBefore = Boxes().size();
-    const int finished = seams_.finished.load();
+    events_.Clear();
+    // The answer comes later, from the test, as it comes from the user.
+    events_.SetConsent(true, std::nullopt);
+    const int finished = receiver_->finished();
     const int s = Connect();
     ASSERT_GE(s, 0);
     const std::string stream = OneFile("report.txt", "hello");
     SendBytes(s, stream.data(), stream.size());
+    ASSERT_TRUE(Until([&] { return !events_.questions().empty(); }));
+    const std::vector<transfer::ConsentRequest> asked = events_.questions();
+    ASSERT_EQ(asked.size(), 1u);
+    // The question names the peer and the size: "127.0.0.1 wants to send you 5 B. Accept?"
+    EXPECT_EQ(asked[0].peer, "127.0.0.1");
+    EXPECT_EQ(asked[0].total, 5);
+    // Nothing is stored while the question waits.
+    EXPECT_TRUE(Tree(store_).empty());
+    const transfer::ConsentReply reply = events_.TakeConsentReply();
+    ASSERT_TRUE(reply);
     // The sender keeps its end open: what it sees next is the receiver's doing.
-    if (row.answer == win::IDYES) shutdown(s, SHUT_WR);
-    ASSERT_TRUE(Until([&] { return seams_.finished.load() > finished; }));
+    if (row.answer) shutdown(s, SHUT_WR);
+    reply(row.answer);
+    ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
     EXPECT_EQ(LastOutcome(), row.outcome);
-    ASSERT_FALSE(ends.Heard().empty());
-    EXPECT_EQ(ends.Heard().back().first, TransferSide::kReceive);
-    EXPECT_EQ(ends.Heard().back().second, row.outcome);
-    if (row.answer == win::IDNO) {
+    ASSERT_EQ(events_.ended(), 1u);
+    EXPECT_EQ(events_.lastEnd().side, Side::kReceive);
+    EXPECT_EQ(events_.lastEnd().peer, "127.0.0.1");
+    EXPECT_EQ(events_.lastEnd().outcome, row.outcome);
+    if (!row.answer) {
       EXPECT_TRUE(WasReset(s));
     }
     close(s);
 
-    const std::vector<win::ShownBox> boxes = Boxes();
-    ASSERT_EQ(boxes.size(), boxesBefore + 1);
-    EXPECT_EQ(boxes.back().text, L"127.0.0.1 wants to send you 5 B. Accept?");
-    EXPECT_TRUE(boxes.back().flags & win::MB_YESNO);
-    if (row.stored) {
+    if (row.answer) {
       EXPECT_EQ(ReadFile(store_ / "report.txt"), "hello");
+      EXPECT_EQ(Status(), "Receiving complete.");
     } else {
       EXPECT_TRUE(Tree(store_).empty());
-      EXPECT_EQ(Text(ids::kIdcStatus), L"Transfer not accepted.");
+      EXPECT_EQ(Status(), "Transfer not accepted.");
     }
+    EXPECT_TRUE(Errors().empty());
     EXPECT_TRUE(Idle());
   }
-  InstallOutcomeListener(nullptr);
 }
 
-TEST_F(ReceivingServerTest, WithoutTheSettingNothingIsAsked) {
-  for (const wchar_t* value : {L"", L"false", L"0", L"maybe"}) {
-    SCOPED_TRACE(testing::Message() << "value \"" << std::string(value, value + wcslen(value)) << "\"");
-    WriteSetting(L"AskBeforeReceiving", value, 66);
-    EXPECT_FALSE(ReadAskBeforeReceivingSetting());
+TEST_F(ReceivingServerTest, AnAnswerAtOnceAndALateOneAfterTheEndChangeNothingMore) {
+  // A view that answers at once, from inside the question, stores as a later yes does.
+  events_.SetConsent(true, true);
+  Deliver(OneFile("at-once.txt", "now"));
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+  EXPECT_EQ(ReadFile(store_ / "at-once.txt"), "now");
+
+  // A question still open when the receiver is stopped ends the connection as stopped; the
+  // answer that comes after that stores nothing.
+  events_.SetConsent(true, std::nullopt);
+  const int finished = receiver_->finished();
+  const int s = Connect();
+  ASSERT_GE(s, 0);
+  const std::string stream = OneFile("late.txt", "late");
+  SendBytes(s, stream.data(), stream.size());
+  shutdown(s, SHUT_WR);
+  ASSERT_TRUE(Until([&] { return events_.questions().size() == 2; }));
+  const transfer::ConsentReply reply = events_.TakeConsentReply();
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(receiver_->StopReceiving(std::chrono::seconds(10)));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
+  reply(true);
+  close(s);
+  EXPECT_NE(LastOutcome().end, TransferEnd::kComplete);
+  EXPECT_FALSE(std::filesystem::exists(store_ / "late.txt"));
+  EXPECT_EQ(Tree(store_), (std::set<std::string>{"at-once.txt"}));
+}
+
+TEST_F(ReceivingServerTest, WithoutConsentWantedNothingIsAsked) {
+  events_.SetConsent(false, false);
+  for (int round = 0; round < 2; ++round) {
     std::filesystem::remove(store_ / "report.txt");
     Deliver(OneFile("report.txt", "hello"));
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
     EXPECT_EQ(ReadFile(store_ / "report.txt"), "hello");
   }
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(events_.questions().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
-#include "tests/app_state_reset.h"
+#include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receive_over_pair.h"
 #include "tests/transfer/receiving_server_fixture.h"
@@ -22,7 +20,7 @@
 using transfer::DirectoryMessageText;
 using transfer::FileHeaderText;
 using transfer::OpeningHeaderText;
-using transfer::ReceiverSeams;
+using transfer::ReceiverOptions;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
@@ -49,22 +47,24 @@ struct Result {
 class FileWritersTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(temp_.ok()); }
-  void TearDown() override { hptest::ResetAppState(); }
 
   Result Receive(const std::string& stream, int writers, const std::vector<std::string>& folders,
                  std::size_t piece = 9000) {
-    hptest::ResetAppState();
     const fs::path store = temp_.path() / ("store-" + std::to_string(writers));
     fs::remove_all(store);
     fs::create_directory(store);
     for (const std::string& folder : folders) fs::create_directories(store / folder);
-    hptest::ProgressRecord record(store.wstring());
-    app::InstallStatusSink(&record);
-    ReceiverSeams seams;
-    seams.writerThreads = writers;
+    hptest::RecordingEvents events;
+    events.SetStoreRoot(store.string());
+    ReceiverOptions options;
+    options.writerThreads = writers;
     Result result;
-    result.outcome = hptest::ReceiveOverPair(stream, piece, seams);
-    app::InstallStatusSink(nullptr);
+    result.outcome = hptest::ReceiveOverPair(stream, piece, events, options);
+    // The end told is the one returned.
+    EXPECT_EQ(events.ended(), 1u);
+    if (events.ended() == 1) {
+      EXPECT_EQ(events.lastEnd().outcome, result.outcome);
+    }
     result.store = Contents(store);
     return result;
   }

@@ -4,11 +4,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <dirent.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -92,6 +95,41 @@ inline bool ConnectPendingTo(std::uint16_t port) {
     if (remote == wanted && state == "02") return true;
   }
   return false;
+}
+
+// The local port of a socket; 0 when it has none.
+inline std::uint16_t LocalPortOf(int fd) {
+  sockaddr_in address{};
+  socklen_t length = sizeof address;
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+      address.sin_family != AF_INET)
+    return 0;
+  return ntohs(address.sin_port);
+}
+
+// A socket of this process connected to 127.0.0.1:peerPort (and bound to `localPort` when that
+// is not 0): how a test finds the socket an engine object keeps to itself. -1 when there is none.
+inline int SocketConnectedTo(std::uint16_t peerPort, std::uint16_t localPort = 0) {
+  DIR* fds = opendir("/proc/self/fd");
+  if (!fds) return -1;
+  int found = -1;
+  while (const dirent* entry = readdir(fds)) {
+    if (entry->d_name[0] == '.') continue;
+    const int fd = std::atoi(entry->d_name);
+    struct stat info {};
+    if (fd == dirfd(fds) || fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) continue;
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
+        peer.sin_family != AF_INET || peer.sin_addr.s_addr != htonl(INADDR_LOOPBACK) ||
+        ntohs(peer.sin_port) != peerPort)
+      continue;
+    if (localPort != 0 && LocalPortOf(fd) != localPort) continue;
+    found = fd;
+    break;
+  }
+  closedir(fds);
+  return found;
 }
 
 // Everything the peer writes until it closes.

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,10 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
-#include "resources/ids.h"
-#include "tests/app_state_reset.h"
+#include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receive_over_pair.h"
 #include "tests/transfer/receiving_server_fixture.h"
@@ -31,7 +30,7 @@
 using transfer::DirectoryMessageText;
 using transfer::FileHeaderText;
 using transfer::OpeningHeaderText;
-using transfer::ReceiverSeams;
+using transfer::ReceiverOptions;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
@@ -75,35 +74,56 @@ class DescriptorFile final : public platform::OutputFile {
   std::string* kept_;
 };
 
-// A file that cannot grow beyond `room` bytes, as a disk that fills up there.
-int FileWithRoomFor(off_t room) {
-  const int fd = memfd_create("room", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-  if (fd < 0 || ftruncate(fd, room) != 0 ||
-      fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK) != 0)
-    return -1;
-  return fd;
-}
+// A disk that fills up at `room` bytes: while it lives, no file of this process grows beyond
+// that size. A write that would pass it writes what fits and the next one fails, as on a full
+// disk, whichever way the bytes come (write or splice). A file sealed against growth is no such
+// disk: some kernels refuse a write that passes the seal whole.
+class FullDiskAt {
+ public:
+  explicit FullDiskAt(off_t room) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    // Passing the limit raises SIGXFSZ, which must not end the test program.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &savedAction_);
+    rlimit limit = saved_;
+    limit.rlim_cur = static_cast<rlim_t>(room);
+    set_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FullDiskAt() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    sigaction(SIGXFSZ, &savedAction_, nullptr);
+  }
+  FullDiskAt(const FullDiskAt&) = delete;
+  FullDiskAt& operator=(const FullDiskAt&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  rlimit saved_{};
+  struct sigaction savedAction_ {};
+  bool set_ = false;
+};
 
 class ReceivingBodiesTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    hptest::ResetAppState();
     ASSERT_TRUE(temp_.ok());
-    app::InstallStatusSink(&record_);
-    seams_.plainBodies = !GetParam();
-  }
-  void TearDown() override {
-    app::InstallStatusSink(nullptr);
-    hptest::ResetAppState();
+    record_.SetStoreRoot(temp_.path().string());
+    options_.plainBodies = !GetParam();
   }
 
   TransferOutcome Receive(const std::string& stream, std::size_t piece = 7000) {
-    return hptest::ReceiveOverPair(stream, piece, seams_);
+    return Receive(stream, piece, record_);
+  }
+  TransferOutcome Receive(const std::string& stream, std::size_t piece,
+                          hptest::RecordingEvents& events) {
+    return hptest::ReceiveOverPair(stream, piece, events, options_);
   }
 
   hptest::TempDir temp_;
-  hptest::ProgressRecord record_{temp_.path().wstring()};
-  ReceiverSeams seams_;
+  hptest::RecordingEvents record_;
+  ReceiverOptions options_;
 };
 
 INSTANTIATE_TEST_SUITE_P(SplicedAndBuffered, ReceivingBodiesTest, ::testing::Bool(),
@@ -141,7 +161,7 @@ TEST_P(ReceivingBodiesTest, BodiesOfEverySizeArriveWholeAndTheStreamStaysInStep)
       std::replace(path.begin(), path.end(), '\\', '/');
       EXPECT_EQ(ReadFile(temp_.path() / (path + f.name)), f.content) << f.name << " " << piece;
     }
-    EXPECT_EQ(record_.status(), L"Receiving complete.");
+    EXPECT_EQ(record_.status(), "Receiving complete.");
     ASSERT_FALSE(record_.progress().empty());
     EXPECT_EQ(record_.progress().back(), 100);
   }
@@ -161,13 +181,14 @@ TEST_P(ReceivingBodiesTest, TheBarMovesAtEveryBlockAsBlocksWouldHaveArrived) {
 }
 
 TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIsDropped) {
-  // The file fills up at a page boundary, so a write by either way stops at the same byte.
+  // The disk fills up at a page boundary, so a write by either way stops at the same byte.
   constexpr off_t kRoom = 77824;
   const std::string body = Pattern(500000, 7);
   std::string kept;
-  seams_.openFile = [&](platform::StoreDirectory& store,
+  options_.openFile = [&](platform::StoreDirectory& store,
                         const std::string& relative) -> std::unique_ptr<platform::OutputFile> {
-    if (relative == "full.bin") return std::make_unique<DescriptorFile>(FileWithRoomFor(kRoom), &kept);
+    if (relative == "full.bin")
+      return std::make_unique<DescriptorFile>(memfd_create("full", MFD_CLOEXEC), &kept);
     return store.CreateFile(relative);
   };
   // While the file arrives the bar counts what reached it: it gets to 100 only when exactly
@@ -178,14 +199,20 @@ TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIs
     int highest;
   };
   for (const Row& row : {Row{kRoom, 100}, Row{kRoom + 1, 99}}) {
-    hptest::ProgressRecord record(temp_.path().wstring());
-    app::InstallStatusSink(&record);
+    hptest::RecordingEvents record;
+    record.SetStoreRoot(temp_.path().string());
     const std::string stream = OpeningHeaderText(row.total) +
                                FileHeaderText(500000, "full.bin", "/") + body +
                                FileHeaderText(4, "ok.txt", "/") + "fine";
-    EXPECT_EQ(Receive(stream),
-              (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
-    EXPECT_EQ(record.status(), L"Some files may not received.");
+    TransferOutcome outcome;
+    {
+      const FullDiskAt disk(kRoom);
+      ASSERT_TRUE(disk.set());
+      outcome = Receive(stream, 7000, record);
+    }
+    EXPECT_EQ(outcome, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
+    EXPECT_EQ(record.status(), "Some files may not received.");
+    EXPECT_EQ(record.failures(), (std::vector<std::string>{"Some files may not received."}));
     const std::vector<int> progress = record.progress();
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(*std::max_element(progress.begin(), progress.end()), row.highest) << row.total;
@@ -193,7 +220,6 @@ TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIs
     EXPECT_EQ(kept, body.substr(0, kRoom));
     // The rest of the failed file was read: the next one arrived whole.
     EXPECT_EQ(ReadFile(temp_.path() / "ok.txt"), "fine");
-    app::InstallStatusSink(&record_);
   }
 }
 
@@ -201,7 +227,7 @@ TEST_P(ReceivingBodiesTest, AFileThatTakesNoSpliceIsWrittenThroughTheBuffer) {
   // A file opened for appending refuses splice (EINVAL) once bytes already wait in the pipe.
   const std::filesystem::path path = temp_.path() / "appended";
   std::string kept;
-  seams_.openFile = [&](platform::StoreDirectory&,
+  options_.openFile = [&](platform::StoreDirectory&,
                         const std::string&) -> std::unique_ptr<platform::OutputFile> {
     return std::make_unique<DescriptorFile>(
         open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600), &kept);

@@ -74,19 +74,25 @@ TEST_F(ReceivingServerTest, NoByteSequenceStopsTheServerOrWritesOutsideTheStore)
     const std::string stream = round % 3 == 0 ? RandomBytes(random) : Mutated(random, GoodStream());
     Deliver(stream);
     ASSERT_FALSE(HasFailure()) << "round " << round;
-    ASSERT_FALSE(app::State().receiving.load()) << "round " << round;
+    ASSERT_FALSE(receiver_->Receiving()) << "round " << round;
+    ASSERT_TRUE(Idle()) << "round " << round;
   }
   for (const std::string& entry : Tree(temp_.path()))
     EXPECT_EQ(entry.rfind("store/", 0), 0u) << entry;
 
   std::filesystem::remove_all(store_);
   std::filesystem::create_directory(store_);
+  events_.Clear();
   Deliver(GoodStream());
   EXPECT_EQ(ReadFile(store_ / "A" / "B" / "f.txt"), "hello");
   EXPECT_EQ(ReadFile(store_ / "g.bin"), Pattern(20480));
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"A/", "A/B/", "A/B/f.txt", "g.bin"}));
   // The ip message at its end clears the report flag: no completion text, the address taken.
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received");
+  EXPECT_EQ(Status(), "Recepient IP received");
+  ASSERT_EQ(events_.offers().size(), 1u);
+  EXPECT_EQ(events_.offers()[0].address, "10.0.0.7");
+  EXPECT_EQ(LastOutcome(), (transfer::TransferOutcome{transfer::TransferEnd::kAddress,
+                                                      transfer::TransferReason::kNone}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The receiving server end to end: real loopback connections, real files in a store directory,
-// the main window's model showing what the user sees.
+// and what the user is told as the receiver's events.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,20 +21,17 @@
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/receiver.h"
 
-using app::SetMainField;
-using app::SetProgress;
-using app::SetStatus;
 using transfer::AddressAnnouncementText;
 using transfer::DirectoryMessageText;
 using transfer::FileHeaderText;
 using transfer::FileNamePart;
 using transfer::OpeningHeaderText;
-using transfer::ReceiverSeams;
+using transfer::Receiver;
+using transfer::ReceiverOptions;
 using transfer::ReplaceAll;
 using transfer::SendBytes;
 using transfer::ServerStart;
 using transfer::ServerStartStep;
-using transfer::ServerThread;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
@@ -86,34 +83,35 @@ TEST_F(ReceivingServerTest, ATransferArrivesByteForByteWhateverTheStorePathEndsW
     const std::filesystem::path store = store_ / row.name;
     std::filesystem::create_directory(store);
     std::ofstream(store / "replaced.txt", std::ios::binary) << "an older and longer content";
-    SetMainField(ids::kIdcStorePath, store.wstring() + std::wstring(row.ending.begin(), row.ending.end()));
-    SetProgress(37);
+    events_.SetStoreRoot(store.string() + row.ending);
+    events_.Clear();
 
     Deliver(TransferStream(directories, files));
 
-    EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.") << row.name;
+    EXPECT_EQ(Status(), "Receiving complete.") << row.name;
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone})) << row.name;
+    // The bar starts at 0 with the connection and ends at 100.
+    ASSERT_FALSE(events_.progress().empty()) << row.name;
+    EXPECT_EQ(events_.progress().front(), 0) << row.name;
     EXPECT_EQ(Progress(), 100) << row.name;
-    EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_FALSE(app::State().receiving.load()) << row.name;
-    EXPECT_EQ(app::State().receiveSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(events_.busy(), (std::vector<bool>{true, false})) << row.name;
+    EXPECT_FALSE(receiver_->Receiving()) << row.name;
     EXPECT_EQ(Tree(store), expected) << row.name;
     for (const SentFile& f : files) {
       const std::string dir = f.directory == "/" ? "" : ReplaceAll("\\", "/", f.directory);
       EXPECT_EQ(ReadFile(store / (dir + f.name)), f.content) << row.name << ": " << f.name;
     }
   }
-  EXPECT_TRUE(Boxes().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(ReceivingServerTest, ATransferOfNothingButEmptyFoldersAndFilesEndsAtOneHundred) {
-  SetProgress(37);
   // The last directory message is cut off by the close: its level is still created.
   Deliver(TransferStream({"Only\\", "Only\\Empty\\"}, {{"zero", "Only\\", ""}}) +
           DirectoryMessageText("Last\\"));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(Status(), "Receiving complete.");
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
-  EXPECT_EQ(Progress(), 100);
+  EXPECT_EQ(events_.progress(), (std::vector<int>{0, 100}));
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"Only/", "Only/Empty/", "Only/zero", "Last/"}));
 }
 
@@ -136,36 +134,36 @@ TEST_F(ReceivingServerTest, ASecondConnectionIsClosedUnreadWhileTheFirstComplete
   SendBytes(second, other.data(), other.size());
   EXPECT_TRUE(ClosedByReceiver(second));
   close(second);
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
-  EXPECT_TRUE(app::State().receiving.load());
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving");
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
+  EXPECT_TRUE(receiver_->Receiving());
+  // The refused connection told nothing but its end: the first one still holds the view.
+  EXPECT_EQ(Status(), "Receiving");
+  EXPECT_EQ(events_.busy(), (std::vector<bool>{true}));
 
   ASSERT_TRUE(SendBytes(first, whole.data() + half, whole.size() - half));
   close(first);
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 2; }));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 2; }));
+  EXPECT_EQ(Status(), "Receiving complete.");
   EXPECT_EQ(ReadFile(store_ / "first.bin"), content);
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"first.bin"}));
   EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kFailed, TransferReason::kBusy}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
 TEST_F(ReceivingServerTest, WithoutAStorePathTheErrorBoxShowsAndNothingIsWritten) {
-  SetMainField(ids::kIdcStorePath, L"");
+  events_.SetStoreRoot("");
   const int s = Connect();
   ASSERT_GE(s, 0);
   const std::string stream = TransferStream({"Made\\"}, {{"a.txt", "/", "text"}});
   SendBytes(s, stream.data(), stream.size());
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
   EXPECT_TRUE(ClosedByReceiver(s));
   close(s);
-  const auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, L"You must set store path first.");
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"You must set store path first."}));
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kFailed, TransferReason::kNoStorePath}));
-  EXPECT_EQ(boxes[0].caption, L"Error!");
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
+  EXPECT_EQ(Status(), "Server running");
+  EXPECT_TRUE(events_.busy().empty());
   EXPECT_TRUE(Tree(store_).empty());
-  EXPECT_FALSE(app::State().receiving.load());
+  EXPECT_FALSE(receiver_->Receiving());
 }
 
 // Points HOME at a directory of its own for as long as it lives.
@@ -219,10 +217,10 @@ TEST_F(ReceivingServerTest, TheDefaultStoreFolderIsMadeWhenTheFirstFileArrives) 
     SCOPED_TRACE(row.name);
     std::filesystem::remove_all(temp_.path() / "home");
     const std::filesystem::path store = row.byDefault ? folder : chosen;
-    SetMainField(ids::kIdcStorePath, store.wstring());
+    events_.SetStoreRoot(store.string());
     Deliver(row.stream);
     EXPECT_EQ(LastOutcome(), row.outcome);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(Errors().empty());
     ASSERT_EQ(std::filesystem::is_directory(store), row.made);
     if (!row.made) continue;
     EXPECT_EQ(Tree(store), row.stored);
@@ -247,18 +245,17 @@ TEST_F(ReceivingServerTest, AnyVersionButThreePointZeroShowsTheOldVersionBox) {
       {"a connection that sends nothing", ""},
   };
   for (const Row& row : rows) {
-    const size_t before = Boxes().size();
-    SetStatus(L"Server running");
+    events_.Clear();
     const std::string stream = row.opening.empty()
                                    ? std::string()
                                    : row.opening + DirectoryMessageText("Made\\") +
                                          FileHeaderText(4, "a.txt", "/") + "text";
     Deliver(stream);
-    const auto boxes = Boxes();
-    ASSERT_EQ(boxes.size(), before + 1) << row.name;
-    EXPECT_EQ(boxes.back().text, L"Sender using old version of program. It must be updated.")
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Sender using old version of program. It must be updated."}))
         << row.name;
-    EXPECT_EQ(Text(ids::kIdcStatus), L"") << row.name;
+    // The status line is emptied under the error.
+    EXPECT_EQ(events_.statuses(), (std::vector<std::string>{"Receiving", ""})) << row.name;
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kFailed, TransferReason::kOldVersion})) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
     EXPECT_TRUE(Tree(store_).empty()) << row.name;
@@ -294,7 +291,8 @@ TEST_F(ReceivingServerTest, NamesThatLeadOutOfTheStoreWriteNothingThereAndTheTra
   EXPECT_EQ(ReadFile(store_ / "good.txt"), "the transfer went on");
   EXPECT_FALSE(std::filesystem::exists("/abs"));
   // The refused files' data were not counted.
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(Status(), "Some files may not received.");
+  EXPECT_EQ(events_.failures(), (std::vector<std::string>{"Some files may not received."}));
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
 }
 
@@ -306,7 +304,7 @@ TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialF
   EXPECT_EQ(ReadFile(store_ / "cut.bin"), "the earlier complete copy");
   EXPECT_EQ(ReadFile(store_ / "cut.bin.part"), content.substr(0, 30000));
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"cut.bin", "cut.bin.part"}));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(Status(), "Some files may not received.");
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_EQ(Progress(), 60);
   EXPECT_TRUE(Idle());
@@ -320,73 +318,89 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
   ASSERT_TRUE(Until([&] { return hptest::ArrivingSize(store_, "stopped.bin") == 20480; }));
   EXPECT_FALSE(Idle());
+  EXPECT_TRUE(receiver_->Receiving());
 
-  Command(ids::kIdcStop);
+  receiver_->StopTransfer();
   // The sender still holds its connection open: only Stop ends the receive.
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
+  // The view says "Canceled." itself; the receiver adds no end of its own.
+  EXPECT_EQ(hptest::Steps(events_), (std::vector<std::string>{"Server starting", "Server running",
+                                                       "Receiving"}));
+  EXPECT_TRUE(events_.failures().empty());
   EXPECT_TRUE(Idle());
-  EXPECT_FALSE(app::State().receiving.load());
+  EXPECT_FALSE(receiver_->Receiving());
+  // Stopping with nothing received any more changes nothing.
+  receiver_->StopTransfer();
+  EXPECT_TRUE(receiver_->StopReceiving(std::chrono::milliseconds(0)));
   // What arrived is kept beside the name, which it never took.
   EXPECT_EQ(ReadFile(store_ / "stopped.bin.part"), Pattern(20480));
   EXPECT_FALSE(std::filesystem::exists(store_ / "stopped.bin"));
   close(s);
 
   Deliver(TransferStream({}, {{"next.txt", "/", "after the stop"}}));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Receiving complete.");
+  EXPECT_EQ(Status(), "Receiving complete.");
   EXPECT_EQ(ReadFile(store_ / "next.txt"), "after the stop");
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"stopped.bin.part", "next.txt"}));
   EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
-TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
+TEST_F(ReceivingServerTest, AnnouncementsOfferTheirAddressAsTheRecipient) {
+  // The view fills an empty recipient field with an offer, and replaces a filled one only when
+  // the offer asks to (Flags:1).
   struct Row {
     const char* name;
-    std::wstring before;
     bool replace;
     std::string address;
-    std::wstring after;
+    bool offered;
   };
   const Row rows[] = {
-      {"Flags:0 fills an empty field", L"", false, "10.0.0.7", L"10.0.0.7"},
-      {"Flags:0 leaves a filled field", L"192.168.1.9", false, "10.0.0.7", L"192.168.1.9"},
-      {"Flags:1 replaces a filled field", L"192.168.1.9", true, "10.0.0.7", L"10.0.0.7"},
-      {"Flags:1 fills an empty field", L"", true, "192.168.100.200", L"192.168.100.200"},
-      {"an empty address leaves an empty field", L"", true, "", L""},
-      {"an empty address leaves a filled field", L"1.2.3.4", true, "", L"1.2.3.4"},
+      {"Flags:0 offers to fill", false, "10.0.0.7", true},
+      {"Flags:1 offers to replace", true, "192.168.100.200", true},
+      {"an empty address offers nothing", true, "", false},
+      {"six characters are no address", false, "1.2.34", false},
+      {"seven are", false, "1.2.3.4", true},
   };
+  std::vector<std::string> announced;
   for (const Row& row : rows) {
-    SetMainField(ids::kIdcRecipientIp, row.before);
-    SetStatus(L"Server running");
-    SetProgress(50);
+    events_.Clear();
     Deliver(AddressAnnouncementText(row.address, row.replace));
-    EXPECT_EQ(Text(ids::kIdcRecipientIp), row.after) << row.name;
+    const std::vector<hptest::RecordingEvents::Offer> offers = events_.offers();
+    ASSERT_EQ(offers.size(), row.offered ? 1u : 0u) << row.name;
+    if (row.offered) {
+      EXPECT_EQ(offers[0].address, row.address) << row.name;
+      EXPECT_EQ(offers[0].replace, row.replace) << row.name;
+      announced.push_back(row.address);
+    }
+    // Every address announced joins the peers heard, also one the view does not take.
+    EXPECT_EQ(events_.announced(),
+              row.offered ? std::vector<std::string>{row.address} : std::vector<std::string>{})
+        << row.name;
     // No completion text follows an announcement; like every connection it set the bar to 0.
-    EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received") << row.name;
+    EXPECT_EQ(Status(), "Recepient IP received") << row.name;
     EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kAddress, TransferReason::kNone})) << row.name;
-    EXPECT_EQ(Progress(), 0) << row.name;
+    EXPECT_EQ(events_.progress(), (std::vector<int>{0})) << row.name;
     EXPECT_TRUE(Idle()) << row.name;
   }
-  EXPECT_TRUE(Boxes().empty());
-  // Every address announced joins the peers heard, also one that left the field as it was.
-  std::vector<std::wstring> heard;
-  for (const win::EditChoice& c : win::EditChoices(dialog_, ids::kIdcRecipientIp))
-    heard.push_back(c.value);
-  EXPECT_EQ(heard, (std::vector<std::wstring>{L"192.168.100.200", L"10.0.0.7"}));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(announced.size(), 3u);
 }
 
 TEST_F(ReceivingServerTest, AnIpMessageOfAnySizeKeepsTheReaderInStep) {
   const std::string body = "10.1.2.3" + std::string(99992, 'x');
   Deliver("Version:3.0\nTotal:4\n\nType:ip\nSize:100000\nFlags:1\n\n" + body +
           FileHeaderText(4, "after.txt", "/") + "data");
-  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.1.2.3xxxxxxx");
+  ASSERT_EQ(events_.offers().size(), 1u);
+  // The view keeps what the recipient field holds of it.
+  EXPECT_EQ(events_.offers()[0].address.substr(0, 15), "10.1.2.3xxxxxxx");
+  EXPECT_TRUE(events_.offers()[0].replace);
   EXPECT_EQ(ReadFile(store_ / "after.txt"), "data");
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Recepient IP received");
+  EXPECT_EQ(Status(), "Recepient IP received");
 
   // A body that the close cuts short is no address.
-  SetMainField(ids::kIdcRecipientIp, L"");
+  events_.Clear();
   Deliver("Version:3.0\n\nType:ip\nSize:99999999999\nFlags:1\n\n10.0.0.1");
-  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"");
+  EXPECT_TRUE(events_.offers().empty());
+  EXPECT_TRUE(events_.announced().empty());
 }
 
 // A disk that is full: every write to the file named "full.bin" fails, as writes to /dev/full do.
@@ -410,8 +424,8 @@ class ReceivingOnAFullDiskTest : public ReceivingServerTest {
     int fd_;
   };
 
-  void ConfigureSeams(ReceiverSeams& seams) override {
-    seams.openFile = [](platform::StoreDirectory& store,
+  void ConfigureOptions(ReceiverOptions& options) override {
+    options.openFile = [](platform::StoreDirectory& store,
                         const std::string& path) -> std::unique_ptr<platform::OutputFile> {
       if (FileNamePart(platform::NativeToDevicePath(path)) == "full.bin")
         return std::make_unique<DevFull>();
@@ -422,7 +436,7 @@ class ReceivingOnAFullDiskTest : public ReceivingServerTest {
 
 TEST_F(ReceivingOnAFullDiskTest, AFailedWriteIsNotCountedAsReceived) {
   Deliver(TransferStream({}, {{"full.bin", "/", Pattern(50000)}, {"ok.txt", "/", "fine"}}));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(Status(), "Some files may not received.");
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   // The failed file's data were still read: the next file arrived whole.
   EXPECT_EQ(ReadFile(store_ / "ok.txt"), "fine");
@@ -459,8 +473,8 @@ class ReceivingWithAHeldWriteTest : public ReceivingServerTest {
     Gate& gate_;
   };
 
-  void ConfigureSeams(ReceiverSeams& seams) override {
-    seams.openFile = [this](platform::StoreDirectory&,
+  void ConfigureOptions(ReceiverOptions& options) override {
+    options.openFile = [this](platform::StoreDirectory&,
                             const std::string&) -> std::unique_ptr<platform::OutputFile> {
       return std::make_unique<GatedFile>(gate_);
     };
@@ -491,34 +505,16 @@ TEST_F(ReceivingWithAHeldWriteTest, NothingIsReadAfterStopEvenWhatTheConnectionS
   ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
   ASSERT_TRUE(Until([&] { return Reached(); }));
 
-  Command(ids::kIdcStop);
+  receiver_->StopTransfer();
   Release();
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
   EXPECT_EQ(Writes(), 1);
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Canceled.");
+  EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}));
   EXPECT_TRUE(Idle());
   close(s);
 }
 
-// A front end that tells each connection's peer and outcome.
-class ReceivingWithPeersTest : public ReceivingServerTest {
- protected:
-  void ConfigureSeams(ReceiverSeams& seams) override {
-    seams.peerEnded = [this](const std::string& peer, const TransferOutcome& outcome) {
-      std::lock_guard<std::mutex> lock(peersMutex_);
-      peers_.emplace_back(peer, outcome);
-    };
-  }
-  std::vector<std::pair<std::string, TransferOutcome>> Peers() {
-    std::lock_guard<std::mutex> lock(peersMutex_);
-    return peers_;
-  }
-
-  std::mutex peersMutex_;
-  std::vector<std::pair<std::string, TransferOutcome>> peers_;
-};
-
-TEST_F(ReceivingWithPeersTest, EachConnectionsPeerAddressComesWithItsOutcome) {
+TEST_F(ReceivingServerTest, EachConnectionsPeerAddressComesWithItsOutcome) {
   Deliver(TransferStream({}, {{"a.txt", "/", "abc"}}));
   Deliver(OpeningHeaderText(10) + FileHeaderText(10, "cut.txt", "/") + "12345");
   Deliver(AddressAnnouncementText("10.0.0.7", false));
@@ -527,31 +523,30 @@ TEST_F(ReceivingWithPeersTest, EachConnectionsPeerAddressComesWithItsOutcome) {
       {"127.0.0.1", {TransferEnd::kPartial, TransferReason::kConnectionLost}},
       {"127.0.0.1", {TransferEnd::kAddress, TransferReason::kNone}},
   };
-  EXPECT_EQ(Peers(), expected);
+  std::vector<std::pair<std::string, TransferOutcome>> ends;
+  for (const hptest::RecordingEvents::End& end : events_.ends()) {
+    EXPECT_EQ(end.side, transfer::Side::kReceive);
+    ends.emplace_back(end.peer, end.outcome);
+  }
+  EXPECT_EQ(ends, expected);
 }
 
 TEST_F(ReceivingServerTest, AServerThatCannotBindSaysSoAndReportsNotListening) {
-  std::atomic<bool> done{false};
-  ServerStart settledWith, returned;
-  int threadResult = 0;
-  std::thread second([&] {
-    ReceiverSeams seams;
-    returned = RunServer(seams_.port.load(), &seams,
-                         [&](const ServerStart& start) { settledWith = start; });
-    threadResult = ServerThread(seams_.port.load());
-    done = true;
-  });
-  ASSERT_TRUE(Until([&] { return done.load(); }));
-  second.join();
-  EXPECT_FALSE(returned.listening);
-  EXPECT_EQ(returned.failed, ServerStartStep::kBind);
-  EXPECT_EQ(returned.error, EADDRINUSE);
-  EXPECT_FALSE(settledWith.listening);
-  EXPECT_EQ(settledWith.failed, ServerStartStep::kBind);
-  EXPECT_EQ(threadResult, -1);
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Cannot start server");
-  const auto boxes = Boxes();
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0].text,
-            L"Error bind " + std::to_wstring(EADDRINUSE) + L" (Address already in use)\n");
+  hptest::RecordingEvents events;
+  ReceiverOptions options;
+  options.port = receiver_->port();
+  Receiver second(events, options);
+  const ServerStart start = second.Start();
+  EXPECT_FALSE(start.listening);
+  EXPECT_EQ(start.failed, ServerStartStep::kBind);
+  EXPECT_EQ(start.error, EADDRINUSE);
+  EXPECT_EQ(second.port(), 0);
+  EXPECT_EQ(events.statuses(), (std::vector<std::string>{"Server starting", "Cannot start server"}));
+  EXPECT_EQ(events.failures(), (std::vector<std::string>{"Cannot start server"}));
+  EXPECT_EQ(events.errors(), (std::vector<std::string>{"Error bind " + std::to_string(EADDRINUSE) +
+                                                       " (Address already in use)\n"}));
+  // A receiver that never listened closes as well; the first one goes on taking transfers.
+  second.Close();
+  Deliver(TransferStream({}, {{"still.txt", "/", "served"}}));
+  EXPECT_EQ(ReadFile(store_ / "still.txt"), "served");
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The sending thread against a test peer on loopback: a main window on a headless UI thread
-// whose status texts are recorded, files in a temporary directory, and a peer that accepts one
-// connection and reads it as the test asks.
+// A send against a test peer on loopback: its events recorded, files in a temporary directory,
+// and a peer that accepts one connection and reads it as the test asks.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -11,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/paths.h"
-#include "tests/app/main_window_fixture.h"
+#include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
 #include "tests/transfer/receive_all.h"
@@ -27,48 +27,6 @@
 #include "transfer/sender.h"
 
 namespace hptest {
-
-// Records every status text of the main window, and lets a test act when the status or the
-// progress bar changes (on the thread that changed it) or when a dialog opens (on the UI thread).
-class StatusView : public win::RecordingView {
- public:
-  std::function<void(const std::wstring&)> onStatus;
-  std::function<void(int)> onProgress;
-  std::function<void(const win::Hwnd&)> onOpened;
-  win::Hwnd main;
-
-  void Opened(const win::Hwnd& dialog) override {
-    if (onOpened) onOpened(dialog);
-  }
-  void Changed(const win::Hwnd& dialog, int id) override {
-    if (dialog != main) return;
-    if (id == ids::kIdcStatus) {
-      const std::wstring text = win::GetDlgItemText(dialog, id, 200);
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        statuses_.push_back(text);
-      }
-      if (onStatus) onStatus(text);
-    } else if (id == ids::kIdcProgress && onProgress) {
-      onProgress(win::GetProgressPos(dialog, id));
-    }
-  }
-  std::vector<std::wstring> Statuses() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return statuses_;
-  }
-  // The statuses without the speed texts, whose number depends on how long a send takes.
-  std::vector<std::wstring> Steps() const {
-    std::vector<std::wstring> steps;
-    for (const std::wstring& s : Statuses())
-      if (s.rfind(L"Sending (", 0) != 0) steps.push_back(s);
-    return steps;
-  }
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<std::wstring> statuses_;
-};
 
 // Accepts one connection on a port of its own and reads it.
 class TestPeer {
@@ -149,34 +107,24 @@ class TestPeer {
   ReceivedStream stream_;
 };
 
-// Runs the sending thread's work (SendTransfer(port)) on a worker while the calling thread
-// serves as the UI thread of `loop`; `during` runs on the UI thread each time round until it
-// returns true (then no more). Returns the thread routine's result; the outcome goes to
-// `*outcome` when that is given.
-inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
-                            const std::function<bool()>& during = {},
-                            transfer::TransferOutcome* outcome = nullptr,
-                            const transfer::TransferTimeouts& timeouts = {}) {
-  std::atomic<bool> done{false};
-  int result = 99;
-  std::thread worker([&] {
-    const transfer::TransferOutcome o = transfer::SendTransfer(port, timeouts);
-    if (outcome) *outcome = o;
-    result = transfer::SendingThreadResult(o);
-    done = true;
-  });
+// Runs `send` on its own thread while `during` runs on the calling thread each time round until
+// it returns true (then no more). A send that has not ended after two minutes is stopped.
+// Returns the thread routine's result, SendingThreadResult of the outcome.
+inline int RunSend(transfer::Send& send, const std::function<bool()>& during = {}) {
+  send.Start();
   bool acted = !during;
   const bool ended = WaitFor(
       [&] {
-        loop.RunPending();
         if (!acted) acted = during();
-        return done.load();
+        return !send.Running();
       },
       std::chrono::seconds(120));
-  if (!ended) app::State().transferSocket.Interrupt();
-  worker.join();
-  EXPECT_TRUE(ended) << "the sending thread did not end";
-  return result;
+  if (!ended) send.Stop();
+  EXPECT_TRUE(send.WaitForEnd(std::chrono::seconds(60)));
+  EXPECT_TRUE(ended) << "the send did not end";
+  const std::optional<transfer::TransferOutcome> outcome = send.outcome();
+  EXPECT_TRUE(outcome.has_value());
+  return outcome ? transfer::SendingThreadResult(*outcome) : 99;
 }
 
 // Files and folders to send, in a temporary directory, and the selection made of them.
@@ -194,51 +142,28 @@ class SourceTree {
   void Folder(const std::string& relative) const {
     std::filesystem::create_directories(Native(relative));
   }
-  void Select(const std::vector<std::string>& relatives) const {
-    for (const std::string& r : relatives) app::State().selection.push_back(Device(r));
+  // The selection of the next send: these entries after those already chosen.
+  void Select(const std::vector<std::string>& relatives) {
+    for (const std::string& r : relatives) selection_.push_back(Device(r));
   }
+  // A path chosen as it is, not below the temporary directory.
+  void SelectPath(const std::string& device) { selection_.push_back(device); }
+  void ClearSelection() { selection_.clear(); }
+  const std::vector<std::string>& selection() const { return selection_; }
 
  private:
   TempDir dir_;
+  std::vector<std::string> selection_;
 };
 
-inline void ResetSendState() {
-  app::AppState& s = app::State();
-  s.sendList.clear();
-  s.directoryList.clear();
-  s.skippedList.clear();
-  s.totalBytes = 0;
-  s.selection.clear();
-  s.cancelRequested = false;
-  s.plainFileBodies = false;
-}
-
-// Makes `view` the view of the main window's module, recording its status texts.
-inline void WatchMainWindow(win::Module& module, const win::Hwnd& main, StatusView& view) {
-  view.main = main;
-  module.view = &view;
-  main->SetOpen(true);
-}
-
-inline std::vector<std::wstring> BoxTexts(const StatusView& view) {
-  std::vector<std::wstring> texts;
-  for (const win::ShownBox& box : view.Boxes()) texts.push_back(box.text);
-  return texts;
-}
-
-class SendTest : public MainWindowTest {
+class SendTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(src_.ok());
-    ResetSendState();
-    WatchMainWindow(module_, dialog_, statusView_);
-    win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"127.0.0.1");
-  }
+  void SetUp() override { ASSERT_TRUE(src_.ok()); }
   void TearDown() override {
-    app::State().transferSocket.Interrupt();
-    ResetSendState();
-    MainWindowTest::TearDown();
+    if (send_) {
+      send_->Stop();
+      send_.reset();
+    }
   }
 
   std::filesystem::path Native(const std::string& relative) const { return src_.Native(relative); }
@@ -246,20 +171,52 @@ class SendTest : public MainWindowTest {
     src_.Write(relative, content);
   }
   void Folder(const std::string& relative) const { src_.Folder(relative); }
-  void Select(const std::vector<std::string>& relatives) const { src_.Select(relatives); }
-  // The thread routine's result; the outcome is then in outcome_.
+  void Select(const std::vector<std::string>& relatives) { src_.Select(relatives); }
+  // A fresh selection and a fresh record for the next row of a table.
+  void Reset() {
+    src_.ClearSelection();
+    events_.Clear();
+    send_.reset();
+  }
+
+  // The request a send of the selection to 127.0.0.1:port makes.
+  transfer::SendRequest Request(std::uint16_t port,
+                                const transfer::TransferTimeouts& timeouts = {}) const {
+    transfer::SendRequest request;
+    request.selection = src_.selection();
+    request.address = address_;
+    request.port = port;
+    request.timeouts = timeouts;
+    request.plainFileBodies = plainBodies_;
+    return request;
+  }
+  // Sends the selection; the thread routine's result. The send stays in send_ (its plan and
+  // tally) and its outcome in outcome_.
   int RunSend(std::uint16_t port, const std::function<bool()>& during = {},
               const transfer::TransferTimeouts& timeouts = {}) {
-    return RunSendingThread(loop_, port, during, &outcome_, timeouts);
+    send_ = std::make_unique<transfer::Send>(events_, Request(port, timeouts));
+    const int result = hptest::RunSend(*send_, during);
+    outcome_ = send_->outcome().value_or(outcome_);
+    // The end told is the one the send came to.
+    EXPECT_FALSE(events_.ends().empty());
+    if (!events_.ends().empty()) {
+      EXPECT_EQ(events_.lastEnd().side, transfer::Side::kSend);
+      EXPECT_EQ(events_.lastEnd().peer, address_);
+      EXPECT_EQ(events_.lastEnd().outcome, outcome_);
+    }
+    return result;
   }
-  bool Idle() const {
-    return win::IsDlgItemEnabled(dialog_, ids::kIdcSend) &&
-           !win::IsDlgItemEnabled(dialog_, ids::kIdcStop);
-  }
-  std::vector<std::wstring> BoxTexts() const { return hptest::BoxTexts(statusView_); }
+  const transfer::SendPlan& plan() const { return send_->plan(); }
+  // The view is idle again: every Busy(true) was followed by Busy(false).
+  bool Idle() const { return hptest::Idle(events_); }
+  std::vector<std::string> Errors() const { return events_.errors(); }
+  std::string Status() const { return events_.status(); }
 
   SourceTree src_;
-  StatusView statusView_;
+  HookedEvents events_;
+  std::string address_ = "127.0.0.1";
+  bool plainBodies_ = false;
+  std::unique_ptr<transfer::Send> send_;
   transfer::TransferOutcome outcome_{transfer::TransferEnd::kAddress,
                                      transfer::TransferReason::kNone};  // none yet
 };

@@ -1,18 +1,21 @@
 // The sending engine and the receiving server of the same build, on loopback in one process:
-// both report through the one main window, so its status line shows both ends.
+// both tell the one listener, as both ends tell the one view of the program.
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "tests/transfer/send_fixture.h"
 
-using app::SetMainField;
-
 namespace {
 
 using hptest::Pattern;
 using hptest::ReadFile;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
 namespace fs = std::filesystem;
 
 class SendReceiveTest : public ReceivingServerTest {
@@ -20,27 +23,35 @@ class SendReceiveTest : public ReceivingServerTest {
   void SetUp() override {
     ReceivingServerTest::SetUp();
     ASSERT_TRUE(src_.ok());
-    hptest::ResetSendState();
-    hptest::WatchMainWindow(module_, dialog_, statusView_);
-    SetMainField(ids::kIdcRecipientIp, L"127.0.0.1");
   }
   void TearDown() override {
+    if (send_) send_->Stop();
+    send_.reset();
     ReceivingServerTest::TearDown();
-    hptest::ResetSendState();
   }
+  // Sends the selection to the receiver; the thread routine's result.
   int RunSend(const std::function<bool()>& during = {}) {
-    return hptest::RunSendingThread(loop_, seams_.port.load(), during);
+    transfer::SendRequest request;
+    request.selection = src_.selection();
+    request.address = "127.0.0.1";
+    request.port = receiver_->port();
+    send_ = std::make_unique<transfer::Send>(events_, request);
+    return hptest::RunSend(*send_, during);
   }
   bool ReceiverDone() {
-    return Until([&] { return seams_.accepted.load() == 1 && seams_.finished.load() == 1; });
+    return Until([&] { return receiver_->accepted() == 1 && receiver_->finished() == 1; });
   }
-  std::size_t Count(const std::wstring& status) const {
-    const auto all = statusView_.Statuses();
-    return static_cast<std::size_t>(std::count(all.begin(), all.end(), status));
+  std::size_t Count(const std::string& status) const { return events_.Count(status); }
+  // The end each side told.
+  std::optional<TransferOutcome> EndOf(transfer::Side side) const {
+    std::optional<TransferOutcome> outcome;
+    for (const hptest::RecordingEvents::End& end : events_.ends())
+      if (end.side == side) outcome = end.outcome;
+    return outcome;
   }
 
   hptest::SourceTree src_;
-  hptest::StatusView statusView_;
+  std::unique_ptr<transfer::Send> send_;
 };
 
 TEST_F(SendReceiveTest, ATreeArrivesByteForByteInTheRightFolders) {
@@ -70,34 +81,42 @@ TEST_F(SendReceiveTest, ATreeArrivesByteForByteInTheRightFolders) {
                                    "Photos/" + utf8 + "/inner"}));
   for (const auto& [path, content] : files)
     EXPECT_TRUE(ReadFile(store_ / path) == content) << path;
-  EXPECT_EQ(Count(L"Transfer complete."), 1u);
-  EXPECT_EQ(Count(L"Receiving complete."), 1u);
-  EXPECT_EQ(Count(L"Some files may not sent."), 0u);
-  EXPECT_EQ(Count(L"Some files may not received."), 0u);
-  EXPECT_TRUE(hptest::BoxTexts(statusView_).empty());
+  EXPECT_EQ(Count("Transfer complete."), 1u);
+  EXPECT_EQ(Count("Receiving complete."), 1u);
+  EXPECT_EQ(Count("Some files may not sent."), 0u);
+  EXPECT_EQ(Count("Some files may not received."), 0u);
+  EXPECT_EQ(EndOf(transfer::Side::kSend),
+            (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+  EXPECT_EQ(EndOf(transfer::Side::kReceive),
+            (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+  EXPECT_TRUE(Errors().empty());
   EXPECT_TRUE(Idle());
 }
 
 TEST_F(SendReceiveTest, StopDuringTheSendEndsBothEndsWithoutCompletionTexts) {
   src_.Write("big", std::string(64u << 20, 'b'));
   src_.Select({"big"});
-  // Once the first block is out and the receiver has begun (its start clears the cancel flag),
-  // the user presses Stop; the sending thread goes on only after the UI thread has handled it.
-  // Both ends move the bar, each on its own thread; the first to do so acts.
+  // Once data have moved the bar and the receiver has begun, the user presses Stop, which stops
+  // the send and the receive. Both ends move the bar, each on its own thread; the first to move
+  // it past 0 acts.
   std::atomic<bool> stopped{false};
-  statusView_.onProgress = [&](int) {
-    if (stopped.exchange(true)) return;
-    EXPECT_TRUE(WaitFor([] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
-    win::PostCommand(dialog_, ids::kIdcStop);
-    EXPECT_TRUE(WaitFor([] { return app::State().cancelRequested.load(); }));
-  };
+  events_.OnProgress([&](int percent) {
+    if (percent == 0 || stopped.exchange(true)) return;
+    EXPECT_TRUE(WaitFor([&] { return receiver_->Receiving(); }));
+    send_->Stop();
+    receiver_->StopTransfer();
+  });
   EXPECT_EQ(RunSend(), 0);
   ASSERT_TRUE(ReceiverDone());
+  events_.OnProgress(nullptr);
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(Count(L"Canceled."), 1u);
-  EXPECT_EQ(Count(L"Transfer complete."), 0u);
-  EXPECT_EQ(Count(L"Some files may not sent."), 0u);
-  EXPECT_EQ(Count(L"Receiving complete."), 0u);
+  EXPECT_EQ(EndOf(transfer::Side::kSend),
+            (TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}));
+  ASSERT_TRUE(EndOf(transfer::Side::kReceive).has_value());
+  EXPECT_NE(EndOf(transfer::Side::kReceive)->end, TransferEnd::kComplete);
+  EXPECT_EQ(Count("Transfer complete."), 0u);
+  EXPECT_EQ(Count("Some files may not sent."), 0u);
+  EXPECT_EQ(Count("Receiving complete."), 0u);
   std::error_code missing;  // the receiver may not have got as far as creating the file
   const auto stored = fs::file_size(store_ / "big", missing);
   EXPECT_TRUE(missing || stored < (64u << 20));
@@ -109,25 +128,28 @@ TEST_F(SendReceiveTest, AReceiverThatGoesAwayInTheMiddleGivesSomeFilesMayNotSent
   src_.Write("later", "later");
   src_.Select({"big", "later"});
   // The receiving end's connection is cut off mid-file, as when the receiving computer leaves.
-  // Both ends write the one status line here; the view reads it when told of a change, so two
-  // final texts written at once could be read as one twice. The sender therefore goes on only
-  // once the receiver has ended: the cut happens on the sending thread, known from
-  // "Connecting...", which only it shows and while no receive runs yet.
+  // The cut happens on the sending thread, known from "Connecting...", which only it tells, and
+  // the send goes on only once the receiver has ended.
   std::atomic<std::thread::id> sender{};
-  statusView_.onStatus = [&](const std::wstring& text) {
-    if (text == L"Connecting...") sender = std::this_thread::get_id();
-  };
+  events_.OnStatus([&](const std::string& text) {
+    if (text == "Connecting...") sender = std::this_thread::get_id();
+  });
   std::atomic<bool> cut{false};
-  statusView_.onProgress = [&](int) {
-    if (std::this_thread::get_id() != sender.load() || cut.exchange(true)) return;
-    EXPECT_TRUE(WaitFor([] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
-    app::State().receiveSocket.Interrupt();
-    EXPECT_TRUE(WaitFor([&] { return seams_.finished.load() == 1; }));
-  };
+  events_.OnProgress([&](int percent) {
+    if (percent == 0 || std::this_thread::get_id() != sender.load() || cut.exchange(true)) return;
+    EXPECT_TRUE(WaitFor([&] { return receiver_->Receiving(); }));
+    receiver_->StopTransfer();
+    EXPECT_TRUE(WaitFor([&] { return receiver_->finished() == 1; }));
+  });
   EXPECT_EQ(RunSend(), 0);
   ASSERT_TRUE(ReceiverDone());
-  EXPECT_EQ(Count(L"Some files may not sent."), 1u);
-  EXPECT_EQ(Count(L"Transfer complete."), 0u);
+  events_.OnProgress(nullptr);
+  events_.OnStatus(nullptr);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(Count("Some files may not sent."), 1u);
+  EXPECT_EQ(Count("Transfer complete."), 0u);
+  EXPECT_EQ(EndOf(transfer::Side::kSend),
+            (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
   EXPECT_FALSE(fs::exists(store_ / "later"));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "tests/transfer/send_fixture.h"
@@ -14,9 +15,8 @@
 #include "transfer/text.h"
 
 using transfer::ReplaceAll;
+using transfer::Send;
 using transfer::SendEntry;
-using transfer::SendTransfer;
-using transfer::SendingThread;
 using transfer::SendingThreadResult;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
@@ -35,10 +35,10 @@ class SenderTest : public hptest::SendTest {};
 const std::string kUtf8Name =
     "\xc3\xbc" "n" "\xc3\xaf" "c" "\xc3\xb8" "d" "\xc3\xa9" " " "\xe2\x82\xac" ".txt";
 
-const std::vector<std::wstring> kCompleteSteps = {L"Preparing...", L"Connecting...", L"Sending",
-                                                  L"Transfer complete."};
-const std::vector<std::wstring> kShortSteps = {L"Preparing...", L"Connecting...", L"Sending",
-                                               L"Some files may not sent."};
+const std::vector<std::string> kCompleteSteps = {"Preparing...", "Connecting...", "Sending",
+                                                 "Transfer complete."};
+const std::vector<std::string> kShortSteps = {"Preparing...", "Connecting...", "Sending",
+                                              "Some files may not sent."};
 
 TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
   const std::string twoBlocks = Pattern(2 * 20480, 2);
@@ -71,7 +71,7 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
             std::set<std::string>(expectedDirs.begin(), expectedDirs.end()));
   EXPECT_EQ(got.directories.front(), "Photos/");
   EXPECT_EQ(got.directories.back(), "Empty/");
-  for (const std::string& d : app::State().directoryList) {
+  for (const std::string& d : plan().directoryList) {
     EXPECT_NE(std::find(got.directories.begin(), got.directories.end(), ReplaceAll("\\", "/", d)),
               got.directories.end())
         << d;
@@ -98,19 +98,24 @@ TEST_F(SenderTest, ATreeOfFilesAndFoldersArrivesByteForByte) {
     EXPECT_EQ(byName[i].size, expected[i].size) << expected[i].name;
     EXPECT_TRUE(byName[i].content == expected[i].content) << expected[i].name;
   }
-  ASSERT_EQ(got.files.size(), app::State().sendList.size());
+  ASSERT_EQ(got.files.size(), plan().sendList.size());
   for (std::size_t i = 0; i < got.files.size(); ++i)
-    EXPECT_EQ(got.files[i].name, app::State().sendList[i].name) << "file " << i;
+    EXPECT_EQ(got.files[i].name, plan().sendList[i].name) << "file " << i;
   EXPECT_EQ(got.files.front().name, "solo.txt");
   EXPECT_EQ(got.files.back().name, "empty.bin");
 
-  EXPECT_EQ(statusView_.Steps(), kCompleteSteps);
-  EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100);
+  EXPECT_EQ(events_.Steps(), kCompleteSteps);
+  EXPECT_EQ(hptest::LastProgress(events_), 100);
   EXPECT_TRUE(Idle());
-  EXPECT_TRUE(BoxTexts().empty());
-  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
-  // The selection stays for the next send.
-  EXPECT_EQ(app::State().selection.size(), 4u);
+  EXPECT_EQ(events_.busy(), (std::vector<bool>{true, false}));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(events_.failures().empty());
+  EXPECT_EQ(send_->tally().files, 6);
+  EXPECT_EQ(send_->tally().bytes, total);
+  // The walk of the selection was told: four entries, each one done, then its end.
+  EXPECT_EQ(events_.analysisEntries(), (std::vector<std::size_t>{4}));
+  EXPECT_EQ(events_.analysisDone(), (std::vector<std::size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(events_.analysisEnded(), 1u);
 }
 
 TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
@@ -132,8 +137,8 @@ TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
       {"solo.bin", Pattern(100000, 5)},
   };
   for (const Row& row : rows) {
-    hptest::ResetSendState();
-    app::State().plainFileBodies = row.plain;
+    Reset();
+    plainBodies_ = row.plain;
     for (const auto& [path, content] : files) Write(path, content);
     Folder("Tree/Void");
     Select({"Tree", "solo.bin"});
@@ -143,7 +148,7 @@ TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
     EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}))
         << row.name;
     // The pieces in the order of the lists the analysis made.
-    const app::AppState& s = app::State();
+    const transfer::SendPlan& s = plan();
     std::string expected = transfer::OpeningHeaderText(s.totalBytes);
     for (const std::string& d : s.directoryList) expected += transfer::DirectoryMessageText(d);
     ASSERT_EQ(s.sendList.size(), files.size()) << row.name;
@@ -159,7 +164,6 @@ TEST_F(SenderTest, TheStreamIsTheMessageWritersPiecesWhicheverWayBodiesGo) {
     EXPECT_EQ(peer.rawText().size(), expected.size()) << row.name;
     EXPECT_TRUE(peer.rawText() == expected) << row.name;
   }
-  app::State().plainFileBodies = false;
 }
 
 TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
@@ -175,20 +179,19 @@ TEST_F(SenderTest, StreamsWithoutFileDataEndCompleteWithTheBarFull) {
       {"empty folders", {}, {"A", "B"}, {"A", "B"}, "V:3.0|0 D:A/ D:B/"},
   };
   for (const Row& row : rows) {
-    hptest::ResetSendState();
+    Reset();
     for (const std::string& f : row.files) Write(f, "");
     for (const std::string& f : row.folders) Folder(f);
     Select(row.selection);
-    win::SetProgressPos(dialog_, ids::kIdcProgress, 37);
     TestPeer peer;
     EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
     EXPECT_EQ(peer.stream().trace, row.trace) << row.name;
     EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}))
         << row.name;
-    EXPECT_EQ(win::GetProgressPos(dialog_, ids::kIdcProgress), 100) << row.name;
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.")
-        << row.name;
+    // The bar starts at 0 and, with nothing to count, is put at 100 at the end.
+    EXPECT_EQ(events_.progress(), (std::vector<int>{0, 0, 100})) << row.name;
+    EXPECT_EQ(Status(), "Transfer complete.") << row.name;
   }
 }
 
@@ -196,10 +199,9 @@ TEST_F(SenderTest, NothingChosenShowsTheErrorAndConnectsNowhere) {
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), -1);
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kNothingToSend}));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::wstring>{L"You must choose files."}));
-  // The error stays on the status line after its box.
-  EXPECT_EQ(statusView_.Steps(),
-            (std::vector<std::wstring>{L"Preparing...", L"You must choose files."}));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{"You must choose files."}));
+  // The error stays on the status line while the view shows it.
+  EXPECT_EQ(events_.Steps(), (std::vector<std::string>{"Preparing...", "You must choose files."}));
   EXPECT_FALSE(peer.connected());
   EXPECT_TRUE(Idle());
 }
@@ -212,7 +214,8 @@ TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
   ASSERT_TRUE(peer.Finish());
   EXPECT_EQ(peer.stream().trace, "V:3.0|4 F:real.txt|/|5|12345 -");
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
-  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_EQ(events_.Steps(), kShortSteps);
+  EXPECT_EQ(events_.failures(), (std::vector<std::string>{"Some files may not sent."}));
 }
 
 TEST_F(SenderTest, WhatTheProtocolCannotCarryIsLeftOutAndTheSendIsNotComplete) {
@@ -227,59 +230,81 @@ TEST_F(SenderTest, WhatTheProtocolCannotCarryIsLeftOutAndTheSendIsNotComplete) {
   // Only what can be carried goes out, and the total is what went out.
   EXPECT_EQ(peer.stream().trace, "V:3.0|4 D:Box/ F:ok.txt|Box\\|4|fine -");
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kEntrySkipped}));
-  EXPECT_EQ(statusView_.Steps(), kShortSteps);
-  EXPECT_EQ(app::State().skippedList.size(), 3u);
+  EXPECT_EQ(events_.Steps(), kShortSteps);
+  EXPECT_EQ(plan().skippedList.size(), 3u);
 }
 
 TEST_F(SenderTest, NoRecipientShowsTheConnectOrAddressError) {
   Write("x", "1");
   struct Row {
     const char* name;
-    std::wstring field;
-    std::wstring box;
+    std::string address;
+    std::string error;
   };
   const Row rows[] = {
-      {"nobody listens", L"127.0.0.1",
-       L"Connect error " + std::to_wstring(ECONNREFUSED) + L" (Connection refused)\n"},
+      {"nobody listens", "127.0.0.1",
+       "Connect error " + std::to_string(ECONNREFUSED) + " (Connection refused)\n"},
       // An empty label cannot go into a DNS query: the lookup fails without leaving the machine.
-      {"unresolvable", L"x..y.invalid", L"Invalid address x..y.invalid (name not found)\n"},
+      {"unresolvable", "x..y.invalid", "Invalid address x..y.invalid (name not found)\n"},
   };
   for (const Row& row : rows) {
-    hptest::ResetSendState();
+    Reset();
     Select({"x"});
-    win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, row.field);
-    const std::size_t before = BoxTexts().size();
+    address_ = row.address;
     EXPECT_EQ(RunSend(hptest::UnusedPort()), -1) << row.name;
     EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kConnectFailed}))
         << row.name;
-    const auto boxes = BoxTexts();
-    ASSERT_EQ(boxes.size(), before + 1) << row.name;
-    EXPECT_EQ(boxes.back(), row.box) << row.name;
-    // The box's first line replaces "Connecting..." on the status line.
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
-              row.box.substr(0, row.box.size() - 1))
+    EXPECT_EQ(Errors(), (std::vector<std::string>{row.error})) << row.name;
+    // The error's first line replaces "Connecting..." on the status line.
+    EXPECT_EQ(events_.Steps(), (std::vector<std::string>{"Preparing...", "Connecting...",
+                                                         row.error.substr(0, row.error.size() - 1)}))
         << row.name;
     EXPECT_TRUE(Idle()) << row.name;
-    EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
   }
+}
+
+TEST_F(SenderTest, StopWhileConnectingEndsTheSendAtOnceWithTheConnectError) {
+  Write("x", "1");
+  Select({"x"});
+  // A listener whose queue is full drops further handshakes: the connect waits for an answer
+  // that does not come, as with a peer that does not answer.
+  hptest::Listener listener(0);
+  ASSERT_TRUE(listener.ok());
+  const int filler = hptest::ConnectTo(listener.port());
+  ASSERT_GE(filler, 0);
+  bool stopped = false;
+  EXPECT_EQ(RunSend(listener.port(), [&] {
+              if (!hptest::ConnectPendingTo(listener.port())) return false;
+              send_->Stop();
+              return stopped = true;
+            }),
+            -1);
+  close(filler);
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kFailed, TransferReason::kConnectFailed}));
+  const std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Connect error ", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0], "Connect error 0\n");
+  // The error does not take the status line: the view's "Canceled." stays under it.
+  EXPECT_EQ(events_.Steps(), (std::vector<std::string>{"Preparing...", "Connecting..."}));
+  EXPECT_TRUE(Idle());
 }
 
 TEST_F(SenderTest, CancelInTheAnalysisEndsWithoutAConnection) {
   Write("x", "1");
   Select({"x"});
-  // The user presses Cancel as soon as "Wait..." is up.
-  statusView_.onOpened = [](const win::Hwnd& dialog) {
-    if (dialog->Template().id == ids::kAnalysisDialog)
-      win::SendMessage(dialog, win::Msg::Command, win::MakeWParam(win::IDCANCEL, win::BN_CLICKED),
-                       0);
-  };
+  // The user cancels as soon as the walk is shown, with the stop the view was handed.
+  events_.OnAnalysisStarted([](std::stop_source& cancel) { cancel.request_stop(); });
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), 0);
-  EXPECT_EQ(statusView_.Steps(), (std::vector<std::wstring>{L"Preparing..."}));
+  EXPECT_EQ(events_.Steps(), (std::vector<std::string>{"Preparing..."}));
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kCancelled, TransferReason::kAnalysisCancelled}));
   EXPECT_FALSE(peer.connected());
-  EXPECT_TRUE(Idle());
-  EXPECT_TRUE(BoxTexts().empty());
+  // The walk was told to end as well, and the view was never made busy.
+  EXPECT_EQ(events_.analysisEnded(), 1u);
+  EXPECT_TRUE(events_.busy().empty());
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
@@ -290,9 +315,8 @@ TEST_F(SenderTest, APeerThatGoesAwayMidFileGivesSomeFilesMayNotSent) {
   TestPeer peer(TestPeer::Mode::kCloseAfter, 100000);
   EXPECT_EQ(RunSend(peer.port()), 0);
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
-  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_EQ(events_.Steps(), kShortSteps);
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
 TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
@@ -303,7 +327,7 @@ TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
                       if (!peer.paused()) return false;
-                      Command(ids::kIdcStop);
+                      send_->Stop();
                       return stopped = true;
                     }),
             0);
@@ -312,43 +336,70 @@ TEST_F(SenderTest, StopDuringTheSendEndsItWithoutACompletionText) {
   peer.Resume();
   ASSERT_TRUE(peer.Finish());
   EXPECT_LT(peer.rawBytes(), 64u << 20);
-  const auto steps = statusView_.Steps();
-  EXPECT_EQ(steps.back(), L"Canceled.");
-  EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Transfer complete."), 0);
-  EXPECT_EQ(std::count(steps.begin(), steps.end(), L"Some files may not sent."), 0);
+  // The view says "Canceled." itself; the send adds no end of its own.
+  EXPECT_EQ(events_.Steps(), (std::vector<std::string>{"Preparing...", "Connecting...", "Sending"}));
+  EXPECT_TRUE(events_.failures().empty());
+  EXPECT_TRUE(Errors().empty());
   EXPECT_TRUE(Idle());
-  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
 }
 
-TEST_F(SenderTest, ASecondSendWhileOneRunsIsRefusedAndLeavesTheListsAlone) {
+TEST_F(SenderTest, ASecondSendWhileOneRunsHasItsOwnPlanAndStopAndLeavesTheFirstAlone) {
   Write("big", std::string(64u << 20, 'b'));
   Write("small", "s");
+  Write("other", "other");
   Select({"big", "small"});
-  TestPeer peer(TestPeer::Mode::kPauseAfter, 100000);
-  int second = 0;
-  TransferOutcome refused;
-  std::vector<std::string> before, after;
-  EXPECT_EQ(RunSend(peer.port(),
-                    [&] {
-                      if (!peer.paused()) return false;
-                      for (const SendEntry& e : app::State().sendList) before.push_back(e.path);
-                      refused = SendTransfer(peer.port());
-                      second = SendingThreadResult(refused);
-                      for (const SendEntry& e : app::State().sendList) after.push_back(e.path);
-                      EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100),
-                                L"A send is already running.");
-                      peer.Resume();
-                      return true;
-                    }),
-            0);
-  EXPECT_EQ(second, -1);
-  EXPECT_EQ(refused, (TransferOutcome{TransferEnd::kFailed, TransferReason::kAlreadySending}));
-  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
-  EXPECT_EQ(before, after);
-  EXPECT_EQ(before.size(), 2u);
-  // The first send goes on to its end.
-  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.");
-  ASSERT_TRUE(peer.Finish());
+  struct Row {
+    const char* name;
+    bool cancelled;  // the second send is cancelled in its analysis
+    TransferOutcome outcome;
+  };
+  const Row rows[] = {
+      {"runs to its end", false, {TransferEnd::kComplete, TransferReason::kNone}},
+      {"cancelled in its analysis", true,
+       {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    events_.Clear();
+    TestPeer peer(TestPeer::Mode::kPauseAfter, 100000);
+    std::vector<std::string> before, after;
+    std::optional<TransferOutcome> second;
+    hptest::RecordingEvents secondEvents;
+    TestPeer secondPeer;
+    EXPECT_EQ(RunSend(peer.port(),
+                      [&] {
+                        if (!peer.paused()) return false;
+                        for (const SendEntry& e : plan().sendList) before.push_back(e.path);
+                        transfer::SendRequest request = Request(secondPeer.port());
+                        request.selection = {src_.Device("other")};
+                        if (row.cancelled)
+                          secondEvents.OnAnalysisStarted(
+                              [](std::stop_source& cancel) { cancel.request_stop(); });
+                        Send other(secondEvents, request);
+                        second = other.Run();
+                        for (const SendEntry& e : plan().sendList) after.push_back(e.path);
+                        EXPECT_EQ(other.plan().sendList.size(), row.cancelled ? 0u : 1u);
+                        peer.Resume();
+                        return true;
+                      }),
+              0);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(*second, row.outcome);
+    EXPECT_EQ(before, after);
+    EXPECT_EQ(before.size(), 2u);
+    // The first send goes on to its end; the second told its own listener alone.
+    EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+    EXPECT_EQ(events_.Steps(), kCompleteSteps);
+    EXPECT_EQ(events_.ended(), 1u);
+    EXPECT_EQ(secondEvents.ended(), 1u);
+    ASSERT_TRUE(peer.Finish());
+    if (!row.cancelled) {
+      ASSERT_TRUE(secondPeer.Finish());
+      EXPECT_EQ(secondPeer.stream().trace, "V:3.0|5 F:other|/|5|other -");
+    } else {
+      EXPECT_FALSE(secondPeer.connected());
+    }
+  }
 }
 
 TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
@@ -357,12 +408,12 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   Write("vanishes", "v");
   Write("intact", "intact");
   Select({"grows", "shrinks", "vanishes", "intact"});
-  statusView_.onStatus = [&](const std::wstring& status) {
-    if (status != L"Connecting...") return;
+  events_.OnStatus([&](const std::string& status) {
+    if (status != "Connecting...") return;
     Write("grows", "1234567");
     Write("shrinks", "012");
     fs::remove(Native("vanishes"));
-  };
+  });
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), 0);
   ASSERT_TRUE(peer.Finish());
@@ -371,14 +422,14 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
             "V:3.0|22 F:grows|/|7|1234567 - F:shrinks|/|3|012 - F:intact|/|6|intact -");
   // The vanished file is the first thing that went wrong.
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
-  EXPECT_EQ(statusView_.Steps(), kShortSteps);
+  EXPECT_EQ(events_.Steps(), kShortSteps);
 }
 
 TEST_F(SenderTest, AFileThatReportsNoSizeButHoldsDataCountsAsNotSent) {
   // The kernel's own files report size 0 and still read as text.
   Write("empty", "");
   Select({"empty"});
-  app::State().selection.push_back("\\proc\\self\\cmdline");
+  src_.SelectPath("\\proc\\self\\cmdline");
   TestPeer peer;
   EXPECT_EQ(RunSend(peer.port()), 0);
   ASSERT_TRUE(peer.Finish());
@@ -400,8 +451,8 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
       {"grows, sent from the page cache", false, false},
   };
   for (const Row& row : rows) {
-    hptest::ResetSendState();
-    app::State().plainFileBodies = row.plain;
+    Reset();
+    plainBodies_ = row.plain;
     // Several times what one call moves, so that the change comes while most is still to go.
     const std::int64_t size = 5 * 256 * 1024 + 17;
     const std::string original = Pattern(static_cast<std::size_t>(size), 5);
@@ -410,7 +461,7 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
     Select({"changing", "next"});
     // After the first piece has gone out, the file changes under the reader.
     bool changed = false;
-    statusView_.onProgress = [&](int percent) {
+    events_.OnProgress([&](int percent) {
       if (changed || percent == 0) return;
       changed = true;
       if (row.shrink) {
@@ -418,10 +469,10 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
       } else {
         std::ofstream(Native("changing"), std::ios::binary | std::ios::app) << "more";
       }
-    };
+    });
     TestPeer peer;
     EXPECT_EQ(RunSend(peer.port()), 0) << row.name;
-    statusView_.onProgress = nullptr;
+    events_.OnProgress(nullptr);
     EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFileChanged}))
         << row.name;
     ASSERT_TRUE(peer.Finish()) << row.name;
@@ -454,10 +505,8 @@ TEST_F(SenderTest, AFileThatChangesWhileItIsReadNeverGoesOutAsMoreOrOtherThanItH
       EXPECT_TRUE(files[0].content == original) << row.name;
       EXPECT_EQ(files[1], (ReceivedFile{"next", "/", 4, "next"})) << row.name;
     }
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Some files may not sent.")
-        << row.name;
+    EXPECT_EQ(Status(), "Some files may not sent.") << row.name;
   }
-  app::State().plainFileBodies = false;
 }
 
 void Interrupted(int) {}
@@ -478,8 +527,9 @@ TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
 
   std::atomic<bool> done{false};
   int result = 99;
+  Send send(events_, Request(peer.port()));
   std::thread worker([&] {
-    result = SendingThread(peer.port());
+    result = SendingThreadResult(send.Run());
     done = true;
   });
   std::atomic<bool> stopSignals{false};
@@ -490,15 +540,10 @@ TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
   });
-  const bool ended = WaitFor(
-      [&] {
-        loop_.RunPending();
-        return done.load();
-      },
-      std::chrono::seconds(120));
+  const bool ended = WaitFor([&] { return done.load(); }, std::chrono::seconds(120));
   stopSignals = true;
   signaller.join();
-  if (!ended) app::State().transferSocket.Interrupt();
+  if (!ended) send.Stop();
   worker.join();
   sigaction(SIGUSR1, &previous, nullptr);
   ASSERT_TRUE(ended);
@@ -509,7 +554,7 @@ TEST_F(SenderTest, SendsCutShortBySignalsAreContinuedToTheLastByte) {
   EXPECT_EQ(files[0].size, static_cast<std::int64_t>(content.size()));
   EXPECT_TRUE(files[0].content == content);
   EXPECT_EQ(files[1], (ReceivedFile{"after", "/", 5, "after"}));
-  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), L"Transfer complete.");
+  EXPECT_EQ(Status(), "Transfer complete.");
 }
 
 }  // namespace

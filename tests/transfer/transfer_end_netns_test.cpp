@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "tests/discovery/netns.h"
@@ -13,9 +13,8 @@
 
 namespace {
 
-using app::SetMainField;
-using transfer::ReceiverSeams;
-using transfer::RunServer;
+using transfer::Receiver;
+using transfer::ReceiverOptions;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
@@ -24,41 +23,37 @@ using transfer::TransferTimeouts;
 namespace fs = std::filesystem;
 using hptest::NetnsPair;
 
-class VanishedLinkTest : public MainWindowTest {
+class VanishedLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
     hosts_ = std::make_unique<NetnsPair>(
         std::vector<hptest::VethLink>{{"hplink0", "10.215.0.1", "hplink1", "10.215.0.2"}});
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
     ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up";
     ASSERT_TRUE(temp_.ok() && src_.ok());
-    hptest::ResetSendState();
-    hptest::WatchMainWindow(module_, dialog_, statusView_);
     fs::create_directory(temp_.path() / "store");
-    SetMainField(ids::kIdcStorePath, (temp_.path() / "store").wstring());
-    SetMainField(ids::kIdcRecipientIp, L"10.215.0.2");
-    seams_.timeouts = Short();
-    seams_.ended = [this](const TransferOutcome& outcome) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      received_ = outcome;
-    };
-    // A thread started inside the namespace stays in it, and so do its sockets.
-    ASSERT_TRUE(NetnsPair::In(hosts_->b(), [&] {
-      server_ = std::thread([this] { RunServer(0, &seams_); });
-    }));
-    ASSERT_TRUE(WaitFor([&] { return seams_.port.load() != 0; }));
+    receiverEvents_.SetStoreRoot((temp_.path() / "store").string());
+    ReceiverOptions options;
+    options.port = 0;
+    options.timeouts = Short();
+    receiver_ = std::make_unique<Receiver>(receiverEvents_, options);
+    // A thread started inside the namespace stays in it, and so do its sockets: the receiver
+    // binds there and its accept thread, started there, makes its connection threads there.
+    bool listening = false;
+    ASSERT_TRUE(NetnsPair::In(hosts_->b(), [&] { listening = receiver_->Start().listening; }));
+    ASSERT_TRUE(listening);
   }
   void TearDown() override {
-    if (server_.joinable()) {
-      EXPECT_TRUE(WaitFor([&] { return seams_.finished.load() == seams_.accepted.load(); }));
-      shutdown(seams_.listenSocket.load(), SHUT_RDWR);
-      server_.join();
-      close(seams_.listenSocket.load());
+    if (receiver_) {
+      EXPECT_TRUE(WaitFor([&] { return receiver_->finished() == receiver_->accepted(); }));
+      receiver_->Close();
     }
-    app::State().transferSocket.Interrupt();
-    hptest::ResetSendState();
-    MainWindowTest::TearDown();
+  }
+  // What the receiver's connection came to; none before it ended.
+  std::optional<TransferOutcome> Received() const {
+    std::optional<TransferOutcome> outcome;
+    for (const hptest::RecordingEvents::End& end : receiverEvents_.ends()) outcome = end.outcome;
+    return outcome;
   }
   static TransferTimeouts Short() {
     TransferTimeouts t;
@@ -73,11 +68,9 @@ class VanishedLinkTest : public MainWindowTest {
   std::unique_ptr<NetnsPair> hosts_;
   hptest::TempDir temp_;
   hptest::SourceTree src_;
-  hptest::StatusView statusView_;
-  ReceiverSeams seams_;
-  std::thread server_;
-  std::mutex mutex_;
-  TransferOutcome received_{TransferEnd::kComplete, TransferReason::kAlreadySending};  // none yet
+  hptest::HookedEvents sendEvents_;
+  hptest::RecordingEvents receiverEvents_;
+  std::unique_ptr<Receiver> receiver_;
 };
 
 TEST_F(VanishedLinkTest, BothEndsGiveUpWithinTheirTimeouts) {
@@ -85,27 +78,35 @@ TEST_F(VanishedLinkTest, BothEndsGiveUpWithinTheirTimeouts) {
   src_.Select({"big"});
   // Once the data flow, the link goes away, taking both of its ends with it.
   std::atomic<bool> cut{false};
-  statusView_.onProgress = [&](int percent) {
+  sendEvents_.OnProgress([&](int percent) {
     if (percent == 0 || cut.exchange(true)) return;
     EXPECT_TRUE(hptest::RunTool({"ip", "-n", hosts_->a(), "link", "del", "hplink0"}));
-  };
-  TransferOutcome sent{TransferEnd::kComplete, TransferReason::kAlreadySending};
+  });
+  transfer::SendRequest request;
+  request.selection = src_.selection();
+  request.address = "10.215.0.2";
+  request.port = receiver_->port();
+  request.timeouts = Short();
+  std::optional<TransferOutcome> sent;
+  // Run on a thread started inside the other namespace, so that its socket is made there.
   ASSERT_TRUE(NetnsPair::In(hosts_->a(), [&] {
-    hptest::RunSendingThread(loop_, seams_.port.load(), {}, &sent, Short());
+    transfer::Send send(sendEvents_, request);
+    hptest::RunSend(send);
+    sent = send.outcome();
   }));
-  statusView_.onProgress = nullptr;
+  sendEvents_.OnProgress(nullptr);
   EXPECT_TRUE(cut.load());
-  EXPECT_EQ(sent.end, TransferEnd::kPartial);
-  EXPECT_EQ(sent.reason, TransferReason::kConnectionLost);
-  ASSERT_TRUE(WaitFor([&] { return seams_.finished.load() == 1; }, std::chrono::seconds(30)));
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    EXPECT_EQ(received_.end, TransferEnd::kPartial);
-    EXPECT_TRUE(received_.reason == TransferReason::kTimedOut ||
-                received_.reason == TransferReason::kConnectionLost)
-        << static_cast<int>(received_.reason);
-  }
-  EXPECT_FALSE(app::State().receiving.load());
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_EQ(sent->end, TransferEnd::kPartial);
+  EXPECT_EQ(sent->reason, TransferReason::kConnectionLost);
+  ASSERT_TRUE(WaitFor([&] { return receiver_->finished() == 1; }, std::chrono::seconds(30)));
+  const std::optional<TransferOutcome> received = Received();
+  ASSERT_TRUE(received.has_value());
+  EXPECT_EQ(received->end, TransferEnd::kPartial);
+  EXPECT_TRUE(received->reason == TransferReason::kTimedOut ||
+              received->reason == TransferReason::kConnectionLost)
+      << static_cast<int>(received->reason);
+  EXPECT_FALSE(receiver_->Receiving());
   EXPECT_FALSE(fs::exists(temp_.path() / "store" / "big"));
 }
 

@@ -13,13 +13,12 @@
 #include "tests/transfer/send_fixture.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
+#include "platform/socket_field.h"
 
 namespace {
 
-using app::SetMainField;
 using transfer::ConnectToPeer;
-using transfer::ReceiverSeams;
-using transfer::RunServer;
+using transfer::ReceiverOptions;
 using transfer::SendBytes;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
@@ -117,20 +116,20 @@ TEST_F(SenderEndTest, OnlyTheReceiversOrderlyCloseMakesATransferComplete) {
     const char* name;
     EndingPeer::Then then;
     TransferOutcome outcome;
-    const wchar_t* status;
+    const char* status;
   };
   const Row rows[] = {
       {"closes in order", EndingPeer::Then::kClose, {TransferEnd::kComplete, TransferReason::kNone},
-       L"Transfer complete."},
+       "Transfer complete."},
       {"resets", EndingPeer::Then::kReset, {TransferEnd::kPartial, TransferReason::kUnconfirmed},
-       L"Some files may not sent."},
+       "Some files may not sent."},
       {"never closes", EndingPeer::Then::kHold,
-       {TransferEnd::kPartial, TransferReason::kUnconfirmed}, L"Some files may not sent."},
+       {TransferEnd::kPartial, TransferReason::kUnconfirmed}, "Some files may not sent."},
   };
   const std::string content = Pattern(3 * 20480 + 5, 9);
   Write("f.bin", content);
   for (const Row& row : rows) {
-    hptest::ResetSendState();
+    Reset();
     Select({"f.bin"});
     EndingPeer peer(row.then);
     EXPECT_EQ(RunSend(peer.port(), {}, ShortTimeouts()), 0) << row.name;
@@ -143,8 +142,10 @@ TEST_F(SenderEndTest, OnlyTheReceiversOrderlyCloseMakesATransferComplete) {
                                 content.size())
         << row.name;
     EXPECT_EQ(outcome_, row.outcome) << row.name;
-    EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcStatus, 100), row.status) << row.name;
-    EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket) << row.name;
+    EXPECT_EQ(Status(), row.status) << row.name;
+    // What went over is counted whatever the receiver made of it.
+    EXPECT_EQ(send_->tally().files, 1) << row.name;
+    EXPECT_EQ(send_->tally().bytes, static_cast<std::int64_t>(content.size())) << row.name;
     // A sender that gave up on a silent receiver resets the connection it leaves.
     if (row.then == EndingPeer::Then::kHold) {
       EXPECT_TRUE(ResetByPeer(peer.held())) << row.name;
@@ -162,7 +163,7 @@ TEST_F(SenderEndTest, StopWhileWaitingForTheReceiverResetsTheConnection) {
   EXPECT_EQ(RunSend(peer.port(),
                     [&] {
                       if (!peer.HasRead()) return false;
-                      Command(ids::kIdcStop);
+                      send_->Stop();
                       return stopped = true;
                     },
                     patient),
@@ -188,9 +189,10 @@ TEST_F(SenderEndTest, AStoppedSendResetsSoTheReceiverNeverSeesAnOrderlyEnd) {
   std::atomic<int> accepted{-1};
   std::thread reader([&] { accepted = listener.Accept(10000); });
   bool stopped = false;
+  // Stop comes once the send is writing: earlier it would cut the connect off instead.
   EXPECT_EQ(RunSend(listener.port(), [&] {
-              if (accepted.load() < 0) return false;
-              Command(ids::kIdcStop);
+              if (accepted.load() < 0 || events_.Count("Sending") == 0) return false;
+              send_->Stop();
               return stopped = true;
             }),
             0);
@@ -214,9 +216,12 @@ TEST_F(SenderEndTest, TheSendersSocketNoticesAVanishedPeer) {
   EndingPeer peer(EndingPeer::Then::kClose);
   int keepAlive = 0, idle = 0, interval = 0, count = 0;
   unsigned userTimeout = 0;
-  statusView_.onStatus = [&](const std::wstring& text) {
-    if (text != L"Sending") return;
-    const int s = app::State().transferSocket.Get();
+  bool found = false;
+  events_.OnStatus([&](const std::string& text) {
+    if (text != "Sending") return;
+    // The send's own socket: the one of this process connected to the peer's port.
+    const int s = hptest::SocketConnectedTo(peer.port());
+    found = s >= 0;
     socklen_t length = sizeof(int);
     getsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
     getsockopt(s, IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
@@ -224,9 +229,10 @@ TEST_F(SenderEndTest, TheSendersSocketNoticesAVanishedPeer) {
     getsockopt(s, IPPROTO_TCP, TCP_KEEPCNT, &count, &length);
     length = sizeof userTimeout;
     getsockopt(s, IPPROTO_TCP, TCP_USER_TIMEOUT, &userTimeout, &length);
-  };
+  });
   EXPECT_EQ(RunSend(peer.port()), 0);
-  statusView_.onStatus = nullptr;
+  events_.OnStatus(nullptr);
+  EXPECT_TRUE(found);
   const TransferTimeouts defaults;
   EXPECT_EQ(keepAlive, 1);
   EXPECT_EQ(idle, defaults.keepAlive.idleSeconds);
@@ -237,59 +243,53 @@ TEST_F(SenderEndTest, TheSendersSocketNoticesAVanishedPeer) {
   EXPECT_LE(idle + interval * count, 60);
 }
 
-class ConnectLimitTest : public MainWindowTest {};
-
-TEST_F(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) {
+TEST(ConnectLimitTest, AConnectThatIsNeverAnsweredGivesUpWithTheTimeoutError) {
   // A listener whose queue is full drops further handshakes, as an address that drops packets.
   hptest::Listener listener(0);
   ASSERT_TRUE(listener.ok());
   const int filler = hptest::ConnectTo(listener.port());
   ASSERT_GE(filler, 0);
+  platform::SocketField holder;
   std::atomic<bool> done{false};
   std::atomic<bool> connected{true};
+  std::string error;
   std::thread worker([&] {
-    connected = ConnectToPeer("127.0.0.1", app::State().transferSocket, listener.port(), nullptr,
-                              ShortTimeouts());
+    connected = ConnectToPeer("127.0.0.1", holder, listener.port(), nullptr, ShortTimeouts(),
+                              &error);
     done = true;
   });
-  const bool ended = WaitFor([&] {
-    loop_.RunPending();
-    return done.load();
-  });
-  if (!ended) app::State().transferSocket.Interrupt();
+  const bool ended = WaitFor([&] { return done.load(); });
+  if (!ended) holder.Interrupt();
   worker.join();
   close(filler);
   ASSERT_TRUE(ended);
   EXPECT_FALSE(connected.load());
-  const auto boxes = view_.Boxes();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text,
-            L"Connect error " + std::to_wstring(ETIMEDOUT) + L" (Connection timed out)\n");
-  EXPECT_EQ(app::State().transferSocket.Get(), platform::kNoSocket);
+  EXPECT_EQ(error, "Connect error " + std::to_string(ETIMEDOUT) + " (Connection timed out)\n");
+  EXPECT_EQ(holder.Get(), platform::kNoSocket);
 }
 
 // The receiving end, told by how it closes each connection.
 class ReceiverEndTest : public ReceivingServerTest {
  protected:
-  void ConfigureSeams(ReceiverSeams& seams) override { seams.timeouts = ShortTimeouts(); }
+  void ConfigureOptions(ReceiverOptions& options) override { options.timeouts = ShortTimeouts(); }
 
   // Writes `stream`, ends the writing side as `reset` says, and returns how the receiver ended
   // the connection once it was done with it.
   PeerEnd Deliver(const std::string& stream, bool reset = false) {
-    const int before = seams_.finished.load();
+    const int before = receiver_->finished();
     const int s = Connect();
     EXPECT_GE(s, 0);
     if (s < 0) return PeerEnd::kOther;
     SendBytes(s, stream.data(), stream.size());
     if (reset) {
       // Wait until the receiver has read it all, so the reset comes between two messages.
-      EXPECT_TRUE(Until([&] { return seams_.finished.load() > before || ReceiverHasRead(s); }));
+      EXPECT_TRUE(Until([&] { return receiver_->finished() > before || ReceiverHasRead(s); }));
       platform::ResetAndClose(s);
-      EXPECT_TRUE(Until([&] { return seams_.finished.load() > before; }));
+      EXPECT_TRUE(Until([&] { return receiver_->finished() > before; }));
       return PeerEnd::kOther;
     }
     shutdown(s, SHUT_WR);
-    EXPECT_TRUE(Until([&] { return seams_.finished.load() > before; }));
+    EXPECT_TRUE(Until([&] { return receiver_->finished() > before; }));
     const PeerEnd end = ReadToTheEnd(s);
     close(s);
     return end;
@@ -345,7 +345,6 @@ TEST_F(ReceiverEndTest, OnlyAWholeStoredTransferEndsInOrder) {
   for (const Row& row : rows) {
     EXPECT_EQ(Deliver(row.stream), row.end) << row.name;
     EXPECT_EQ(LastOutcome(), row.outcome) << row.name;
-    loop_.RunPending();
   }
   EXPECT_TRUE(ReadFile(store_ / "a.bin") == content);
   EXPECT_TRUE(fs::is_directory(store_ / "taken"));
@@ -365,7 +364,7 @@ TEST_F(ReceiverEndTest, ASenderThatResetsBetweenTwoMessagesIsNotComplete) {
   for (int i = 0; i < 5; ++i) stream += FileHeaderText(0, "e" + std::to_string(i), "/");
   Deliver(stream, true);
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost}));
-  EXPECT_EQ(Text(ids::kIdcStatus), L"Some files may not received.");
+  EXPECT_EQ(Status(), "Some files may not received.");
 }
 
 TEST_F(ReceiverEndTest, ASilentConnectionEndsAsNotReceivedAndFreesTheReceiver) {
@@ -374,12 +373,12 @@ TEST_F(ReceiverEndTest, ASilentConnectionEndsAsNotReceivedAndFreesTheReceiver) {
   const std::string start = OpeningHeaderText(100) + FileHeaderText(100, "silent.bin", "/") + "0123";
   SendBytes(s, start.data(), start.size());
   // Nothing more arrives: the short idle limit ends the connection with a reset.
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kTimedOut}));
   EXPECT_EQ(ReadToTheEnd(s), PeerEnd::kReset);
   close(s);
   EXPECT_EQ(ReadFile(store_ / "silent.bin.part"), "0123");
-  EXPECT_FALSE(app::State().receiving.load());
+  EXPECT_FALSE(receiver_->Receiving());
   EXPECT_EQ(Deliver(Stream({{"next.txt", "/", "next"}})), PeerEnd::kOrderly);
   EXPECT_EQ(ReadFile(store_ / "next.txt"), "next");
 }
@@ -389,18 +388,18 @@ TEST_F(ReceiverEndTest, ABusyReceiverResetsTheSecondConnectionAndAMissingStorePa
   ASSERT_GE(first, 0);
   const std::string start = OpeningHeaderText(10) + FileHeaderText(10, "first", "/") + "01";
   SendBytes(first, start.data(), start.size());
-  ASSERT_TRUE(Until([&] { return app::State().receiving.load(); }));
+  ASSERT_TRUE(Until([&] { return receiver_->Receiving(); }));
   const int second = Connect();
   ASSERT_GE(second, 0);
   EXPECT_EQ(ReadToTheEnd(second), PeerEnd::kReset);
   close(second);
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 2; }));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 2; }));
   close(first);
 
-  SetMainField(ids::kIdcStorePath, L"");
+  events_.SetStoreRoot("");
   const int third = Connect();
   ASSERT_GE(third, 0);
-  EXPECT_TRUE(Until([&] { return seams_.finished.load() == 3; }));
+  EXPECT_TRUE(Until([&] { return receiver_->finished() == 3; }));
   EXPECT_EQ(ReadToTheEnd(third), PeerEnd::kReset);
   close(third);
 }
@@ -409,24 +408,27 @@ TEST_F(ReceiverEndTest, TheReceivingSocketNoticesAVanishedPeer) {
   const int s = Connect();
   ASSERT_GE(s, 0);
   SendBytes(s, "Version:3.0", 11);
-  ASSERT_TRUE(Until([&] { return app::State().receiveSocket.Get() != platform::kNoSocket; }));
+  ASSERT_TRUE(Until([&] { return receiver_->Receiving(); }));
+  // The receiver's end of this connection, found among the sockets of this process.
+  const int received = hptest::SocketConnectedTo(hptest::LocalPortOf(s), receiver_->port());
+  ASSERT_GE(received, 0);
   int keepAlive = 0, idle = 0;
   socklen_t length = sizeof(int);
-  getsockopt(app::State().receiveSocket.Get(), SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
-  getsockopt(app::State().receiveSocket.Get(), IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
+  getsockopt(received, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, &length);
+  getsockopt(received, IPPROTO_TCP, TCP_KEEPIDLE, &idle, &length);
   EXPECT_EQ(keepAlive, 1);
   EXPECT_EQ(idle, ShortTimeouts().keepAlive.idleSeconds);
   close(s);
-  ASSERT_TRUE(Until([&] { return seams_.finished.load() == 1; }));
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
 }
 
 // The store as the receiver finds it: links made by someone else, that lead out of it.
 class SealedStoreTest : public ReceiverEndTest,
                         public ::testing::WithParamInterface<bool> {
  protected:
-  void ConfigureSeams(ReceiverSeams& seams) override {
-    ReceiverEndTest::ConfigureSeams(seams);
-    if (GetParam()) seams.openStore = &platform::StoreDirectory::OpenWithoutOpenat2;
+  void ConfigureOptions(ReceiverOptions& options) override {
+    ReceiverEndTest::ConfigureOptions(options);
+    if (GetParam()) options.openStore = &platform::StoreDirectory::OpenWithoutOpenat2;
   }
 };
 

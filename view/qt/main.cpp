@@ -12,8 +12,8 @@
 
 #include "app/desktop_arguments.h"
 #include "app/startup.h"
-#include "app/state.h"
 #include "app/status.h"
+#include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
 #include "resources/ids.h"
 #include "view/qt/desktop_notifications.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // A desktop program's standard output is seldom seen; the wireless adapter test's lines go to
   // the trace, as the console program keeps them unless -v.
-  app::State().printAdapterDiagnostics.store(false);
+  discovery::PrintAdapterDiagnostics(false);
   // Qt has taken its own options out of argv by now.
   const DesktopArguments arguments = ParseDesktopArguments(Arguments(argc, argv), true);
   if (arguments.action == DesktopArguments::Action::kUsageError) {
@@ -97,10 +97,9 @@ int main(int argc, char** argv) {
   InstallOutcomeListener(&notices);
   StartupOptions options;
   options.files = arguments.files;
+  // RunProgram stops every transfer, discovery and the banner and joins their threads before
+  // it returns, so the loop, the view and the notifications below outlive them all.
   const int code = RunProgram(&module, options);
-  // Worker threads are never joined (the receiving server, transfers, the banner) and may still
-  // reach the loop, the view and the shared state: end the process here, before any of those
-  // is destroyed under them.
-  std::fflush(nullptr);
-  std::_Exit(code);
+  InstallOutcomeListener(nullptr);
+  return code;
 }

@@ -1,0 +1,190 @@
+#include "app/session.h"
+
+#include <atomic>
+#include <utility>
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "app/status.h"
+#include "discovery/heard_peers.h"
+#include "platform/codepage.h"
+#include "platform/paths.h"
+#include "resources/ids.h"
+#include "selection/format_size.h"
+#include "window/window.h"
+
+namespace app {
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide;
+  platform::Utf8ToWide(utf8, wide);
+  return wide;
+}
+
+// Dotted addresses are ASCII.
+std::wstring Ascii(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::atomic<Session*> installed{nullptr};
+
+}  // namespace
+
+void MainWindowEvents::Status(const std::string& text) { SetStatus(Wide(text)); }
+
+void MainWindowEvents::Progress(int percent) { SetProgress(percent); }
+
+void MainWindowEvents::Busy(bool busy) { SetIdleState(!busy); }
+
+void MainWindowEvents::Error(const std::string& text) { ShowErrorLater(Wide(text)); }
+
+void MainWindowEvents::Ended(transfer::Side side, const std::string& peer,
+                             const transfer::TransferOutcome& outcome) {
+  (void)peer;
+  ReportTransferEnd(side, outcome);
+}
+
+void MainWindowEvents::RecipientOffered(const std::string& address, bool replace) {
+  const std::wstring text = Ascii(address.substr(0, ids::kAddressChars));
+  if (text.empty()) return;
+  if (replace || GetMainField(ids::kIdcRecipientIp, 1).empty())
+    SetMainField(ids::kIdcRecipientIp, text);
+}
+
+void MainWindowEvents::PeerAnnounced(const std::string& address) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (discovery_) discovery_->NoteHeardPeer(address);
+}
+
+void MainWindowEvents::PeerHeard(const std::string& address, const std::string& host) {
+  const std::wstring value = Ascii(address);
+  win::OfferEditChoice(MainWindowItself(), ids::kIdcRecipientIp, value,
+                       Wide(discovery::HeardPeerLabel(address, host)), discovery::kHeardPeersKept);
+}
+
+void MainWindowEvents::PeerNamed(const std::string& address, const std::string& host) {
+  win::RelabelEditChoice(MainWindowItself(), ids::kIdcRecipientIp, Ascii(address),
+                         Wide(discovery::HeardPeerLabel(address, host)));
+}
+
+void MainWindowEvents::AnalysisStarted(std::size_t entries, std::stop_source cancel) {
+  analysis_.Open(entries, std::move(cancel));
+}
+
+void MainWindowEvents::AnalysisProgress(std::size_t done) { analysis_.Progress(done); }
+
+void MainWindowEvents::AnalysisEnded() { analysis_.End(); }
+
+std::string MainWindowEvents::StoreRoot() {
+  // A path the field shows but the local encoding cannot carry exactly would store elsewhere
+  // than shown: no store root then.
+  const std::wstring wide = GetMainField(ids::kIdcStorePath, platform::kPathUnits);
+  if (wide.empty() || wide.size() > ids::kStorePathChars) return {};
+  std::string root = platform::WideToMultiByte(wide);
+  std::wstring back;
+  if (!platform::MultiByteToWide(root, back) || back != wide) return {};
+  return root;
+}
+
+std::string MainWindowEvents::OwnAddress() {
+  return platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, ids::kAddressChars));
+}
+
+bool MainWindowEvents::ConsentWanted() { return ReadAskBeforeReceivingSetting(); }
+
+void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
+                                  transfer::ConsentReply reply) {
+  const std::wstring text = (request.peer.empty() ? L"A computer" : Ascii(request.peer)) +
+                            L" wants to send you " + selection::FormatSize(request.total) +
+                            L". Accept?";
+  AskUserLater(text, std::move(reply));
+}
+
+void MainWindowEvents::SetDiscovery(discovery::Discovery* discovery) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  discovery_ = discovery;
+}
+
+Session::Session(SessionOptions options)
+    : options_(std::move(options)), discovery_(events_, options_.discovery) {
+  events_.SetDiscovery(&discovery_);
+}
+
+Session::~Session() { Shutdown(); }
+
+transfer::ServerStart Session::StartReceiver(std::uint16_t port) {
+  if (!receiver_) {
+    transfer::ReceiverOptions receiverOptions;
+    receiverOptions.port = port;
+    receiver_ = std::make_unique<transfer::Receiver>(events_, receiverOptions);
+  }
+  return receiver_->Start();
+}
+
+bool Session::StartSend(transfer::SendRequest request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // One send at a time: a Send that comes meanwhile (the end of a receive enables the button
+  // again) is refused.
+  if (send_ && send_->Running()) {
+    SetFailureStatus(L"A send is already running.");
+    return false;
+  }
+  // The ended send is joined here, before the next takes its place.
+  send_.reset();
+  send_ = std::make_unique<transfer::Send>(events_, std::move(request));
+  send_->Start();
+  return true;
+}
+
+void Session::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (send_) send_->Stop();
+  }
+  if (receiver_) receiver_->StopTransfer();
+  SetFailureStatus(L"Canceled.");
+}
+
+bool Session::Busy() const {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (send_ && send_->Running()) return true;
+  }
+  return receiver_ && receiver_->Receiving();
+}
+
+bool Session::WaitForSend(std::chrono::milliseconds wait) {
+  transfer::Send* running = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    running = send_.get();
+  }
+  return !running || running->WaitForEnd(wait);
+}
+
+void Session::StartBackground(std::function<void(std::stop_token)> work) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  background_.emplace_back(std::move(work));
+}
+
+void Session::Shutdown() {
+  std::unique_ptr<transfer::Send> send;
+  std::vector<std::jthread> background;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    send.swap(send_);
+    background.swap(background_);
+  }
+  for (std::jthread& thread : background) thread.request_stop();
+  send.reset();
+  background.clear();
+  if (receiver_) receiver_->Close();
+  discovery_.Stop();
+  events_.EndAnalysis();
+}
+
+Session* CurrentSession() { return installed.load(); }
+
+void InstallSession(Session* session) { installed.store(session); }
+
+}  // namespace app

@@ -1,0 +1,119 @@
+#pragma once
+// What the desktop program drives: the engine's receiver, discovery and the send that runs,
+// owned here, and the adapter that turns the engine's events into the main window's status line,
+// bar, buttons, fields and boxes. RunProgram makes one for the run and installs it; the main
+// window reaches it through CurrentSession(). The destructor stops everything and joins every
+// thread.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/analysis_dialog.h"
+#include "discovery/discovery.h"
+#include "transfer/events.h"
+#include "transfer/receiver.h"
+#include "transfer/sender.h"
+
+namespace app {
+
+// The engine's events shown in the main window (dialog 101): the status line (110), the bar
+// (113), Send and Stop, the recipient field (122) and its drop-down, the store path (123), and
+// boxes that the engine never waits for. Every operation may be called from any thread.
+class MainWindowEvents : public transfer::Events {
+ public:
+  void Status(const std::string& text) override;
+  void Progress(int percent) override;
+  void Busy(bool busy) override;
+  // Idle state, then a topmost "Error!" box over the main window, shown on the UI thread.
+  void Error(const std::string& text) override;
+  void Ended(transfer::Side side, const std::string& peer,
+             const transfer::TransferOutcome& outcome) override;
+  void RecipientOffered(const std::string& address, bool replace) override;
+  void PeerAnnounced(const std::string& address) override;
+  void PeerHeard(const std::string& address, const std::string& host) override;
+  void PeerNamed(const std::string& address, const std::string& host) override;
+  void AnalysisStarted(std::size_t entries, std::stop_source cancel) override;
+  void AnalysisProgress(std::size_t done) override;
+  void AnalysisEnded() override;
+  // Field 123, when it holds a path the local encoding can carry exactly.
+  std::string StoreRoot() override;
+  // Field 121.
+  std::string OwnAddress() override;
+  bool ConsentWanted() override;
+  // "ADDRESS wants to send you SIZE. Accept?" with Yes and No.
+  void AskConsent(const transfer::ConsentRequest& request, transfer::ConsentReply reply) override;
+
+  // Where heard peers are noted; none: nowhere.
+  void SetDiscovery(discovery::Discovery* discovery);
+  // Takes the analysis dialog down (shutdown).
+  void EndAnalysis() { analysis_.End(); }
+
+ private:
+  std::mutex mutex_;
+  discovery::Discovery* discovery_ = nullptr;  // guarded by mutex_
+  // The analysis dialog of the send that runs; one send runs at a time.
+  AnalysisDialog analysis_;
+};
+
+struct SessionOptions {
+  // Discovery's settings; the program takes the defaults.
+  discovery::DiscoveryConfig discovery;
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options = {});
+  // Shutdown().
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  MainWindowEvents& events() { return events_; }
+  discovery::Discovery& discovery() { return discovery_; }
+
+  // Starts the receiver on `port` (0: one the system chooses), once: "Server starting", then
+  // "Server running" or the error.
+  transfer::ServerStart StartReceiver(std::uint16_t port = transfer::kTransferPort);
+  transfer::Receiver* receiver() { return receiver_.get(); }
+
+  // Starts a send on a thread of its own; while one runs, refuses with "A send is already
+  // running." and returns false.
+  bool StartSend(transfer::SendRequest request);
+  // The main window's Stop: the running send and the transfer being received, then "Canceled.".
+  void Stop();
+  // A send or a receive runs.
+  bool Busy() const;
+  // Waits up to `wait` for the running send to end (tests).
+  bool WaitForSend(std::chrono::milliseconds wait);
+  // The last send, running or ended; none before the first.
+  transfer::Send* send() { return send_.get(); }
+
+  // Runs `work` (the banner's download) on a thread of this session, which Shutdown stops and
+  // joins.
+  void StartBackground(std::function<void(std::stop_token)> work);
+
+  // Stops every transfer, discovery and the background work, and joins their threads.
+  // Idempotent.
+  void Shutdown();
+
+ private:
+  const SessionOptions options_;
+  MainWindowEvents events_;
+  discovery::Discovery discovery_;
+  std::unique_ptr<transfer::Receiver> receiver_;
+  mutable std::mutex mutex_;
+  std::unique_ptr<transfer::Send> send_;  // guarded by mutex_
+  std::vector<std::jthread> background_;  // guarded by mutex_
+};
+
+// The session the main window drives; none when nobody installed one.
+Session* CurrentSession();
+void InstallSession(Session* session);
+
+}  // namespace app
