@@ -162,46 +162,14 @@ bool IsOldFormat(std::string_view text) {
 // The registry's string data as the text a person reads: UTF-16LE up to the first NUL unit, a
 // lone surrogate as U+FFFD.
 std::string BytesToText(const std::vector<std::uint8_t>& bytes) {
-  std::wstring wide;
-  const std::size_t units = bytes.size() / 2;
-  auto unit = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    const std::uint32_t u = unit(i);
-    if (u == 0) break;
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) <= 0xDFFF) {
-      wide += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      wide += static_cast<wchar_t>(0xFFFD);
-    } else {
-      wide += static_cast<wchar_t>(u);
-    }
-  }
-  return WideToUtf8(wide);
+  return WideToUtf8(Utf16LeToWide(bytes));
 }
 
 // The text back as the registry would hand it out: UTF-16LE and one NUL unit.
 bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
   std::wstring wide;
   if (!Utf8ToWide(text, wide)) return false;
-  bytes.clear();
-  auto unit = [&](std::uint32_t u) {
-    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (const wchar_t ch : wide) {
-    const auto c = static_cast<std::uint32_t>(ch);
-    if (c > 0xFFFF) {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      unit(c);
-    }
-  }
-  unit(0);
+  bytes = WideToUtf16Le(wide);
   return true;
 }
 
