@@ -159,13 +159,13 @@ bool IsOldFormat(std::string_view text) {
                              first.substr(0, kMagic.size()) == kMagic);
 }
 
-// The registry's string data as the text a person reads: UTF-16LE up to the first NUL unit, a
-// lone surrogate as U+FFFD.
+// A stored value as the text a person reads: UTF-16LE up to the first NUL unit, a lone
+// surrogate as U+FFFD.
 std::string BytesToText(const std::vector<std::uint8_t>& bytes) {
   return WideToUtf8(Utf16LeToWide(bytes));
 }
 
-// The text back as the registry would hand it out: UTF-16LE and one NUL unit.
+// The text back as callers see a value: UTF-16LE and one NUL unit.
 bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
   std::wstring wide;
   if (!Utf8ToWide(text, wide)) return false;
@@ -201,7 +201,7 @@ struct StrvFree {
 };
 using Strv = std::unique_ptr<gchar*, StrvFree>;
 
-// The spelling under which the file holds a name, compared as the registry compares names.
+// The spelling under which the file holds a name, compared without regard to ASCII case.
 std::string Spelling(gchar** names, std::string_view wanted) {
   for (gchar** n = names; n && *n; ++n)
     if (SameAsciiNoCase(*n, wanted)) return *n;
@@ -433,7 +433,8 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
     if (Occupied(path) && !KeepUnreadableFile(directory)) return false;
     file.reset(g_key_file_new());
   }
-  // A name the file already holds in another letter case is the same value, as in the registry.
+  // A name the file already holds in another letter case is the same value: names compare
+  // without regard to ASCII case.
   const Strv groups(g_key_file_get_groups(file.get(), nullptr));
   const std::string group = Spelling(groups.get(), keyPath);
   const Strv names(g_key_file_get_keys(file.get(), group.c_str(), nullptr, nullptr));
