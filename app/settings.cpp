@@ -2,7 +2,6 @@
 // bounded by the fixed UTF-16 byte count of its registry value.
 #include "app/settings.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,57 +30,6 @@ constexpr std::size_t kGeometryBytes = 64;
 // A switch: "false" and its kin with room to spare.
 constexpr std::size_t kSwitchLimit = 32;
 
-void PutUnit(std::vector<std::uint8_t>& bytes, std::size_t unit, std::uint16_t value) {
-  bytes[2 * unit] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[2 * unit + 1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-// The text as UTF-16LE, its NUL and NUL filler: exactly `size` bytes. A text that does not fit
-// with its NUL is cut, never in the middle of a surrogate pair.
-std::vector<std::uint8_t> Utf16Value(const std::wstring& text, std::size_t size) {
-  std::vector<std::uint8_t> bytes(size, 0);
-  const std::size_t units = size / 2;
-  std::size_t at = 0;
-  for (const wchar_t ch : text) {
-    std::uint32_t c = static_cast<std::uint32_t>(ch);
-    if (c == 0) break;
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    const std::size_t need = c > 0xFFFF ? 2 : 1;
-    if (at + need + 1 > units) break;
-    if (need == 2) {
-      c -= 0x10000;
-      PutUnit(bytes, at++, static_cast<std::uint16_t>(0xD800 + (c >> 10)));
-      PutUnit(bytes, at++, static_cast<std::uint16_t>(0xDC00 + (c & 0x3FF)));
-    } else {
-      PutUnit(bytes, at++, static_cast<std::uint16_t>(c));
-    }
-  }
-  return bytes;
-}
-
-// The text up to the first NUL unit, at most maxUnits units; a lone surrogate reads as U+FFFD.
-std::wstring Utf16Text(const std::vector<std::uint8_t>& bytes, std::size_t maxUnits) {
-  std::wstring text;
-  const std::size_t units = std::min(bytes.size() / 2, maxUnits);
-  auto unit = [&](std::size_t i) {
-    return static_cast<std::uint16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    const std::uint16_t u = unit(i);
-    if (u == 0) break;
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) <= 0xDFFF) {
-      text += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      text += static_cast<wchar_t>(0xFFFD);
-    } else {
-      text += static_cast<wchar_t>(u);
-    }
-  }
-  return text;
-}
-
 // One value of an opened key, skipped when missing or longer than its read limit. The limit
 // leaves room for the NUL, so the text holds at most limit / 2 - 1 characters.
 bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::wstring& name,
@@ -92,7 +40,7 @@ bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::ws
     // Value names, like the registry's, do not depend on ASCII case.
     if (!platform::SameAsciiNoCase(v.name, wanted)) continue;
     if (v.bytes.size() > limitBytes) return false;
-    text = Utf16Text(v.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1);
+    text = platform::Utf16LeToWide(v.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1);
     return true;
   }
   return false;
@@ -109,7 +57,7 @@ void WriteSetting(const std::wstring& name, const std::wstring& text, std::size_
   platform::SettingsValue value;
   value.name = platform::WideToUtf8(name);
   value.type = "sz";
-  value.bytes = Utf16Value(text, bytes);
+  value.bytes = platform::WideToUtf16Le(text, bytes);
   // A value that cannot be stored is lost quietly; the program goes on without it.
   (void)platform::WriteSettingsValue(platform::SettingsDirectory(),
                                      platform::WideToUtf8(kSettingsKeyPath), value);

@@ -1,65 +1,73 @@
 #include "platform/codepage.h"
 
+#include <glib.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 
 namespace platform {
 
 namespace {
 
-constexpr wchar_t kReplacement = 0xFFFD;
+// Wide text is UCS-4 on Linux, as GLib's gunichar is.
+static_assert(sizeof(wchar_t) == sizeof(gunichar));
 
-bool IsScalarValue(unsigned long c) {
-  return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+constexpr gunichar kReplacement = 0xFFFD;
+
+struct GFree {
+  void operator()(void* memory) const { g_free(memory); }
+};
+template <typename T>
+using GBuffer = std::unique_ptr<T, GFree>;
+
+void AppendUcs4(const gunichar* text, glong length, std::wstring& wide) {
+  for (glong i = 0; i < length; ++i) wide += static_cast<wchar_t>(text[i]);
 }
 
-void AppendUtf8(unsigned long c, std::string& out) {
-  if (!IsScalarValue(c)) c = kReplacement;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+bool IsHighSurrogate(gunichar2 u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(gunichar2 u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// The wide text before its first NUL, each value that is no Unicode scalar value as U+FFFD.
+std::vector<gunichar> ScalarValues(std::wstring_view wide) {
+  std::vector<gunichar> text;
+  text.reserve(wide.size());
+  for (const wchar_t ch : wide) {
+    const auto c = static_cast<gunichar>(ch);
+    if (c == 0) break;
+    text.push_back(g_unichar_validate(c) ? c : kReplacement);
   }
+  return text;
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is invalid.
-size_t DecodeUtf8(std::string_view text, size_t i, unsigned long& c) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  size_t length;
-  unsigned long min;
-  if (lead < 0x80) {
-    c = lead;
-    return 1;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, min = 0x80, c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, min = 0x800, c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, min = 0x10000, c = lead & 0x07;
-  } else {
-    return 0;
+// The text's UTF-16 units in the machine's byte order, without a NUL.
+std::vector<gunichar2> Utf16Units(std::wstring_view wide) {
+  const std::vector<gunichar> text = ScalarValues(wide);
+  if (text.empty()) return {};
+  glong written = 0;
+  // Scalar values only, so this fails for nothing but want of memory, which GLib aborts on.
+  const GBuffer<gunichar2> units(g_ucs4_to_utf16(
+      text.data(), static_cast<glong>(text.size()), nullptr, &written, nullptr));
+  if (!units) return {};
+  return std::vector<gunichar2>(units.get(), units.get() + written);
+}
+
+// The units as UTF-16LE in exactly `size` bytes: as many as fit before a NUL unit, a pair
+// whole or not at all, then NUL filler.
+std::vector<std::uint8_t> LittleEndianBytes(const std::vector<gunichar2>& units, std::size_t size) {
+  std::vector<std::uint8_t> bytes(size, 0);
+  const std::size_t room = size / 2;
+  if (room == 0) return bytes;
+  std::size_t keep = std::min(units.size(), room - 1);
+  if (keep < units.size() && keep > 0 && IsHighSurrogate(units[keep - 1])) --keep;
+  for (std::size_t i = 0; i < keep; ++i) {
+    bytes[2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
   }
-  if (text.size() - i < length) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    c = (c << 6) | (byte(i + k) & 0x3F);
-  }
-  if (c < min || !IsScalarValue(c)) return 0;
-  return length;
+  return bytes;
 }
 
 }  // namespace
@@ -72,17 +80,28 @@ bool MultiByteIsUtf8() {
 bool Utf8ToWide(std::string_view text, std::wstring& wide) {
   wide.clear();
   bool valid = true;
-  for (size_t i = 0; i < text.size();) {
-    unsigned long c;
-    const size_t length = DecodeUtf8(text, i, c);
-    if (length == 0) {
-      valid = false;
-      wide += kReplacement;
-      ++i;
-    } else {
-      wide += static_cast<wchar_t>(c);
-      i += length;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    // GLib's validator stops at the first byte that does not start a whole, shortest-form
+    // sequence of a scalar value, and at a NUL byte, which is a character here.
+    const char* stop = at;
+    g_utf8_validate_len(at, static_cast<gsize>(end - at), &stop);
+    if (stop > at) {
+      glong length = 0;
+      const GBuffer<gunichar> decoded(
+          g_utf8_to_ucs4_fast(at, static_cast<glong>(stop - at), &length));
+      AppendUcs4(decoded.get(), length, wide);
+      at = stop;
     }
+    if (at == end) break;
+    if (*at == '\0') {
+      wide += L'\0';
+    } else {
+      valid = false;
+      wide += static_cast<wchar_t>(kReplacement);
+    }
+    ++at;
   }
   return valid;
 }
@@ -90,8 +109,46 @@ bool Utf8ToWide(std::string_view text, std::wstring& wide) {
 std::string WideToUtf8(std::wstring_view wide) {
   std::string out;
   out.reserve(wide.size());
-  for (wchar_t c : wide) AppendUtf8(static_cast<unsigned long>(c), out);
+  for (const wchar_t ch : wide) {
+    const auto c = static_cast<gunichar>(ch);
+    char bytes[6];
+    out.append(bytes, static_cast<std::size_t>(
+                          g_unichar_to_utf8(g_unichar_validate(c) ? c : kReplacement, bytes)));
+  }
   return out;
+}
+
+std::wstring Utf16LeToWide(std::span<const std::uint8_t> bytes, std::size_t maxUnits) {
+  std::vector<gunichar2> units;
+  const std::size_t count = std::min(bytes.size() / 2, maxUnits);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto u = static_cast<gunichar2>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    if (u == 0) break;
+    units.push_back(u);
+  }
+  // GLib refuses a whole text for one unpaired surrogate; here it stands for itself as U+FFFD.
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
+      ++i;
+    else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i]))
+      units[i] = static_cast<gunichar2>(kReplacement);
+  }
+  std::wstring wide;
+  if (units.empty()) return wide;
+  glong length = 0;
+  const GBuffer<gunichar> decoded(g_utf16_to_ucs4(
+      units.data(), static_cast<glong>(units.size()), nullptr, &length, nullptr));
+  if (decoded) AppendUcs4(decoded.get(), length, wide);
+  return wide;
+}
+
+std::vector<std::uint8_t> WideToUtf16Le(std::wstring_view wide) {
+  const std::vector<gunichar2> units = Utf16Units(wide);
+  return LittleEndianBytes(units, 2 * (units.size() + 1));
+}
+
+std::vector<std::uint8_t> WideToUtf16Le(std::wstring_view wide, std::size_t size) {
+  return LittleEndianBytes(Utf16Units(wide), size);
 }
 
 bool MultiByteToWide(std::string_view text, std::wstring& wide) {
@@ -105,7 +162,7 @@ bool MultiByteToWide(std::string_view text, std::wstring& wide) {
     if (length == static_cast<size_t>(-1) || length == static_cast<size_t>(-2)) {
       // Invalid or cut off: skip one byte and start afresh.
       valid = false;
-      wide += kReplacement;
+      wide += static_cast<wchar_t>(kReplacement);
       state = std::mbstate_t{};
       ++i;
     } else {

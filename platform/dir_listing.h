@@ -1,7 +1,7 @@
 #pragma once
-// Listing one directory, addressed by its device path: the stand-in for the device's directory
-// search (FindFirstFileW / FindNextFileW over "path\*"), in the order in which the file system
-// delivers the entries. "." and ".." are never delivered.
+// Listing one directory, addressed by its device path (see platform/paths.h), through opendir
+// and readdir: the entries come in the order in which the file system delivers them. "." and
+// ".." are never delivered.
 //
 // DirectorySearch gives multibyte names. By default an entry counts as a directory only when it
 // is one itself: a symbolic link to a directory is reported as a non-directory, so that a walk

@@ -1,7 +1,7 @@
 #pragma once
 // The file system, addressed by device paths ("\" between levels; see platform/paths.h).
 //
-// This is the stand-in for the device's file calls. Each operation takes device paths, maps them
+// These are the program's file calls on Linux. Each operation takes device paths, maps them
 // to native paths itself and reports failure as false, so the logic above never sees a native
 // path or an errno.
 #include <cstdint>

@@ -4,7 +4,7 @@
 //
 // The transfer and selection logic works on device paths: absolute, "\" between levels, "\" alone
 // for the root, 8-bit text in the local multibyte encoding. The Linux file system takes "/"
-// paths, so the file-system stand-ins map a device path to its native form just before they
+// paths, so the file-system calls here map a device path to its native form just before they
 // call the system, and map native names back when they report them. The user sees and types
 // paths as the system writes them: "\home\u\store\" shows as "/home/u/store/".
 //

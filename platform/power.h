@@ -1,7 +1,6 @@
 #pragma once
-// The request that keeps the computer running unattended while a transfer moves: the stand-in
-// for the device's unattended-mode power notification (asked for at a transfer thread's start,
-// released at every way out).
+// The request that keeps the computer running unattended while a transfer moves, asked for at a
+// transfer thread's start and released at every way out.
 //
 // On Linux it is a logind inhibitor lock on idle and sleep, taken over the system bus where one
 // answers. The lock is a file descriptor that logind watches: it holds while the descriptor is

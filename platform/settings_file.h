@@ -1,8 +1,8 @@
 #pragma once
-// The per-user settings file: the stand-in for the registry keys of the current user.
+// The per-user settings file, below the user's configuration home.
 //
 // It is a plain UTF-8 keyfile (INI) that a person reads and edits with any text editor or INI
-// tool, one group per registry key and one line per value:
+// tool, one group per settings key ("\" between the levels of its path) and one line per value:
 //
 //   [Software\Quillmere\Halcyonparcels]
 //   Directory=/home/u/Downloads/Halcyonparcels/
@@ -10,14 +10,13 @@
 //
 // GLib's GKeyFile reads and writes it (escapes as GLib writes them: \\ for a backslash, \n,
 // \s for a leading blank), and keeps a person's comments across the program's writes. Every
-// value is a text; callers see it as the registry hands out a string value, UTF-16LE with its
-// NUL, so that byte counts and read limits stay those of the registry. A file in the former
-// format (its first line "Halcyonparcels settings 1", values as hex bytes) is read once and
-// rewritten as a keyfile. A file that is neither (GKeyFile refuses a whole file for one line
-// it cannot parse), or that cannot be read, loads nothing; the next write first keeps it as
-// "settings.broken" beside the new file ("settings.broken.2" and on when that name is taken),
-// so that no value of it is lost. Writing replaces the file in one rename, so readers and
-// crashes only ever see a whole file.
+// value is a text; callers see it as UTF-16LE with its NUL, the form in which the program counts
+// a value's bytes and sets its read limits. A file in the former format (its first line
+// "Halcyonparcels settings 1", values as hex bytes) is read once and rewritten as a keyfile. A
+// file that is neither (GKeyFile refuses a whole file for one line it cannot parse), or that
+// cannot be read, loads nothing; the next write first keeps it as "settings.broken" beside the
+// new file ("settings.broken.2" and on when that name is taken), so that no value of it is lost.
+// Writing replaces the file in one rename, so readers and crashes only ever see a whole file.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -159,49 +159,17 @@ bool IsOldFormat(std::string_view text) {
                              first.substr(0, kMagic.size()) == kMagic);
 }
 
-// The registry's string data as the text a person reads: UTF-16LE up to the first NUL unit, a
-// lone surrogate as U+FFFD.
+// A stored value as the text a person reads: UTF-16LE up to the first NUL unit, a lone
+// surrogate as U+FFFD.
 std::string BytesToText(const std::vector<std::uint8_t>& bytes) {
-  std::wstring wide;
-  const std::size_t units = bytes.size() / 2;
-  auto unit = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-  };
-  for (std::size_t i = 0; i < units; ++i) {
-    const std::uint32_t u = unit(i);
-    if (u == 0) break;
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
-        unit(i + 1) <= 0xDFFF) {
-      wide += static_cast<wchar_t>(0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      wide += static_cast<wchar_t>(0xFFFD);
-    } else {
-      wide += static_cast<wchar_t>(u);
-    }
-  }
-  return WideToUtf8(wide);
+  return WideToUtf8(Utf16LeToWide(bytes));
 }
 
-// The text back as the registry would hand it out: UTF-16LE and one NUL unit.
+// The text back as callers see a value: UTF-16LE and one NUL unit.
 bool TextToBytes(std::string_view text, std::vector<std::uint8_t>& bytes) {
   std::wstring wide;
   if (!Utf8ToWide(text, wide)) return false;
-  bytes.clear();
-  auto unit = [&](std::uint32_t u) {
-    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
-  };
-  for (const wchar_t ch : wide) {
-    const auto c = static_cast<std::uint32_t>(ch);
-    if (c > 0xFFFF) {
-      unit(0xD800 + ((c - 0x10000) >> 10));
-      unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      unit(c);
-    }
-  }
-  unit(0);
+  bytes = WideToUtf16Le(wide);
   return true;
 }
 
@@ -233,7 +201,7 @@ struct StrvFree {
 };
 using Strv = std::unique_ptr<gchar*, StrvFree>;
 
-// The spelling under which the file holds a name, compared as the registry compares names.
+// The spelling under which the file holds a name, compared without regard to ASCII case.
 std::string Spelling(gchar** names, std::string_view wanted) {
   for (gchar** n = names; n && *n; ++n)
     if (SameAsciiNoCase(*n, wanted)) return *n;
@@ -465,7 +433,8 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
     if (Occupied(path) && !KeepUnreadableFile(directory)) return false;
     file.reset(g_key_file_new());
   }
-  // A name the file already holds in another letter case is the same value, as in the registry.
+  // A name the file already holds in another letter case is the same value: names compare
+  // without regard to ASCII case.
   const Strv groups(g_key_file_get_groups(file.get(), nullptr));
   const std::string group = Spelling(groups.get(), keyPath);
   const Strv names(g_key_file_get_keys(file.get(), group.c_str(), nullptr, nullptr));

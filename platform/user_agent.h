@@ -1,6 +1,6 @@
 #pragma once
-// The User-Agent text that the banner's request carries: the stand-in for the browser's own
-// text that a handheld keeps in its machine-wide registry.
+// The User-Agent text that the banner's request carries: one for the whole machine when an
+// administrator set it, else the program's own.
 #include <string>
 
 namespace platform {

@@ -29,6 +29,12 @@ std::string BaseDirectory(const char* variable, const char* fallbackBelowHome) {
 // The value of a user-dirs.dirs line `KEY="VALUE"` (spaces around allowed, a "#" line is a
 // comment) with "$HOME" at its start expanded and backslash escapes undone; empty when the line
 // is another key or the value is neither below $HOME nor absolute, as xdg-user-dirs reads it.
+//
+// GLib's g_get_user_special_dir reads the same file, but not the same way: it keeps the
+// backslashes of an escaped quote, takes "$HOMEWORK" for $HOME/WORK, and answers from a cache
+// that g_reload_user_special_dirs_cache() refreshes only for entries that are still in the file
+// (one that was taken out keeps its old value). The download folder follows the file as it is
+// at each call, so the file is read here.
 std::string UserDirsValue(const std::string& line, const std::string& key, const std::string& home) {
   std::size_t at = line.find_first_not_of(" \t");
   if (at == std::string::npos || line.compare(at, key.size(), key) != 0) return {};

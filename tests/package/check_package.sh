@@ -58,6 +58,14 @@ case $depends in
   *libqt6widgets6*libstdc++6*) pass "Depends from shlibdeps: $depends" ;;
   *) fail "Depends does not name the linked libraries: '$depends'" ;;
 esac
+# The platform layer's libraries: GLib (the settings file, the text conversions) and libsystemd
+# (sd-bus, for the keep-awake lock).
+for library in libglib2.0-0 libsystemd0; do
+  case $depends in
+    *"$library"*) pass "Depends names $library" ;;
+    *) fail "Depends does not name $library: '$depends'" ;;
+  esac
+done
 
 # --version must answer without a display: no DISPLAY, no WAYLAND_DISPLAY, and Qt pointed at
 # X11, which would abort if anything reached for it.

@@ -2,9 +2,6 @@
 // the test's own with a fake service on it: the notice goes out only while no window of the
 // program is active, and "Open folder" opens the store folder.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDBusConnection>
@@ -17,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/private_bus.h"
 #include "tests/qt/qt_wait.h"
 #include "view/qt/desktop_notifications.h"
 #include "view/qt/outcome_notices.h"
@@ -28,47 +26,6 @@ using app::TransferSide;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
-
-
-// A dbus-daemon with the session configuration, for this test alone; ended with the test.
-class PrivateBus {
- public:
-  PrivateBus() {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
-               "--print-address=1", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    // The daemon prints its address once it listens.
-    char c;
-    for (;;) {
-      pollfd p{out[0], POLLIN, 0};
-      if (::poll(&p, 1, 10000) <= 0 || ::read(out[0], &c, 1) != 1 || c == '\n') break;
-      address_ += c;
-    }
-    ::close(out[0]);
-  }
-  ~PrivateBus() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Address() const { return address_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string address_;
-};
-
-bool HaveDbusDaemon() {
-  return std::system("command -v dbus-daemon >/dev/null 2>&1") == 0;
-}
 
 struct Shown {
   QString app, summary, body;
