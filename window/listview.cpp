@@ -37,12 +37,6 @@ void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit)
   });
 }
 
-int ListViewColumnCount(const Hwnd& dialog, int id) {
-  int n = 0;
-  if (dialog) dialog->Read(id, [&](const Control& c) { n = static_cast<int>(c.columns.size()); });
-  return n;
-}
-
 void ListViewDeleteAllItems(const Hwnd& dialog, int id) {
   if (dialog) dialog->Change(id, [](Control& c) { c.rows.clear(); });
 }

@@ -21,7 +21,6 @@ int ListViewInsertColumn(const Hwnd& dialog, int id, int index, const std::wstri
                          int width);
 // How the column takes its width; a column starts fixed.
 void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit);
-int ListViewColumnCount(const Hwnd& dialog, int id);
 
 void ListViewDeleteAllItems(const Hwnd& dialog, int id);
 // Inserts a row with `text` in its first cell and image `image` (-1: none). An unsorted view puts

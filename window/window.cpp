@@ -229,10 +229,6 @@ void ResizeClient(const Hwnd& dialog, int width, int height) {
   PostMessage(dialog, Msg::Size, 0, MakeLParam(width, height));
 }
 
-ClientSize GetMinClientSize(const Hwnd& dialog) {
-  return dialog ? dialog->MinClientSize() : ClientSize{};
-}
-
 void SetMinClientSize(const Hwnd& dialog, ClientSize size) {
   if (dialog) dialog->SetMinClientSize(size);
 }

@@ -69,10 +69,9 @@ Rect GetDlgItemRect(const Hwnd& dialog, int id);
 void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect);
 // A view's report of the client size; posts Size to the procedure when it changed.
 void ResizeClient(const Hwnd& dialog, int width, int height);
-// The client size below which the dialog's layout no longer shows every control, where it needs
-// more than its template's size (0 each way: the template's). A view scrolls a smaller client
-// area over at least this much.
-ClientSize GetMinClientSize(const Hwnd& dialog);
+// Sets the client size below which the dialog's layout no longer shows every control, where it
+// needs more than its template's size (0 each way: the template's). A view scrolls a smaller
+// client area over at least this much.
 void SetMinClientSize(const Hwnd& dialog, ClientSize size);
 void SetWaitCursor(const Hwnd& dialog, bool on);
 // Where a top-level window sits: the view reports every move, resize and maximise; a procedure
