@@ -11,8 +11,8 @@
 #include "tests/app/main_window_model.h"
 #include "tests/app_state_reset.h"
 #include "tests/config_home.h"
+#include "tests/support/recording_view.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -38,7 +38,7 @@ class MainWindowTest : public ::testing::Test {
   hptest::ScopedConfigHome configHome_;
   app::MainWindowOptions options_{false, 0, false};
   win::QueueLoop loop_;
-  win::RecordingView view_;
+  hptest::RecordingView view_;
   win::Module module_;
   win::Hwnd dialog_;
 };

@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    win::RecordingView view;
+    hptest::RecordingView view;
     view.Answer(row.answer);
     module_.view = &view;
     win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);

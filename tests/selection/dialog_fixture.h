@@ -20,16 +20,16 @@
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "tests/app_state_reset.h"
+#include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 namespace hptest {
 
 // Records every dialog opened modally and, for dialogs marked open, the wait cursor's state at
 // each change of the dialog itself.
-class DialogRecorder : public win::RecordingView {
+class DialogRecorder : public hptest::RecordingView {
  public:
   void Opened(const win::Hwnd& dialog) override {
     std::lock_guard<std::mutex> lock(mutex_);

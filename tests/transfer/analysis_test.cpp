@@ -25,10 +25,10 @@
 #include "platform/paths.h"
 #include "transfer/message.h"
 #include "resources/ids.h"
+#include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 using app::AppState;
@@ -393,7 +393,7 @@ TEST_F(AnalysisThreadTest, CancelOkAndTheCloseBoxEndTheDialogAndSetTheFlag) {
 }
 
 // A view that lets a test act on the analysis dialog while it runs.
-class HookView : public win::RecordingView {
+class HookView : public hptest::RecordingView {
  public:
   std::function<void(const win::Hwnd&)> opened;
   std::function<void(const win::Hwnd&, int)> changed;

@@ -101,7 +101,7 @@ TEST_F(ReceivingServerTest, AskBeforeReceivingStoresOnYesAndResetsOnNoWritingNot
     }
     close(s);
 
-    const std::vector<win::ShownBox> boxes = Boxes();
+    const std::vector<hptest::ShownBox> boxes = Boxes();
     ASSERT_EQ(boxes.size(), boxesBefore + 1);
     EXPECT_EQ(boxes.back().text, L"127.0.0.1 wants to send you 5 B. Accept?");
     EXPECT_TRUE(boxes.back().flags & win::MB_YESNO);

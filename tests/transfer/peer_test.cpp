@@ -28,7 +28,7 @@ class PeerTest : public MainWindowTest {
   // The texts of the error boxes shown so far.
   std::vector<std::wstring> Boxes() const {
     std::vector<std::wstring> texts;
-    for (const win::ShownBox& box : view_.Boxes()) {
+    for (const hptest::ShownBox& box : view_.Boxes()) {
       EXPECT_EQ(box.caption, L"Error!");
       texts.push_back(box.text);
     }

@@ -144,7 +144,7 @@ class ReceivingServerTest : public MainWindowTest {
            !win::IsDlgItemEnabled(dialog_, ids::kIdcStop);
   }
   int Progress() { return win::GetProgressPos(dialog_, ids::kIdcProgress); }
-  std::vector<win::ShownBox> Boxes() { return view_.Boxes(); }
+  std::vector<hptest::ShownBox> Boxes() { return view_.Boxes(); }
   // What each finished connection came to, in the order they finished.
   std::vector<transfer::TransferOutcome> Outcomes() {
     std::lock_guard<std::mutex> lock(outcomesMutex_);

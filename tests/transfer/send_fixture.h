@@ -30,7 +30,7 @@ namespace hptest {
 
 // Records every status text of the main window, and lets a test act when the status or the
 // progress bar changes (on the thread that changed it) or when a dialog opens (on the UI thread).
-class StatusView : public win::RecordingView {
+class StatusView : public hptest::RecordingView {
  public:
   std::function<void(const std::wstring&)> onStatus;
   std::function<void(int)> onProgress;
@@ -222,7 +222,7 @@ inline void WatchMainWindow(win::Module& module, const win::Hwnd& main, StatusVi
 
 inline std::vector<std::wstring> BoxTexts(const StatusView& view) {
   std::vector<std::wstring> texts;
-  for (const win::ShownBox& box : view.Boxes()) texts.push_back(box.text);
+  for (const hptest::ShownBox& box : view.Boxes()) texts.push_back(box.text);
   return texts;
 }
 
