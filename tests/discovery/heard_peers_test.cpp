@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/wait.h"
 
 using discovery::HeardPeerLabel;
@@ -26,7 +27,7 @@ std::string FakeLookup(const std::string& address) {
 class HeardPeersTest : public MainWindowTest {
  protected:
   std::vector<win::EditChoice> Choices() const {
-    return win::EditChoices(dialog_, ids::kIdcRecipientIp);
+    return hptest::EditChoices(dialog_, ids::kIdcRecipientIp);
   }
   std::vector<std::wstring> Values() const {
     std::vector<std::wstring> values;

@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "transfer/message.h"
 #include "resources/ids.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
@@ -437,7 +438,7 @@ TEST_F(AnalysisDialogTest, RunsUntilTheAnalysisEndsAndLeavesTheBarAtTheLastItem)
   view_.opened = [&](const win::Hwnd& dialog) { seen = dialog; };
   RunFromWorker();
   ASSERT_TRUE(seen);
-  EXPECT_EQ(win::GetWindowText(seen), L"Wait...");
+  EXPECT_EQ(hptest::GetWindowText(seen), L"Wait...");
   EXPECT_EQ(win::GetProgressPos(seen, ids::kIdcAnalysisProgress), 3);
   EXPECT_EQ(app::State().sendList.size(), 4u);
   EXPECT_FALSE(app::State().cancelRequested.load());

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/store_files.h"
 #include "platform/user_dirs.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/receiver.h"
 
@@ -370,7 +371,7 @@ TEST_F(ReceivingServerTest, AnnouncementsFillOrReplaceTheRecipientField) {
   EXPECT_TRUE(Boxes().empty());
   // Every address announced joins the peers heard, also one that left the field as it was.
   std::vector<std::wstring> heard;
-  for (const win::EditChoice& c : win::EditChoices(dialog_, ids::kIdcRecipientIp))
+  for (const win::EditChoice& c : hptest::EditChoices(dialog_, ids::kIdcRecipientIp))
     heard.push_back(c.value);
   EXPECT_EQ(heard, (std::vector<std::wstring>{L"192.168.100.200", L"10.0.0.7"}));
 }
