@@ -12,7 +12,7 @@
 #include "tests/app_state_reset.h"
 #include "tests/config_home.h"
 #include "tests/support/recording_view.h"
-#include "window/queue_loop.h"
+#include "tests/support/test_loop.h"
 #include "window/window.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -37,7 +37,7 @@ class MainWindowTest : public ::testing::Test {
   // The window loads the user's settings at initialisation: keep it away from the real ones.
   hptest::ScopedConfigHome configHome_;
   app::MainWindowOptions options_{false, 0, false};
-  win::QueueLoop loop_;
+  hptest::TestLoop loop_;
   hptest::RecordingView view_;
   win::Module module_;
   win::Hwnd dialog_;

@@ -153,7 +153,7 @@ class TestPeer {
 // serves as the UI thread of `loop`; `during` runs on the UI thread each time round until it
 // returns true (then no more). Returns the thread routine's result; the outcome goes to
 // `*outcome` when that is given.
-inline int RunSendingThread(win::QueueLoop& loop, std::uint16_t port,
+inline int RunSendingThread(TestLoop& loop, std::uint16_t port,
                             const std::function<bool()>& during = {},
                             transfer::TransferOutcome* outcome = nullptr,
                             const transfer::TransferTimeouts& timeouts = {}) {
