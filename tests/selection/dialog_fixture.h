@@ -92,7 +92,7 @@ class DialogTest : public ::testing::Test {
   }
 
 
-  // Device path (8-bit and wide) of a name below the temporary folder; "" for the folder itself.
+  // The "\" path (8-bit and wide) of a name below the temporary folder; "" for the folder itself.
   std::string Device(const std::string& relative = "") const {
     const std::filesystem::path p = relative.empty() ? dir_.path() : dir_.path() / relative;
     return platform::NativeToDevicePath(p.string());

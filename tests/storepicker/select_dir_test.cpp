@@ -79,7 +79,7 @@ TEST_F(SelectDirTest, AnEmptyStorePathShowsTheTopLevelFoldersAndSelectsNothing) 
   ASSERT_TRUE(win::HasDlgItem(d, kTree));
   EXPECT_EQ(win::GetDlgItemText(d, kTree, 100), L"Select directory");
   EXPECT_EQ(win::TreeGetSelection(d, kTree), 0);
-  // The device root is the file system's root: every folder of "/" is a top-level item.
+  // The root "\" is the file system's root: every folder of "/" is a top-level item.
   std::vector<std::wstring> expected;
   for (const auto& e : std::filesystem::directory_iterator("/"))
     if (e.is_directory()) expected.push_back(Wide(e.path().filename().string()));
