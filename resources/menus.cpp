@@ -16,7 +16,8 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdRequestIp, L"Request IP"},
                  {ids::kCmdSelectDirectory, L"Select directory"},
                  {ids::kCmdAbout, L"About"},
-                 // The desktop's own addition, after the handheld's items.
+                 // Last: the one item that hands something on to the desktop (the store
+                 // folder, to the file manager).
                  {ids::kCmdOpenStoreFolder, L"Open store folder"}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;

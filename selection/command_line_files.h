@@ -8,9 +8,9 @@
 namespace selection {
 
 // Adds each path (native form; relative to the working directory unless absolute) to the
-// selection as an absolute device path, a folder without a trailing separator. A path that does
-// not exist or is too long for an entry is left out; the returned texts say which and why, one
-// per path left out.
+// selection as an absolute path with "\" between levels, a folder without a trailing one. A path
+// that does not exist or is too long for an entry is left out; the returned texts say which and
+// why, one per path left out.
 std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& paths);
 
 // The paths made absolute against this process's working directory and normalised (native

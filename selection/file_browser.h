@@ -17,15 +17,15 @@ bool FileBrowserProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPar
 // root.
 void FillBrowserList(const win::Hwnd& dialog);
 
-// Where the browser starts in a run that has no LastFile setting: the home folder (device form,
-// ending in "\").
+// Where the browser starts in a run that has no LastFile setting: the home folder ("\" between
+// levels and at the end).
 std::wstring HomeBrowseDirectory();
 
 // Cuts the last component from browseDirectory: \a\b\ becomes \a\ , \a\ becomes \ , and the
 // root stays the root.
 void BrowseUp();
 
-// True when the directory (a device path ending in "\") has at least one entry.
+// True when the directory ("\" between levels and at the end) has at least one entry.
 bool CanListDirectory(const std::wstring& path);
 
 }  // namespace selection

@@ -44,7 +44,7 @@ std::wstring Wide(const std::string& text) {
 }
 
 // Path followed by Name gives each row's entry back; the Path column shows it as the user reads
-// paths, so it is turned back into device form first.
+// paths, so it is turned back into its "\" form first.
 void DeleteSelectedRows(const win::Hwnd& dialog) {
   std::vector<std::string> doomed;
   for (int row = win::ListViewGetNextSelected(dialog, ids::kIdcSelectionView, -1); row >= 0;

@@ -6,8 +6,9 @@
 
 namespace selection {
 
-// Appends a copy of the path (device form, a folder without trailing "\"); a directory counts as a
-// folder, anything else (a path that cannot be read included) as a file. Duplicates are kept.
+// Appends a copy of the path ("\" between levels, a folder without trailing "\"); a directory
+// counts as a folder, anything else (a path that cannot be read included) as a file. Duplicates
+// are kept.
 void AddSelection(const std::string& path);
 
 // Removes the first entry equal to the path, byte for byte; then a directory counts one folder

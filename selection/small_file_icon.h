@@ -6,8 +6,8 @@
 
 namespace selection {
 
-// The native path whose icon the view shows for the device path; empty (no icon) when the
-// path's attributes cannot be read.
+// The native path whose icon the view shows for `path` ("\" between levels); empty (no icon)
+// when the path's attributes cannot be read.
 std::wstring SmallFileIcon(const std::wstring& path);
 
 }  // namespace selection

@@ -3,8 +3,8 @@
 // for a folder of the root "\" and every other item for a subfolder of its parent's folder.
 // Folders are listed lazily: an item gets its subfolders when it is expanded, and until then at
 // most one placeholder child, so that it shows an expand button. The tree is addressed by its
-// dialog and control id; paths are device paths. Hidden folders (a name that begins with ".")
-// are left out.
+// dialog and control id; paths have "\" between levels. Hidden folders (a name that begins with
+// ".") are left out.
 #include <string>
 
 #include "window/treeview.h"

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kTree = ids::kIdcFolderTree;
 
-// The store path as the main window shows it, in device form and ending with "\" as a folder's
+// The store path as the main window shows it, in its "\" form and ending with "\" as a folder's
 // path does; the root when it is empty. The field may hold a folder without its final "/" (the
 // default store folder, or a path typed by hand), and the tree unfolds only along levels that
 // end with a separator.

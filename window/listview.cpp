@@ -37,12 +37,6 @@ void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit)
   });
 }
 
-int ListViewColumnCount(const Hwnd& dialog, int id) {
-  int n = 0;
-  if (dialog) dialog->Read(id, [&](const Control& c) { n = static_cast<int>(c.columns.size()); });
-  return n;
-}
-
 void ListViewDeleteAllItems(const Hwnd& dialog, int id) {
   if (dialog) dialog->Change(id, [](Control& c) { c.rows.clear(); });
 }
@@ -67,12 +61,6 @@ int ListViewInsertItem(const Hwnd& dialog, int id, int index, const std::wstring
     c.rows.insert(c.rows.begin() + at, std::move(row));
   });
   return at;
-}
-
-int ListViewCount(const Hwnd& dialog, int id) {
-  int n = 0;
-  if (dialog) dialog->Read(id, [&](const Control& c) { n = static_cast<int>(c.rows.size()); });
-  return n;
 }
 
 bool ListViewSetItemText(const Hwnd& dialog, int id, int row, int column,
@@ -104,15 +92,6 @@ std::wstring ListViewGetItemText(const Hwnd& dialog, int id, int row, int column
   return text;
 }
 
-int ListViewGetItemImage(const Hwnd& dialog, int id, int row) {
-  int image = -1;
-  if (dialog)
-    dialog->Read(id, [&](const Control& c) {
-      if (ValidRow(c, row)) image = c.rows[row].image;
-    });
-  return image;
-}
-
 int ListViewGetNextSelected(const Hwnd& dialog, int id, int after) {
   int found = -1;
   if (!dialog) return found;
@@ -126,26 +105,8 @@ int ListViewGetNextSelected(const Hwnd& dialog, int id, int after) {
   return found;
 }
 
-void ListViewSetSelected(const Hwnd& dialog, int id, int row, bool selected) {
-  if (!dialog) return;
-  bool change = false;
-  dialog->Read(id, [&](const Control& c) {
-    change = ValidRow(c, row) && c.rows[row].selected != selected;
-  });
-  if (change)
-    dialog->Change(id, [&](Control& c) {
-      if (ValidRow(c, row)) c.rows[row].selected = selected;
-    });
-}
-
 void ListViewSetImageList(const Hwnd& dialog, int id, std::vector<std::wstring> icons) {
   if (dialog) dialog->Change(id, [&](Control& c) { c.imageList = std::move(icons); });
-}
-
-std::vector<std::wstring> ListViewImageList(const Hwnd& dialog, int id) {
-  std::vector<std::wstring> icons;
-  if (dialog) dialog->Read(id, [&](const Control& c) { icons = c.imageList; });
-  return icons;
 }
 
 }  // namespace win

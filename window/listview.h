@@ -21,7 +21,6 @@ int ListViewInsertColumn(const Hwnd& dialog, int id, int index, const std::wstri
                          int width);
 // How the column takes its width; a column starts fixed.
 void ListViewSetColumnFit(const Hwnd& dialog, int id, int column, ColumnFit fit);
-int ListViewColumnCount(const Hwnd& dialog, int id);
 
 void ListViewDeleteAllItems(const Hwnd& dialog, int id);
 // Inserts a row with `text` in its first cell and image `image` (-1: none). An unsorted view puts
@@ -29,21 +28,17 @@ void ListViewDeleteAllItems(const Hwnd& dialog, int id);
 // Returns the row's actual index, -1 without such a control.
 int ListViewInsertItem(const Hwnd& dialog, int id, int index, const std::wstring& text,
                        int image);
-int ListViewCount(const Hwnd& dialog, int id);
 // Sets one cell; false when row or column does not exist.
 bool ListViewSetItemText(const Hwnd& dialog, int id, int row, int column,
                          const std::wstring& text);
 // At most maxChars characters of the cell; empty for a row or column that does not exist.
 std::wstring ListViewGetItemText(const Hwnd& dialog, int id, int row, int column,
                                  std::size_t maxChars);
-int ListViewGetItemImage(const Hwnd& dialog, int id, int row);
 
 // The first selected row after `after` (-1: from the top); -1 when there is none.
 int ListViewGetNextSelected(const Hwnd& dialog, int id, int after);
-void ListViewSetSelected(const Hwnd& dialog, int id, int row, bool selected);
 
 // Replaces the image list: one path per image.
 void ListViewSetImageList(const Hwnd& dialog, int id, std::vector<std::wstring> icons);
-std::vector<std::wstring> ListViewImageList(const Hwnd& dialog, int id);
 
 }  // namespace win

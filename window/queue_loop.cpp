@@ -38,17 +38,4 @@ void QueueLoop::RunUntil(const std::function<bool()>& done) {
   }
 }
 
-void QueueLoop::RunPending() {
-  for (;;) {
-    std::function<void()> task;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (tasks_.empty()) return;
-      task = std::move(tasks_.front());
-      tasks_.pop_front();
-    }
-    task();
-  }
-}
-
 }  // namespace win

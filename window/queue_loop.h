@@ -17,8 +17,6 @@ class QueueLoop : public Loop {
   void Post(std::function<void()> task) override;
   void RunUntil(const std::function<bool()>& done) override;
   void Wake() override;
-  // Runs the tasks already queued, then returns (for tests that drive procedures directly).
-  void RunPending();
 
  private:
   const std::thread::id uiThread_;

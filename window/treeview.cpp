@@ -161,13 +161,6 @@ bool TreeSetImages(const Hwnd& dialog, int id, HTreeItem item, int image, int se
   return found;
 }
 
-bool TreeIsExpanded(const Hwnd& dialog, int id, HTreeItem item) {
-  return ReadTree<bool>(dialog, id, false, [&](const Control& c) {
-    const TreeItem* t = FindItem(c, item);
-    return t && t->expanded;
-  });
-}
-
 bool TreeExpand(const Hwnd& dialog, int id, HTreeItem item, int action) {
   if (!dialog || (action != TVE_EXPAND && action != TVE_COLLAPSE)) return false;
   const bool expand = action == TVE_EXPAND;

@@ -36,7 +36,6 @@ HTreeItem TreeGetSelection(const Hwnd& dialog, int id);
 // At most maxChars characters of the label; empty for no item.
 std::wstring TreeGetText(const Hwnd& dialog, int id, HTreeItem item, std::size_t maxChars);
 bool TreeSetImages(const Hwnd& dialog, int id, HTreeItem item, int image, int selectedImage);
-bool TreeIsExpanded(const Hwnd& dialog, int id, HTreeItem item);
 
 // TVE_EXPAND or TVE_COLLAPSE. When the item's state changes (an item without children does not
 // expand), the dialog's procedure gets TVN_ITEMEXPANDEDW before this returns. Collapsing moves a

@@ -84,8 +84,6 @@ void PostCommand(const Hwnd& dialog, int id, int notification) {
   PostMessage(dialog, Msg::Command, MakeWParam(id, notification), 0);
 }
 
-Hwnd Owner(const Hwnd& dialog) { return dialog ? dialog->Owner() : nullptr; }
-
 Hwnd TopOwner(const Hwnd& dialog) {
   Hwnd top = dialog;
   while (top && top->Owner()) top = top->Owner();
@@ -95,8 +93,6 @@ Hwnd TopOwner(const Hwnd& dialog) {
 void SetWindowText(const Hwnd& dialog, const std::wstring& title) {
   if (dialog) dialog->SetTitle(title);
 }
-
-std::wstring GetWindowText(const Hwnd& dialog) { return dialog ? dialog->Title() : L""; }
 
 bool HasDlgItem(const Hwnd& dialog, int id) {
   return ReadItem<bool>(dialog, id, false, [](const Control&) { return true; });
@@ -169,12 +165,6 @@ void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
   });
 }
 
-std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id) {
-  std::vector<EditChoice> choices;
-  if (dialog) dialog->Read(id, [&](const Control& c) { choices = c.choices; });
-  return choices;
-}
-
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high) {
   ChangeItem(dialog, id, [&](Control& c) {
     c.rangeLow = low;
@@ -227,10 +217,6 @@ void ResizeClient(const Hwnd& dialog, int width, int height) {
   if (old.Width() == width && old.Height() == height) return;
   dialog->SetClientSize(width, height);
   PostMessage(dialog, Msg::Size, 0, MakeLParam(width, height));
-}
-
-ClientSize GetMinClientSize(const Hwnd& dialog) {
-  return dialog ? dialog->MinClientSize() : ClientSize{};
 }
 
 void SetMinClientSize(const Hwnd& dialog, ClientSize size) {
@@ -309,10 +295,6 @@ void EnableMenuItem(const Hmenu& menu, int command, bool enabled) {
   if (menu) menu->Enable(command, enabled);
 }
 
-bool IsMenuItemEnabled(const Hmenu& menu, int command) {
-  return menu && menu->IsEnabled(command).value_or(false);
-}
-
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
                const std::wstring& caption, unsigned flags) {
   if (owner && owner->module()) module = owner->module();
@@ -330,10 +312,6 @@ void BringToFront(const Hwnd& dialog) {
     module->loop->Post([dialog, module] {
       if (module->view && dialog->IsOpen()) module->view->Raise(dialog);
     });
-}
-
-int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text) {
-  return ListBoxAddItem(dialog, id, text, ItemIcon::kNone);
 }
 
 int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon) {
@@ -378,25 +356,8 @@ bool ListBoxSelected(const Hwnd& dialog, int id, int index) {
   });
 }
 
-void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected) {
-  ChangeItem(dialog, id, [&](Control& c) {
-    if (index >= 0 && index < static_cast<int>(c.items.size())) c.items[index].selected = selected;
-  });
-}
-
 int ListBoxCaret(const Hwnd& dialog, int id) {
   return ReadItem<int>(dialog, id, -1, [](const Control& c) { return c.caret; });
-}
-
-void ListBoxSetCaret(const Hwnd& dialog, int id, int index) {
-  ChangeItem(dialog, id, [&](Control& c) { c.caret = index; });
-}
-
-ItemIcon ListBoxIcon(const Hwnd& dialog, int id, int index) {
-  return ReadItem<ItemIcon>(dialog, id, ItemIcon::kNone, [&](const Control& c) {
-    return index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index].icon
-                                                                   : ItemIcon::kNone;
-  });
 }
 
 }  // namespace win

@@ -25,12 +25,10 @@ void PostMessage(const Hwnd& dialog, Msg message, WParam wParam, LParam lParam);
 // What a view calls when the user acts: a command from a control or menu with its notification.
 void PostCommand(const Hwnd& dialog, int id, int notification = BN_CLICKED);
 
-Hwnd Owner(const Hwnd& dialog);
 // The top-level window that owns the dialog (the dialog itself when it has no owner).
 Hwnd TopOwner(const Hwnd& dialog);
 
 void SetWindowText(const Hwnd& dialog, const std::wstring& title);
-std::wstring GetWindowText(const Hwnd& dialog);
 
 bool HasDlgItem(const Hwnd& dialog, int id);
 void SetDlgItemText(const Hwnd& dialog, int id, const std::wstring& text);
@@ -54,7 +52,6 @@ bool OfferEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
                      const std::wstring& label, std::size_t keep);
 void RelabelEditChoice(const Hwnd& dialog, int id, const std::wstring& value,
                        const std::wstring& label);
-std::vector<EditChoice> EditChoices(const Hwnd& dialog, int id);
 
 void SetProgressRange(const Hwnd& dialog, int id, int low, int high);
 void SetProgressPos(const Hwnd& dialog, int id, int position);
@@ -69,10 +66,9 @@ Rect GetDlgItemRect(const Hwnd& dialog, int id);
 void MoveDlgItem(const Hwnd& dialog, int id, const Rect& rect);
 // A view's report of the client size; posts Size to the procedure when it changed.
 void ResizeClient(const Hwnd& dialog, int width, int height);
-// The client size below which the dialog's layout no longer shows every control, where it needs
-// more than its template's size (0 each way: the template's). A view scrolls a smaller client
-// area over at least this much.
-ClientSize GetMinClientSize(const Hwnd& dialog);
+// Sets the client size below which the dialog's layout no longer shows every control, where it
+// needs more than its template's size (0 each way: the template's). A view scrolls a smaller
+// client area over at least this much.
 void SetMinClientSize(const Hwnd& dialog, ClientSize size);
 void SetWaitCursor(const Hwnd& dialog, bool on);
 // Where a top-level window sits: the view reports every move, resize and maximise; a procedure
@@ -95,7 +91,6 @@ bool CreateMenuBar(const Hwnd& dialog, int menuBarId);
 Hmenu GetMenuBarPopup(const Hwnd& dialog, int command);
 void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible);
 void EnableMenuItem(const Hmenu& menu, int command, bool enabled);
-bool IsMenuItemEnabled(const Hmenu& menu, int command);
 
 // A message box owned by the dialog (none: no owner); returns when it is dismissed.
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
@@ -103,7 +98,6 @@ int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
 void BringToFront(const Hwnd& dialog);
 
 // List box.
-int ListBoxAddString(const Hwnd& dialog, int id, const std::wstring& text);
 // An item with its icon. A sorted list box keeps folder items before the others, each group in
 // the order of names (letters without regard to case); returns the item's index.
 int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon);
@@ -111,9 +105,6 @@ void ListBoxReset(const Hwnd& dialog, int id);
 int ListBoxCount(const Hwnd& dialog, int id);
 std::wstring ListBoxText(const Hwnd& dialog, int id, int index);
 bool ListBoxSelected(const Hwnd& dialog, int id, int index);
-void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected);
 int ListBoxCaret(const Hwnd& dialog, int id);
-void ListBoxSetCaret(const Hwnd& dialog, int id, int index);
-ItemIcon ListBoxIcon(const Hwnd& dialog, int id, int index);
 
 }  // namespace win

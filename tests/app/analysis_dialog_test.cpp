@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/wait.h"
 #include "transfer/message_writer.h"
 
@@ -29,12 +30,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A view that lets a test act on the analysis dialog while it runs.
-class HookView : public win::RecordingView {
+class HookView : public hptest::RecordingView {
  public:
   std::function<void(const win::Hwnd&)> opened;
   std::function<void(const win::Hwnd&, int)> changed;
   void Opened(const win::Hwnd& dialog) override {
-    win::RecordingView::Opened(dialog);
+    hptest::RecordingView::Opened(dialog);
     if (opened) opened(dialog);
   }
   void Changed(const win::Hwnd& dialog, int id) override {
@@ -107,7 +108,7 @@ TEST_F(AnalysisDialogTest, RunsWhileTheWalkRunsAndEndsWithTheBarAtTheLastEntry) 
   });
   ASSERT_TRUE(RunUntil([&] { return shown.load() && seen->Ended(); }));
   walk.join();
-  EXPECT_EQ(win::GetWindowText(seen), L"Wait...");
+  EXPECT_EQ(hptest::GetWindowText(seen), L"Wait...");
   EXPECT_EQ(win::GetProgressPos(seen, ids::kIdcAnalysisProgress), 3);
   EXPECT_FALSE(cancel.stop_requested());
 }

@@ -15,8 +15,8 @@
 #include "tests/app/main_window_model.h"
 #include "tests/app_state_reset.h"
 #include "tests/config_home.h"
-#include "window/queue_loop.h"
-#include "window/recording_view.h"
+#include "tests/support/recording_view.h"
+#include "tests/support/test_loop.h"
 #include "window/window.h"
 
 class MainWindowTest : public ::testing::Test {
@@ -51,8 +51,8 @@ class MainWindowTest : public ::testing::Test {
   // The window loads the user's settings at initialisation: keep it away from the real ones.
   hptest::ScopedConfigHome configHome_;
   app::MainWindowOptions options_{false, 0, false};
-  win::QueueLoop loop_;
-  win::RecordingView view_;
+  hptest::TestLoop loop_;
+  hptest::RecordingView view_;
   win::Module module_;
   win::Hwnd dialog_;
   std::unique_ptr<app::Session> session_;

@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "main_window_fixture.h"
 #include "platform/paths.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
 #include "tests/wait.h"
@@ -24,12 +25,12 @@ namespace {
 void ExpectIdle(const win::Hwnd& d, bool idle) {
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcSend), idle);
   EXPECT_EQ(win::IsDlgItemEnabled(d, ids::kIdcStop), !idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdSendFile), idle);
-  EXPECT_EQ(win::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdStop), !idle);
+  EXPECT_EQ(hptest::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdSendFile), idle);
+  EXPECT_EQ(hptest::IsMenuItemEnabled(app::State().menuBar.load(), ids::kCmdStop), !idle);
 }
 
 TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
-  EXPECT_EQ(win::GetWindowText(dialog_), L"Halcyonparcels");
+  EXPECT_EQ(hptest::GetWindowText(dialog_), L"Halcyonparcels");
   EXPECT_EQ(app::State().mainWindow.load(), dialog_);
   ASSERT_TRUE(app::State().menuBar.load());
   std::vector<int> commands;
@@ -146,7 +147,7 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
         return session_->Busy();
       }));
     }
-    win::RecordingView view;
+    hptest::RecordingView view;
     view.Answer(row.answer);
     module_.view = &view;
     win::Hwnd d = win::CreateDialogModel(&module_, ids::kMainDialog, nullptr, MainDialogProc);

@@ -22,10 +22,10 @@
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "tests/app_state_reset.h"
+#include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 using discovery::DrawInstanceId;
@@ -112,7 +112,7 @@ class RunProgramTest : public ::testing::Test {
 
   hptest::TempDir dir_;
   win::QueueLoop loop_;
-  win::RecordingView view_;
+  hptest::RecordingView view_;
   win::Module module_;
   MainWindowOptions windowOptions_{false, 0, false};
   StartupOptions options_;

@@ -67,7 +67,7 @@ TEST_F(AdvertisimentTest, WithoutCookieOrUserAgentTheRequestIsExactlyThreeLines)
 
 TEST_F(AdvertisimentTest, AStoredCookieAndAUserAgentJoinTheRequestInOrder) {
   hptest::WriteFileBytes(CookiePath(), " sid=abc;");
-  SetUserAgent("TestAgent/1.0 (handheld)\nsecond line is ignored");
+  SetUserAgent("TestAgent/1.0 (Linux)\nsecond line is ignored");
   std::unique_ptr<Advertisiment> ad;
   FakeHttpServer server({ScriptedReply{{AdReply("<!-- i4jgij4pfd4ssd -->")}}});
   SetAdServer(server.Address());
@@ -76,7 +76,7 @@ TEST_F(AdvertisimentTest, AStoredCookieAndAUserAgentJoinTheRequestInOrder) {
   // Two blanks after "Cookies:": the stored text keeps the one after the server's colon.
   EXPECT_EQ(server.Requests().at(0), kGetLine + "Host: " + server.Address() +
                                          "\r\nCookies:  sid=abc;\r\nUser-Agent: TestAgent/1.0 "
-                                         "(handheld)\r\n" +
+                                         "(Linux)\r\n" +
                                          kMetricsLine + "\r\n");
 }
 

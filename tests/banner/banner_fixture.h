@@ -18,13 +18,13 @@
 #include "banner/advertisiment.h"
 #include "resources/ids.h"
 #include "tests/app_state_reset.h"
+#include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 namespace hptest {
 
-class MeasuringView : public win::RecordingView {
+class MeasuringView : public hptest::RecordingView {
  public:
   win::Rect TextExtent(const std::wstring& text, bool, int) const override {
     return win::Rect{0, 0, static_cast<int>(text.size()) * 7, lineHeight};

@@ -24,9 +24,9 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "tests/discovery/copy_process.h"
+#include "tests/support/recording_view.h"
 #include "tests/wait.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 using app::GetMainField;
@@ -45,7 +45,7 @@ void Reply(const std::string& line) {
 }
 
 // One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes".
-std::string Answer(const std::string& line, win::Loop& loop, const win::RecordingView& view) {
+std::string Answer(const std::string& line, win::Loop& loop, const hptest::RecordingView& view) {
   std::istringstream words(line);
   std::string verb;
   words >> verb;
@@ -82,7 +82,7 @@ std::string Answer(const std::string& line, win::Loop& loop, const win::Recordin
   }
   if (verb == "boxes") {
     std::wstring texts;
-    for (const win::ShownBox& box : view.Boxes()) texts += box.text + L"|";
+    for (const hptest::ShownBox& box : view.Boxes()) texts += box.text + L"|";
     return platform::WideToUtf8(texts);
   }
   return "unknown";
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     WriteSetting(L"Directory", directory, (directory.size() + 1) * 2);
   }
   win::QueueLoop loop;
-  win::RecordingView view;
+  hptest::RecordingView view;
   win::Module module;
   module.loop = &loop;
   module.view = &view;

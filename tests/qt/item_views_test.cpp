@@ -22,6 +22,7 @@
 #include "storepicker/select_dir.h"
 #include "tests/app_state_reset.h"
 #include "tests/qt/qt_wait.h"
+#include "tests/support/dialog_probe.h"
 #include "tests/temp_dir.h"
 #include "view/qt/qt_loop.h"
 #include "view/qt/qt_view.h"
@@ -246,7 +247,7 @@ TEST_F(FolderTreeViewTest, ArrowsMoveTheSelectionAndExpandOrCollapseFolders) {
   tree_->setFocus();
   QTest::keyClick(tree_, Qt::Key_Right);  // expands Music: its folder is listed
   ASSERT_TRUE(WaitWithEvents([&] {
-    return win::TreeIsExpanded(dialog_, kTree, Selected()) && Labels(music).size() == 2;
+    return hptest::TreeIsExpanded(dialog_, kTree, Selected()) && Labels(music).size() == 2;
   }));
   EXPECT_EQ(Labels(music), (QStringList{"Live", "Studio"}));
   EXPECT_TRUE(music->isExpanded());
@@ -261,7 +262,7 @@ TEST_F(FolderTreeViewTest, ArrowsMoveTheSelectionAndExpandOrCollapseFolders) {
   ASSERT_TRUE(WaitWithEvents([&] { return Labels(live) == QStringList({"2019", "2020"}); }));
 
   QTest::keyClick(tree_, Qt::Key_Left);  // folds Live again, keeping its children
-  ASSERT_TRUE(WaitWithEvents([&] { return !win::TreeIsExpanded(dialog_, kTree, Selected()); }));
+  ASSERT_TRUE(WaitWithEvents([&] { return !hptest::TreeIsExpanded(dialog_, kTree, Selected()); }));
   EXPECT_FALSE(live->isExpanded());
   EXPECT_EQ(Labels(live), (QStringList{"2019", "2020"}));
 }

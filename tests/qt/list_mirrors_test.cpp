@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "tests/qt/main_view_fixture.h"
+#include "tests/support/dialog_probe.h"
 #include "window/listview.h"
 #include "window/treeview.h"
 
@@ -30,7 +31,7 @@ class ListMirrorsTest : public MainViewTest {
 
 TEST_F(ListMirrorsTest, ListBoxShowsItsItemsAndTapsToggleTheModelsSelection) {
   AddControl(kList, win::Kind::ListBox, win::kMultiSelect | win::kNotify | win::kBorder);
-  for (const wchar_t* name : {L"alpha", L"beta", L"gamma"}) win::ListBoxAddString(dialog_, kList, name);
+  for (const wchar_t* name : {L"alpha", L"beta", L"gamma"}) hptest::ListBoxAddString(dialog_, kList, name);
   QListWidget* list = nullptr;
   ASSERT_TRUE(WaitWithEvents([&] {
     list = Control<QListWidget>(kList);
@@ -59,14 +60,14 @@ TEST_F(ListMirrorsTest, ListBoxShowsItsItemsAndTapsToggleTheModelsSelection) {
     return notes == 3;
   }));
   DeliveredMessages().clear();
-  win::ListBoxSetSelected(dialog_, kList, 0, true);
+  hptest::ListBoxSetSelected(dialog_, kList, 0, true);
   ASSERT_TRUE(WaitWithEvents([&] { return list->item(0)->isSelected(); }));
   EXPECT_FALSE(Received(win::Msg::Command, kList, win::LBN_SELCHANGE));
 }
 
 TEST_F(ListMirrorsTest, DoubleClickPutsTheCaretOnTheItemBeforeItsNotification) {
   AddControl(kList, win::Kind::ListBox, win::kMultiSelect | win::kNotify);
-  for (const wchar_t* name : {L"alpha", L"beta", L"gamma"}) win::ListBoxAddString(dialog_, kList, name);
+  for (const wchar_t* name : {L"alpha", L"beta", L"gamma"}) hptest::ListBoxAddString(dialog_, kList, name);
   QListWidget* list = nullptr;
   ASSERT_TRUE(WaitWithEvents([&] {
     list = Control<QListWidget>(kList);
@@ -99,7 +100,7 @@ TEST_F(ListMirrorsTest, TreeViewMirrorsItemsAndTellsTheProcedureOfAnExpansion) {
   EXPECT_FALSE(top->isExpanded());
 
   top->setExpanded(true);  // as the user's tap on the expander does
-  ASSERT_TRUE(WaitWithEvents([&] { return win::TreeIsExpanded(dialog_, kTree, root); }));
+  ASSERT_TRUE(WaitWithEvents([&] { return hptest::TreeIsExpanded(dialog_, kTree, root); }));
   EXPECT_TRUE(WaitWithEvents([&] {
     for (const Delivered& d : DeliveredMessages())
       if (d.message == win::Msg::Notify) return true;

@@ -20,16 +20,16 @@
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "tests/app_state_reset.h"
+#include "tests/support/recording_view.h"
 #include "tests/temp_dir.h"
 #include "window/queue_loop.h"
-#include "window/recording_view.h"
 #include "window/window.h"
 
 namespace hptest {
 
 // Records every dialog opened modally and, for dialogs marked open, the wait cursor's state at
 // each change of the dialog itself.
-class DialogRecorder : public win::RecordingView {
+class DialogRecorder : public hptest::RecordingView {
  public:
   void Opened(const win::Hwnd& dialog) override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -92,7 +92,7 @@ class DialogTest : public ::testing::Test {
   }
 
 
-  // Device path (8-bit and wide) of a name below the temporary folder; "" for the folder itself.
+  // The "\" path (8-bit and wide) of a name below the temporary folder; "" for the folder itself.
   std::string Device(const std::string& relative = "") const {
     const std::filesystem::path p = relative.empty() ? dir_.path() : dir_.path() / relative;
     return platform::NativeToDevicePath(p.string());

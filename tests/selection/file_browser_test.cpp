@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include "dialog_fixture.h"
+#include "tests/support/dialog_probe.h"
 
 using selection::BrowseUp;
 using selection::FileBrowserProc;
@@ -110,16 +111,16 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
   win::Hwnd d = Open(docs);
 
   // A file, a single tap on a folder, and no current item leave everything as it was.
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"notes.txt"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"notes.txt"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   EXPECT_TRUE(Command(d, kList, win::LBN_SELCHANGE));
-  win::ListBoxSetCaret(d, kList, -1);
+  hptest::ListBoxSetCaret(d, kList, -1);
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
   EXPECT_EQ(app::State().browseDirectory, docs);
   EXPECT_EQ(win::ListBoxCount(d, kList), 3);
 
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   EXPECT_TRUE(Command(d, kList, win::LBN_DBLCLK));
   EXPECT_EQ(app::State().browseDirectory, docs + L"Photos\\");
   EXPECT_EQ(Items(d), (std::vector<std::wstring>{L"sea.jpg"}));
@@ -131,7 +132,7 @@ TEST_F(FileBrowserTest, DoubleTapOpensAFolderAndNothingElse) {
 
 TEST_F(FileBrowserTest, AnEmptyFolderShowsNothingAndUpLeadsBack) {
   win::Hwnd d = Open(Wide(Device()) + L"\\");
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Empty/"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Empty/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_EQ(app::State().browseDirectory, WideDevice("Empty") + L"\\");
   EXPECT_EQ(win::ListBoxCount(d, kList), 0);
@@ -151,8 +152,8 @@ TEST_F(FileBrowserTest, UpIsDisabledExactlyAtTheRoot) {
 TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
   const std::string docs = Device("My Documents") + "\\";
   win::Hwnd d = Open(Wide(docs));
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"Photos/"), true);
+  hptest::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  hptest::ListBoxSetSelected(d, kList, IndexOf(d, L"Photos/"), true);
   EXPECT_TRUE(Command(d, ids::kCmdOk));
   EXPECT_TRUE(d->Ended());
   EXPECT_EQ(d->Result(), 0);
@@ -167,7 +168,7 @@ TEST_F(FileBrowserTest, OkAddsTheSelectedItemsInListOrder) {
 TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
   const std::wstring docs = WideDevice("My Documents") + L"\\";
   win::Hwnd d = Open(docs);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_TRUE(Command(d, win::IDOK));
   EXPECT_TRUE(app::State().selection.empty());
@@ -178,10 +179,10 @@ TEST_F(FileBrowserTest, OkWithNothingSelectedStillStoresTheDirectory) {
 TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
   const std::string docs = Device("My Documents") + "\\";
   win::Hwnd d = Open(Wide(docs));
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
+  hptest::ListBoxSetSelected(d, kList, IndexOf(d, L"sea.jpg"), true);
   Command(d, win::IDOK);
   EXPECT_EQ(app::State().selection, (std::vector<std::string>{docs + "Photos\\sea.jpg"}));
   EXPECT_EQ(app::State().selectedFiles, 1);
@@ -191,8 +192,8 @@ TEST_F(FileBrowserTest, OkAfterChangingDirectoryAddsOnlyWhatIsSelectedThere) {
 TEST_F(FileBrowserTest, CancelAddsNothingAndKeepsTheDirectoryReached) {
   const std::wstring docs = WideDevice("My Documents") + L"\\";
   win::Hwnd d = Open(docs);
-  win::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetSelected(d, kList, IndexOf(d, L"notes.txt"), true);
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   for (int command : {ids::kCmdCancel, win::IDCANCEL}) {
     win::Hwnd again = Open(app::State().browseDirectory);
@@ -238,7 +239,7 @@ TEST_F(FileBrowserTest, HiddenNamesAreLeftOutAndFoldersComeFirstWithTheirIcon) {
                                                   L"notes.txt", L"Zebra.txt"}));
   for (int i = 0; i < win::ListBoxCount(d, kList); ++i) {
     const bool folder = win::ListBoxText(d, kList, i).back() == L'/';
-    EXPECT_EQ(win::ListBoxIcon(d, kList, i), folder ? win::ItemIcon::kFolder : win::ItemIcon::kFile)
+    EXPECT_EQ(hptest::ListBoxIcon(d, kList, i), folder ? win::ItemIcon::kFolder : win::ItemIcon::kFile)
         << "item " << i;
   }
   // A folder holding only hidden names still opens there; it shows nothing.
@@ -250,13 +251,13 @@ TEST_F(FileBrowserTest, HiddenNamesAreLeftOutAndFoldersComeFirstWithTheirIcon) {
 
 TEST_F(FileBrowserTest, ShowsTheFolderItIsInAndSaysWhatItIs) {
   win::Hwnd d = Open(WideDevice("My Documents") + L"\\");
-  EXPECT_EQ(win::GetWindowText(d), L"Add files");
+  EXPECT_EQ(hptest::GetWindowText(d), L"Add files");
   const auto shown = [&](const std::string& relative) {
     return platform::DeviceToDisplayPath(WideDevice(relative) + L"\\");
   };
   EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents"));
   EXPECT_EQ(shown("My Documents").back(), L'/');
-  win::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
+  hptest::ListBoxSetCaret(d, kList, IndexOf(d, L"Photos/"));
   Command(d, kList, win::LBN_DBLCLK);
   EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcBrowserFolder, 300), shown("My Documents/Photos"));
   Command(d, ids::kIdcUp);

@@ -5,6 +5,7 @@
 #include "dialog_fixture.h"
 #include "platform/paths.h"
 #include "selection/file_browser.h"
+#include "tests/support/dialog_probe.h"
 #include "window/listview.h"
 
 using selection::SelectionDialogProc;
@@ -48,7 +49,7 @@ class SelectionDialogTest : public DialogTest {
   }
   static std::vector<Row> Rows(const win::Hwnd& d) {
     std::vector<Row> rows;
-    for (int i = 0; i < win::ListViewCount(d, kView); ++i)
+    for (int i = 0; i < hptest::ListViewCount(d, kView); ++i)
       rows.push_back({win::ListViewGetItemText(d, kView, i, 0, 259),
                       win::ListViewGetItemText(d, kView, i, 1, 259),
                       win::ListViewGetItemText(d, kView, i, 2, 259)});
@@ -85,11 +86,11 @@ TEST_F(SelectionDialogTest, RowsShowNameSizeAndPathWithAnIconEach) {
                                        {L"gone.txt", L"", Shown()},
                                        {L"Photos", L"", Shown()}}));
   // Each row's icon is its own path's; a path that no longer exists has none.
-  const std::vector<std::wstring> icons = win::ListViewImageList(d, kView);
+  const std::vector<std::wstring> icons = hptest::ListViewImageList(d, kView);
   EXPECT_EQ(icons.size(), 3u);
-  for (int i = 0; i < win::ListViewCount(d, kView); ++i) {
+  for (int i = 0; i < hptest::ListViewCount(d, kView); ++i) {
     const std::wstring name = win::ListViewGetItemText(d, kView, i, 0, 259);
-    const int image = win::ListViewGetItemImage(d, kView, i);
+    const int image = hptest::ListViewGetItemImage(d, kView, i);
     if (name == L"gone.txt") {
       EXPECT_EQ(image, -1);
       continue;
@@ -103,10 +104,10 @@ TEST_F(SelectionDialogTest, RowsShowNameSizeAndPathWithAnIconEach) {
 TEST_F(SelectionDialogTest, DeletingTwoRowsOfTheSamePathRemovesBothEntries) {
   Select({"data.txt", "Photos", "data.txt"});
   win::Hwnd d = Open();
-  ASSERT_EQ(win::ListViewCount(d, kView), 3);
+  ASSERT_EQ(hptest::ListViewCount(d, kView), 3);
   for (int i = 0; i < 3; ++i)
     if (win::ListViewGetItemText(d, kView, i, 0, 259) == L"data.txt")
-      win::ListViewSetSelected(d, kView, i, true);
+      hptest::ListViewSetSelected(d, kView, i, true);
   EXPECT_TRUE(Command(d, ids::kIdcDelete));
   EXPECT_EQ(app::State().selection, (std::vector<std::string>{Device("Photos")}));
   EXPECT_EQ(app::State().selectedFiles, 0);
@@ -132,10 +133,10 @@ TEST_F(SelectionDialogTest, AddRunsTheFileBrowserOverTheDialogAndShowsWhatItAdde
   win::Hwnd browser;
   WhenNextDialogRuns([&](const win::Hwnd& b) {
     browser = b;
-    EXPECT_EQ(win::Owner(b), d);
+    EXPECT_EQ(hptest::Owner(b), d);
     for (int i = 0; i < win::ListBoxCount(b, ids::kIdcBrowserList); ++i)
       if (win::ListBoxText(b, ids::kIdcBrowserList, i) == L"Photos/")
-        win::ListBoxSetSelected(b, ids::kIdcBrowserList, i, true);
+        hptest::ListBoxSetSelected(b, ids::kIdcBrowserList, i, true);
     win::SendMessage(b, win::Msg::Command, win::MakeWParam(ids::kCmdOk, 0), 0);
   });
   EXPECT_TRUE(Command(d, ids::kIdcAdd));
@@ -219,15 +220,15 @@ TEST_F(SelectionDialogTest, TheTotalAddsUpTheFilesAndCountsTheFolders) {
 TEST_F(SelectionDialogTest, DeleteUpdatesTheTotal) {
   Select({"data.txt", "empty.bin"});
   win::Hwnd d = Open();
-  for (int i = 0; i < win::ListViewCount(d, kView); ++i)
-    win::ListViewSetSelected(d, kView, i, win::ListViewGetItemText(d, kView, i, 0, 259) == L"data.txt");
+  for (int i = 0; i < hptest::ListViewCount(d, kView); ++i)
+    hptest::ListViewSetSelected(d, kView, i, win::ListViewGetItemText(d, kView, i, 0, 259) == L"data.txt");
   Command(d, ids::kIdcDelete);
   EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcSelectionTotal, 100), L"Total: 0 B");
 }
 
 TEST_F(SelectionDialogTest, TheTitleSaysWhatTheDialogIsAndNameTakesTheRoom) {
   win::Hwnd d = Open();
-  EXPECT_EQ(win::GetWindowText(d), L"Choose files");
+  EXPECT_EQ(hptest::GetWindowText(d), L"Choose files");
   d->Read(kView, [](const win::Control& c) {
     ASSERT_EQ(c.columns.size(), 3u);
     EXPECT_EQ(c.columns[0].fit, win::ColumnFit::kStretch);

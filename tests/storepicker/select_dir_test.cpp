@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "storepicker/folder_tree.h"
 #include "tests/selection/dialog_fixture.h"
+#include "tests/support/dialog_probe.h"
 
 using app::WriteSetting;
 using storepicker::FindSibling;
@@ -78,7 +79,7 @@ TEST_F(SelectDirTest, AnEmptyStorePathShowsTheTopLevelFoldersAndSelectsNothing) 
   ASSERT_TRUE(win::HasDlgItem(d, kTree));
   EXPECT_EQ(win::GetDlgItemText(d, kTree, 100), L"Select directory");
   EXPECT_EQ(win::TreeGetSelection(d, kTree), 0);
-  // The device root is the file system's root: every folder of "/" is a top-level item.
+  // The root "\" is the file system's root: every folder of "/" is a top-level item.
   std::vector<std::wstring> expected;
   for (const auto& e : std::filesystem::directory_iterator("/"))
     if (e.is_directory()) expected.push_back(Wide(e.path().filename().string()));
@@ -102,11 +103,11 @@ TEST_F(SelectDirTest, TheStorePathIsUnfoldedAndItsFolderSelected) {
   EXPECT_EQ(win::TreeGetText(d, kTree, live, 259), L"Live");
   EXPECT_EQ(ItemPath(d, kTree, live), WideDevice("Music/Live") + L"\\");
   const win::HTreeItem music = win::TreeGetParent(d, kTree, live);
-  EXPECT_TRUE(win::TreeIsExpanded(d, kTree, music));
+  EXPECT_TRUE(hptest::TreeIsExpanded(d, kTree, music));
   EXPECT_EQ(Images(d, music), std::make_pair(kOpenFolder, kOpenFolderSelected));
   EXPECT_EQ(Children(d, music), (std::vector<std::wstring>{L"Live", L"Studio"}));
   // Live is not expanded: it holds only its placeholder.
-  EXPECT_FALSE(win::TreeIsExpanded(d, kTree, live));
+  EXPECT_FALSE(hptest::TreeIsExpanded(d, kTree, live));
   EXPECT_EQ(Children(d, live), (std::vector<std::wstring>{L"2019"}));
   EXPECT_EQ(Images(d, live), std::make_pair(kClosedFolder, kClosedFolderSelected));
 }
@@ -148,7 +149,7 @@ TEST_F(SelectDirTest, HiddenFoldersAreLeftOutAndGiveNoExpandButton) {
   MakeFolder(".config/app");
   MakeFolder("Photos/.thumbnails");
   win::Hwnd d = Open(L"");
-  EXPECT_EQ(win::GetWindowText(d), L"Store folder");
+  EXPECT_EQ(hptest::GetWindowText(d), L"Store folder");
   const win::HTreeItem temp = Temp(d);
   ASSERT_NE(temp, 0);
   EXPECT_TRUE(win::TreeExpand(d, kTree, temp, win::TVE_EXPAND));
@@ -211,7 +212,7 @@ TEST_F(SelectDirTest, SelectPathMatchesOnlyWholeComponentsEndedBySeparators) {
     EXPECT_EQ(selected ? win::TreeGetText(d, kTree, selected, 259) : L"", row.selected) << row.name;
     const win::HTreeItem temp = Temp(d);
     const win::HTreeItem m = Child(d, temp, L"Music");
-    EXPECT_EQ(win::TreeIsExpanded(d, kTree, m), row.musicExpanded) << row.name;
+    EXPECT_EQ(hptest::TreeIsExpanded(d, kTree, m), row.musicExpanded) << row.name;
   }
 }
 

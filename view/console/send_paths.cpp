@@ -27,10 +27,6 @@ std::string AbsolutePathOf(const std::string& nativePath) {
   return text;
 }
 
-std::string DevicePathOf(const std::string& nativePath) {
-  return platform::NativeToDevicePath(AbsolutePathOf(nativePath));
-}
-
 TransferOutcome SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
                           std::uint16_t port, SendTally* tally) {
   std::vector<SkippedEntry> leftOut;

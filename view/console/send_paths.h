@@ -24,7 +24,5 @@ transfer::TransferOutcome SendPaths(const std::string& address,
 
 // The native path made absolute and normalised, without a trailing separator.
 std::string AbsolutePathOf(const std::string& nativePath);
-// The device form of a native path: absolute, normalised, without a trailing separator.
-std::string DevicePathOf(const std::string& nativePath);
 
 }  // namespace console

@@ -12,8 +12,8 @@
 namespace hpqt {
 namespace {
 
-// The dialog font: the desktop's own family at a size that fits controls of two pixels per
-// dialog unit, as 8-point text fits the templates on the handheld.
+// The dialog font: the desktop's own family, 12 pixels high, which is what the templates'
+// controls leave room for at two pixels per dialog unit.
 QFont MakeDialogFont() {
   QFont font = QApplication::font();
   font.setPixelSize(12);

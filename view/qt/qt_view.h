@@ -33,7 +33,6 @@ class QtView : public QObject, public win::View {
 
   // The dialog's window while it is open; GUI thread.
   DialogWindow* WindowOf(const win::Hwnd& dialog) const;
-  const QFont& DialogFont() const { return font_; }
 
  private:
   struct Dirty {
