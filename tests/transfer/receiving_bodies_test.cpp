@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "app/status.h"
 #include "resources/ids.h"
 #include "tests/app_state_reset.h"
+#include "tests/file_size_limit.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receive_over_pair.h"
 #include "tests/transfer/receiving_server_fixture.h"
@@ -74,15 +74,6 @@ class DescriptorFile final : public platform::OutputFile {
   int fd_;
   std::string* kept_;
 };
-
-// A file that cannot grow beyond `room` bytes, as a disk that fills up there.
-int FileWithRoomFor(off_t room) {
-  const int fd = memfd_create("room", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-  if (fd < 0 || ftruncate(fd, room) != 0 ||
-      fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK) != 0)
-    return -1;
-  return fd;
-}
 
 class ReceivingBodiesTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -161,14 +152,19 @@ TEST_P(ReceivingBodiesTest, TheBarMovesAtEveryBlockAsBlocksWouldHaveArrived) {
 }
 
 TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIsDropped) {
-  // The file fills up at a page boundary, so a write by either way stops at the same byte.
+  // The file can grow to kRoom bytes and no further, as a disk that fills up there; the limit
+  // stops a write by either way at the same byte.
   constexpr off_t kRoom = 77824;
   const std::string body = Pattern(500000, 7);
+  hptest::TempDir room;
+  ASSERT_TRUE(room.ok());
   std::string kept;
   seams_.openFile = [&](platform::StoreDirectory& store,
                         const std::string& relative) -> std::unique_ptr<platform::OutputFile> {
-    if (relative == "full.bin") return std::make_unique<DescriptorFile>(FileWithRoomFor(kRoom), &kept);
-    return store.CreateFile(relative);
+    if (relative != "full.bin") return store.CreateFile(relative);
+    return std::make_unique<DescriptorFile>(
+        open((room.path() / "full.bin").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+        &kept);
   };
   // While the file arrives the bar counts what reached it: it gets to 100 only when exactly
   // kRoom bytes count, and to 99 with a total one above that. Once the file is given up its
@@ -183,8 +179,18 @@ TEST_P(ReceivingBodiesTest, AFailedWriteCountsOnlyWhatReachedTheFileAndTheRestIs
     const std::string stream = OpeningHeaderText(row.total) +
                                FileHeaderText(500000, "full.bin", "/") + body +
                                FileHeaderText(4, "ok.txt", "/") + "fine";
-    EXPECT_EQ(Receive(stream),
-              (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
+    TransferOutcome outcome;
+    {
+      // The receiver's writes meet the limit, on whichever of its threads they run; it is
+      // lifted before anything here is looked at.
+      hptest::FileSizeLimit limit(kRoom);
+      if (!limit.ok()) {
+        app::InstallStatusSink(&record_);
+        GTEST_SKIP() << limit.problem();
+      }
+      outcome = Receive(stream);
+    }
+    EXPECT_EQ(outcome, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
     EXPECT_EQ(record.status(), L"Some files may not received.");
     const std::vector<int> progress = record.progress();
     ASSERT_FALSE(progress.empty());
