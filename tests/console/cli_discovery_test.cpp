@@ -56,7 +56,7 @@ class CliDiscoveryTest : public ::testing::Test {
   void Make(const std::vector<hptest::VethLink>& links) {
     hosts_ = std::make_unique<NetnsPair>(links);
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
-    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up: " << hosts_->problem();
     // The programs start inside the namespaces through "ip netns exec".
     const std::string problem = hosts_->ExecProblem();
     if (!problem.empty()) GTEST_SKIP() << problem;

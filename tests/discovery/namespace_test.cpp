@@ -71,7 +71,7 @@ class NamespaceTest : public ::testing::Test {
   void Make(const std::vector<hptest::VethLink>& links) {
     hosts_ = std::make_unique<NetnsPair>(links);
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
-    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up: " << hosts_->problem();
   }
   // Discovery of this test process, set up inside namespace `ns`.
   void StartDiscoveryIn(const std::string& ns, DiscoveryConfig config = {}) {
