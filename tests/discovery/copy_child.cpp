@@ -44,7 +44,7 @@ void Reply(const std::string& line) {
   if (write(hptest::kCopyReplyDescriptor, out.data(), out.size()) < 0) return;
 }
 
-// One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes".
+// One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes", "busy".
 std::string Answer(const std::string& line, win::Loop& loop, const win::RecordingView& view) {
   std::istringstream words(line);
   std::string verb;
@@ -79,6 +79,11 @@ std::string Answer(const std::string& line, win::Loop& loop, const win::Recordin
     return added.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready
                ? "ok"
                : "timeout";
+  }
+  if (verb == "busy") {
+    // A connection being received or sent, an announcement's included, as Exit sees it.
+    const app::AppState& state = app::State();
+    return state.sending.load() || state.receiving.load() ? "yes" : "no";
   }
   if (verb == "boxes") {
     std::wstring texts;
