@@ -16,6 +16,25 @@ inline bool WaitFor(const std::function<bool()>& done,
   return true;
 }
 
+// Waiting on what one datagram brings about, where a datagram may be lost on its way (UDP makes
+// no promise): `again` sends it at once and then again every `every` until `done` holds or the
+// time is up. Only for what it does not matter how many of the copies arrive.
+inline bool WaitRepeating(const std::function<void()>& again, const std::function<bool()>& done,
+                          std::chrono::milliseconds every = std::chrono::milliseconds(500),
+                          std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+  auto next = std::chrono::steady_clock::now();
+  return WaitFor(
+      [&] {
+        if (std::chrono::steady_clock::now() >= next) {
+          again();
+          next = std::chrono::steady_clock::now() + every;
+        }
+        return done();
+      },
+      timeout);
+}
+
 }  // namespace hptest
 
 using hptest::WaitFor;
+using hptest::WaitRepeating;

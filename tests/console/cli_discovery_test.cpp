@@ -56,7 +56,7 @@ class CliDiscoveryTest : public ::testing::Test {
   void Make(const std::vector<hptest::VethLink>& links) {
     hosts_ = std::make_unique<NetnsPair>(links);
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
-    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up: " << hosts_->problem();
     // The programs start inside the namespaces through "ip netns exec".
     const std::string problem = hosts_->ExecProblem();
     if (!problem.empty()) GTEST_SKIP() << problem;
@@ -126,8 +126,9 @@ TEST_F(CliDiscoveryTest, DiscoverListsAReceiverOnceThoughItAnswersOnTwoAdapters)
   EXPECT_TRUE(InOrder(receiver_->out, {"Server running\n", std::string("Your IP: ") + kAddressB + "\n"}))
       << receiver_->out;
 
-  // The request goes out on both adapters of a; b answers each with its own address.
-  std::unique_ptr<CliProcess> discover = Cli(hosts_->a(), "a", {"discover", "--wait", "5"});
+  // The request goes out on both adapters of a, once; b answers each with its own address.
+  // The wait leaves room for a busy machine, where the answers may take seconds.
+  std::unique_ptr<CliProcess> discover = Cli(hosts_->a(), "a", {"discover", "--wait", "10"});
   ASSERT_TRUE(discover->started());
   EXPECT_TRUE(discover->ReadUntil(
       [](const std::string& out) { return Contains(out, std::string(kAddressB) + "\n"); }))

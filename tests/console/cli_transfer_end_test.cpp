@@ -50,7 +50,7 @@ class CliTransferEndTest : public ::testing::Test {
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
     const std::string exec = hosts_->ExecProblem();
     if (!exec.empty()) GTEST_SKIP() << exec;
-    ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up: " << hosts_->problem();
     source_ = temp_.path() / "source";
     store_ = temp_.path() / "store";
     fs::create_directories(source_);

@@ -18,6 +18,7 @@
 #include "app/main_options.h"
 #include "app/mainwindow.h"
 #include "app/settings.h"
+#include "app/session.h"
 #include "app/startup.h"
 #include "app/state.h"
 #include "app/status.h"
@@ -44,7 +45,7 @@ void Reply(const std::string& line) {
   if (write(hptest::kCopyReplyDescriptor, out.data(), out.size()) < 0) return;
 }
 
-// One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes".
+// One request line: "get ID", "set ID TEXT", "command ID", "select PATH", "boxes", "busy".
 std::string Answer(const std::string& line, win::Loop& loop, const hptest::RecordingView& view) {
   std::istringstream words(line);
   std::string verb;
@@ -79,6 +80,11 @@ std::string Answer(const std::string& line, win::Loop& loop, const hptest::Recor
     return added.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready
                ? "ok"
                : "timeout";
+  }
+  if (verb == "busy") {
+    // A connection being received or sent, an announcement's included, as Exit sees it.
+    const app::Session* session = app::CurrentSession();
+    return session && session->Busy() ? "yes" : "no";
   }
   if (verb == "boxes") {
     std::wstring texts;

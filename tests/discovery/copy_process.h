@@ -121,7 +121,11 @@ class CopyProcess {
   bool Select(const std::string& nativePath) { return Ask("select " + nativePath) == "ok"; }
 
   // Ends the copy as Exit does and waits for it; its exit code, or -1 when it did not end.
+  // While a connection is still being handled Exit asks whether to stop it, and the status a
+  // connection shows comes before its end (an announcement sets "Recepient IP received" and
+  // then closes), so the copy first finishes what it has in hand.
   int Exit(int exitCommand) {
+    WaitFor([&] { return Ask("busy") == "no"; }, std::chrono::seconds(20));
     Command(exitCommand);
     CloseCommands();
     int status = 0;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +67,7 @@ class NamespaceTest : public ::testing::Test {
   void Make(const std::vector<hptest::VethLink>& links) {
     hosts_ = std::make_unique<NetnsPair>(links);
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
-    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth links could not be set up: " << hosts_->problem();
   }
   // Discovery of this test process, set up inside namespace `ns`.
   void StartDiscoveryIn(const std::string& ns, DiscoveryConfig config = {}) {
@@ -109,8 +109,6 @@ int GroupReceiver(const std::string& ns, const char* address) {
   });
   const int one = 1;
   setsockopt(fd, IPPROTO_IP, IP_RECVTTL, &one, sizeof one);
-  timeval limit{10, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   return fd;
 }
 
@@ -121,6 +119,7 @@ struct Heard {
   int timeToLive = -1;
 };
 
+// The next datagram that has arrived on `fd`, without waiting; false when there is none.
 bool Receive(int fd, Heard& heard) {
   char data[256];
   char control[256];
@@ -133,7 +132,7 @@ bool Receive(int fd, Heard& heard) {
   message.msg_iovlen = 1;
   message.msg_control = control;
   message.msg_controllen = sizeof control;
-  const ssize_t got = recvmsg(fd, &message, 0);
+  const ssize_t got = recvmsg(fd, &message, MSG_DONTWAIT);
   if (got < 0) return false;
   heard.bytes.assign(data, static_cast<std::size_t>(got));
   heard.from = Dotted(from.sin_addr);
@@ -172,11 +171,13 @@ TEST_F(NamespaceTest, NotifyLeavesTheAdapterAsFortyFiveBytesWithTimeToLive16) {
   ASSERT_EQ(discovery_->sockets(), 1u);
   const int receiver = GroupReceiver(hosts_->b(), kAddressB);
   ASSERT_GE(receiver, 0);
-  testing::internal::CaptureStdout();
-  discovery_->Send("notify");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  // Every copy is the same datagram, so it is sent again until one has come through.
   Heard heard;
-  ASSERT_TRUE(Receive(receiver, heard));
+  testing::internal::CaptureStdout();
+  const bool heardOne =
+      WaitRepeating([&] { discovery_->Send("notify"); }, [&] { return Receive(receiver, heard); });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  ASSERT_TRUE(heardOne);
   EXPECT_EQ(heard.bytes, " Halcyonparcels         notify000000000000815");
   EXPECT_EQ(heard.from, kAddressA);
   EXPECT_EQ(heard.fromPort, kDiscoveryPort);
@@ -197,10 +198,21 @@ TEST_F(NamespaceTest, EachAdapterSendsItsOwnDatagramAndHearsOnlyItsOwnLink) {
   const int wired = GroupReceiver(hosts_->b(), kWiredB);
   ASSERT_GE(wireless, 0);
   ASSERT_GE(wired, 0);
-  discovery_->Send("request");
+  // The request goes out again until each link has brought b one; each copy comes back once
+  // to the socket that sent it, so the listeners' count grows by two for each.
+  int requests = 0;
   Heard first, second;
-  ASSERT_TRUE(Receive(wireless, first));
-  ASSERT_TRUE(Receive(wired, second));
+  bool heardFirst = false, heardSecond = false;
+  ASSERT_TRUE(WaitRepeating(
+      [&] {
+        discovery_->Send("request");
+        ++requests;
+      },
+      [&] {
+        heardFirst = heardFirst || Receive(wireless, first);
+        heardSecond = heardSecond || Receive(wired, second);
+        return heardFirst && heardSecond;
+      }));
   EXPECT_EQ(first.from, kAddressA);
   EXPECT_EQ(second.from, kWiredA);
   EXPECT_EQ(first.bytes, FormatDiscoveryDatagram("request", 815));
@@ -208,15 +220,17 @@ TEST_F(NamespaceTest, EachAdapterSendsItsOwnDatagramAndHearsOnlyItsOwnLink) {
 
   // Multicast loop-back is on by default: each socket hears its own request come back, and its
   // listener drops it by its InstanceId.
-  ASSERT_TRUE(WaitFor([&] { return receives.load() == 2; }));
+  const int looped = 2 * requests;
+  ASSERT_TRUE(WaitFor([&] { return receives.load() == looped; }, std::chrono::seconds(20)));
   // A datagram from b on one link reaches only the listener of that link's adapter in a (it is
   // dropped as well: it carries the same id). Then teardown ends both listeners, each after a
-  // single receive of 0, not a loop of them.
+  // single receive of 0, not a loop of them. It is sent once, as the count is what shows that
+  // it reached one listener only; the link has carried datagrams both ways by now.
   ASSERT_TRUE(hptest::SendTo(wired, FormatDiscoveryDatagram("notify", 815),
                              hptest::Ipv4(kDiscoveryGroup, kDiscoveryPort)));
-  ASSERT_TRUE(WaitFor([&] { return receives.load() >= 3; }));
+  ASSERT_TRUE(WaitFor([&] { return receives.load() >= looped + 1; }, std::chrono::seconds(20)));
   StopDiscoveryHere();
-  EXPECT_EQ(receives.load(), 5);
+  EXPECT_EQ(receives.load(), looped + 3);
   close(wireless);
   close(wired);
 }
@@ -273,16 +287,19 @@ TEST_F(TwoCopiesTest, CopiesFindEachOtherAndATransferGoesThrough) {
   // "request" from B replaces A's field; A's answer leaves B's filled field as it is.
   ASSERT_TRUE(a_->Set(ids::kIdcRecipientIp, "10.9.9.9"));
   ASSERT_TRUE(b_->Set(ids::kIdcRecipientIp, "10.8.8.8"));
+  // The request is asked for again until A's answer has come: every copy of it does the same.
   ASSERT_TRUE(b_->Set(ids::kIdcStatus, ""));
-  ASSERT_TRUE(b_->Command(ids::kCmdRequestIp));
-  ASSERT_TRUE(b_->FieldBecomes(ids::kIdcStatus, "Recepient IP received"));
+  ASSERT_TRUE(WaitRepeating([&] { b_->Command(ids::kCmdRequestIp); },
+                            [&] { return b_->Field(ids::kIdcStatus) == "Recepient IP received"; },
+                            std::chrono::seconds(1)));
   EXPECT_EQ(a_->Field(ids::kIdcRecipientIp), kAddressB);
   EXPECT_EQ(b_->Field(ids::kIdcRecipientIp), "10.8.8.8");
 
   // The tap on the picture beside the field asks the same from A.
   ASSERT_TRUE(a_->Set(ids::kIdcStatus, ""));
-  ASSERT_TRUE(a_->Command(ids::kIdcRequestIp));
-  ASSERT_TRUE(a_->FieldBecomes(ids::kIdcStatus, "Recepient IP received"));
+  ASSERT_TRUE(WaitRepeating([&] { a_->Command(ids::kIdcRequestIp); },
+                            [&] { return a_->Field(ids::kIdcStatus) == "Recepient IP received"; },
+                            std::chrono::seconds(1)));
   EXPECT_EQ(b_->Field(ids::kIdcRecipientIp), kAddressA);
 
   // A sends a file to the address that discovery found.
@@ -353,6 +370,8 @@ TEST_F(TwoCopiesTest, APeerThatHearsARequestOnTwoAdaptersAnswersTwice) {
   ASSERT_TRUE(answers->ok());
   StartDiscoveryIn(hosts_->a());
   ASSERT_EQ(discovery_->sockets(), 2u);
+  // One request only: two answers to a second copy of it would pass for the two answers to
+  // one. Each link has carried datagrams both ways before the test began.
   discovery_->Send("request");
   std::string first, second;
   ASSERT_TRUE(answers->Next(first));

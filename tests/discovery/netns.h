@@ -2,10 +2,13 @@
 // Two network namespaces joined by veth pairs, made and removed by a test, so that multicast
 // runs between two private hosts: nothing is sent outside them. Needs root (CAP_SYS_ADMIN) and
 // iproute2; a test skips, saying why, when they cannot be made.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/wait.h"
 
 extern char** environ;
 
@@ -76,6 +81,20 @@ class NetnsPair {
            RunTool({"ip", "-n", a_, "link", "set", link.nameA, "up"}) &&
            RunTool({"ip", "-n", b_, "link", "set", link.nameB, "up"});
     }
+    if (!ok) problem_ = "an \"ip\" command that sets up the links failed";
+    // A link that has just come up is not promised to carry the first datagram sent on it: the
+    // kernel finishes bringing a device up (its carrier, its transmit queue) partly later, on a
+    // worker of its own, and what is sent meanwhile may be dropped without an error. Where a
+    // test sends a single datagram, as the program does at its start, each link must first
+    // have carried one each way.
+    for (const VethLink& link : links) {
+      if (!ok) break;
+      if (!Carries(a_, link.addressA, b_, link.addressB) ||
+          !Carries(b_, link.addressB, a_, link.addressA)) {
+        problem_ = "the link " + link.nameA + " carried no datagram within the time";
+        ok = false;
+      }
+    }
     ok_ = ok;
   }
   ~NetnsPair() {
@@ -86,7 +105,8 @@ class NetnsPair {
   NetnsPair(const NetnsPair&) = delete;
   NetnsPair& operator=(const NetnsPair&) = delete;
 
-  // False when the namespaces could not be made here; problem() then says why.
+  // False when the namespaces could not be made here; problem() then says why, as it does when
+  // they were made but ok() is false.
   bool made() const { return !b_.empty(); }
   const std::string& problem() const { return problem_; }
   // Why no program can be started inside the namespaces through "ip netns exec", or empty when
@@ -117,6 +137,58 @@ class NetnsPair {
 
  private:
   static constexpr const char* kPrefix = "hpdisc-";
+  // A group only these probes use, so that no probe can reach a test's discovery socket.
+  static constexpr const char* kProbeGroup = "239.213.0.1";
+
+  // True once a datagram sent to kProbeGroup from `fromAddress` in namespace `from` has reached
+  // a socket that joined it on `toAddress` in namespace `to`; the probe is sent again until one
+  // does or the time is up.
+  static bool Carries(const std::string& from, const std::string& fromAddress,
+                      const std::string& to, const std::string& toAddress) {
+    in_addr group{}, sender{}, receiver{};
+    inet_pton(AF_INET, kProbeGroup, &group);
+    inet_pton(AF_INET, fromAddress.c_str(), &sender);
+    inet_pton(AF_INET, toAddress.c_str(), &receiver);
+    int in = -1, out = -1;
+    sockaddr_in destination{};
+    destination.sin_family = AF_INET;
+    destination.sin_addr = group;
+    In(to, [&] {
+      in = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      socklen_t length = sizeof destination;
+      const ip_mreq membership{group, receiver};
+      if (in < 0 || bind(in, reinterpret_cast<const sockaddr*>(&destination), sizeof destination) != 0 ||
+          getsockname(in, reinterpret_cast<sockaddr*>(&destination), &length) != 0 ||
+          setsockopt(in, IPPROTO_IP, IP_ADD_MEMBERSHIP, &membership, sizeof membership) != 0) {
+        if (in >= 0) close(in);
+        in = -1;
+      }
+    });
+    In(from, [&] {
+      out = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+      if (out >= 0 && setsockopt(out, IPPROTO_IP, IP_MULTICAST_IF, &sender, sizeof sender) != 0) {
+        close(out);
+        out = -1;
+      }
+    });
+    bool carried = false;
+    if (in >= 0 && out >= 0) {
+      const char probe = 'p';
+      carried = WaitRepeating(
+          [&] {
+            sendto(out, &probe, 1, 0, reinterpret_cast<const sockaddr*>(&destination),
+                   sizeof destination);
+          },
+          [&] {
+            char got;
+            return recv(in, &got, 1, 0) == 1;
+          },
+          std::chrono::milliseconds(100));
+    }
+    if (in >= 0) close(in);
+    if (out >= 0) close(out);
+    return carried;
+  }
 
   // Namespaces left behind by a test process that was killed before it could remove them.
   static void RemoveStale() {

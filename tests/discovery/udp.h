@@ -67,7 +67,7 @@ class TcpListener {
   std::uint16_t port() const { return port_; }
 
   // A connection's bytes, up to its close; false when none came within the time.
-  bool Next(std::string& bytes, int timeoutMs = 10000) const {
+  bool Next(std::string& bytes, int timeoutMs = 20000) const {
     pollfd wait{fd_, POLLIN, 0};
     if (poll(&wait, 1, timeoutMs) != 1) return false;
     const int c = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "tests/file_size_limit.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -95,23 +95,34 @@ TEST(SplicePipe, AFileOpenedForAppendingTakesNoSpliceAndTheBytesCanBeReadOut) {
 }
 
 TEST(SplicePipe, AFileWithoutRoomFailsAtTheCallThatMeetsIt) {
-  // A file that cannot grow past 8 KiB, as a full disk stops one.
-  const int fd = memfd_create("room", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::filesystem::path path = dir.path() / "room";
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_GE(fd, 0);
-  ASSERT_EQ(ftruncate(fd, 8192), 0);
-  ASSERT_EQ(fcntl(fd, F_ADD_SEALS, F_SEAL_GROW | F_SEAL_SHRINK), 0);
   platform::SplicePipe pipe;
   const std::string bytes = Bytes(20000);
   Connection connection(bytes);
   ASSERT_EQ(pipe.FillFrom(connection.ends[1], bytes.size()), 20000);
   std::size_t stored = 0;
   ssize_t got = 0;
-  while ((got = pipe.DrainTo(fd, pipe.held())) > 0) stored += static_cast<std::size_t>(got);
+  int error = 0;
+  {
+    // A file that cannot grow past 8 KiB, as a full disk stops one.
+    hptest::FileSizeLimit limit(8192);
+    if (!limit.ok()) {
+      close(fd);
+      GTEST_SKIP() << limit.problem();
+    }
+    while ((got = pipe.DrainTo(fd, pipe.held())) > 0) stored += static_cast<std::size_t>(got);
+    error = errno;
+  }
+  close(fd);
   EXPECT_EQ(got, -1);
-  EXPECT_EQ(errno, EPERM);
+  EXPECT_EQ(error, EFBIG);
   EXPECT_EQ(stored, 8192u);
   EXPECT_EQ(pipe.held(), 20000u - 8192u);
-  close(fd);
+  EXPECT_EQ(Contents(path), bytes.substr(0, 8192));
 }
 
 TEST(SplicePipe, ASourceThatIsNoSocketButAPipeEndStillMovesAndTheEndReadsAsZero) {

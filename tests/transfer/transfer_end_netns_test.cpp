@@ -29,7 +29,7 @@ class VanishedLinkTest : public ::testing::Test {
     hosts_ = std::make_unique<NetnsPair>(
         std::vector<hptest::VethLink>{{"hplink0", "10.215.0.1", "hplink1", "10.215.0.2"}});
     if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
-    ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up";
+    ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up: " << hosts_->problem();
     ASSERT_TRUE(temp_.ok() && src_.ok());
     fs::create_directory(temp_.path() / "store");
     receiverEvents_.SetStoreRoot((temp_.path() / "store").string());
