@@ -152,8 +152,7 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       SendDiscovery(discovery::kCommandRequest);
       return true;
     case ids::kIdcRecipientIp:
-      // The input panel rises and falls with the field's focus on a handheld; a desktop keyboard
-      // is always there, so focus changes need nothing.
+      // Focus changes of the recipient field need nothing: the keyboard is always there.
       (void)notification;
       return true;
     case ids::kIdcStoreBrowse:

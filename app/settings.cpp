@@ -1,5 +1,5 @@
 // The settings store: texts kept between runs under one key of the per-user settings file, each
-// bounded by the fixed UTF-16 byte count of its registry value.
+// bounded by the fixed UTF-16 byte count the file keeps for its value.
 #include "app/settings.h"
 
 #include <cstdint>
@@ -37,7 +37,7 @@ bool TakeValue(const std::vector<platform::SettingsValue>& values, const std::ws
   text.clear();
   const std::string wanted = platform::WideToUtf8(name);
   for (const platform::SettingsValue& v : values) {
-    // Value names, like the registry's, do not depend on ASCII case.
+    // Value names do not depend on ASCII case: a file edited by hand may spell them otherwise.
     if (!platform::SameAsciiNoCase(v.name, wanted)) continue;
     if (v.bytes.size() > limitBytes) return false;
     text = platform::Utf16LeToWide(v.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1);
