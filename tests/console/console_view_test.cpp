@@ -1,4 +1,4 @@
-// The console view over the real main window: what a console user reads.
+// The console view as the engine drives it: what a console user reads.
 #include "view/console/console_view.h"
 
 #include <gtest/gtest.h>
@@ -8,23 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/main_options.h"
-#include "app/mainwindow.h"
-#include "app/state.h"
-#include "app/status.h"
-#include "resources/ids.h"
-#include "tests/app/main_window_model.h"
-#include "tests/app_state_reset.h"
-#include "tests/config_home.h"
-#include "window/queue_loop.h"
-#include "window/window.h"
+#include "transfer/events.h"
+#include "transfer/outcome.h"
 
-using app::MainWindowOptions;
-using app::SetIdleState;
-using app::SetProgress;
-using app::SetStatus;
-using app::ShowError;
 using console::ConsoleView;
+using transfer::Side;
+using transfer::TransferEnd;
+using transfer::TransferOutcome;
+using transfer::TransferReason;
 
 namespace {
 
@@ -50,57 +41,42 @@ class Capture {
 
 class ConsoleViewTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override {
-    module_.loop = &loop_;
-    module_.view = &view_;
-    dialog_ = hptest::OpenMainWindowModel(module_, options_, true);
-    ASSERT_TRUE(dialog_);
-    view_.OnStatus([this](const std::wstring& s) { statuses_.push_back(s); });
-  }
-  void TearDown() override {
-    dialog_->SetOpen(false);
-    hptest::ResetAppState();
-  }
-
   // A receive as the receiver reports it.
   void Receive() {
-    SetIdleState(false);
-    SetStatus(L"Receiving");
-    SetProgress(0);
-    for (int p = 0; p <= 100; p += 7) SetProgress(p);
-    SetProgress(100);
-    SetStatus(L"Receiving (512 kb/sec)");
-    SetStatus(L"Receiving complete.");
-    SetIdleState(true);
+    view_.Busy(true);
+    view_.Status("Receiving");
+    view_.Progress(0);
+    for (int p = 0; p <= 100; p += 7) view_.Progress(p);
+    view_.Progress(100);
+    view_.Status("Receiving (512 kb/sec)");
+    view_.Status("Receiving complete.");
+    view_.Busy(false);
   }
 
-  // The window loads the user's settings at initialisation: keep it away from the real ones.
-  hptest::ScopedConfigHome configHome_;
-  MainWindowOptions options_{false, 0, false};
-  win::QueueLoop loop_;
   Capture out_, err_;
   ConsoleView view_{out_.file(), err_.file(), GetParam()};
-  win::Module module_;
-  win::Hwnd dialog_;
-  std::vector<std::wstring> statuses_;
 };
 
-TEST_P(ConsoleViewTest, PrintsEachNewStatusOnceAndErrorBoxesOnTheErrorStream) {
-  SetStatus(L"Server running");
-  SetStatus(L"Server running");
+TEST_P(ConsoleViewTest, PrintsEachNewStatusOnceAndErrorsOnTheErrorStream) {
+  view_.Status("Server running");
+  view_.Status("Server running");
   Receive();
-  ShowError(L"Error bind 98\n");
+  view_.Error("Error bind 98\n");
+  // An emptied status line prints nothing, but the same text after it is new again.
+  view_.Status("Receiving");
+  view_.Status("");
+  view_.Status("Receiving");
   EXPECT_EQ(err_.Text(), "Error!: Error bind 98\n");
-  EXPECT_EQ(statuses_, (std::vector<std::wstring>{L"Server running", L"Receiving",
-                                                  L"Receiving (512 kb/sec)",
-                                                  L"Receiving complete."}));
   const std::string out = out_.Text();
   size_t at = 0;
   for (const char* line : {"Server running\n", "Receiving\n", "Receiving (512 kb/sec)\n",
-                           "Receiving complete.\n"}) {
+                           "Receiving complete.\n", "Receiving\n", "Receiving\n"}) {
     const size_t found = out.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << " in " << out;
     at = found + 1;
+  }
+  if (!GetParam()) {
+    EXPECT_EQ(out.find("Server running\n"), out.rfind("Server running\n")) << out;
   }
 }
 
@@ -130,15 +106,15 @@ TEST_P(ConsoleViewTest, ShowsProgressAsABarOnATerminalAndAtEachTenthElsewhere) {
 }
 
 TEST_P(ConsoleViewTest, FailureStatusesAndFailureLinesGoToTheErrorStreamOnce) {
-  SetIdleState(false);
-  SetStatus(L"Sending");
-  SetProgress(40);
-  // As the console's status sink does it: the view prints, then the main window shows it.
-  view_.PrintFailureStatus(L"Some files may not sent.");
-  SetStatus(L"Some files may not sent.");
+  view_.Busy(true);
+  view_.Status("Sending");
+  view_.Progress(40);
+  view_.FailureStatus("Some files may not sent.");
+  // The same text as a status after it prints nothing more.
+  view_.Status("Some files may not sent.");
   view_.PrintLine("Not sent: /a/fifo: not a regular file", true);
   view_.PrintLine("Sent 1 file, 4 B in 0.0 s (4.0 kB/s)", false);
-  SetIdleState(true);
+  view_.Busy(false);
   EXPECT_EQ(err_.Text(), "Some files may not sent.\nNot sent: /a/fifo: not a regular file\n");
   const std::string out = out_.Text();
   EXPECT_EQ(out.find("Some files may not sent."), std::string::npos) << out;
@@ -150,6 +126,72 @@ TEST_P(ConsoleViewTest, WithoutProgressNeitherBarNorProgressLinesAreShown) {
   view_.ShowProgress(false);
   Receive();
   EXPECT_EQ(out_.Text(), "Receiving\nReceiving (512 kb/sec)\nReceiving complete.\n");
+}
+
+// An error takes the bar down, as the desktop's error box comes over an idle window; a line of
+// the console's own is printed above the bar, which is drawn again below it.
+TEST_P(ConsoleViewTest, AnErrorEndsTheBarAndOwnLinesKeepIt) {
+  view_.Busy(true);
+  view_.Progress(50);
+  view_.PrintLine("Your IP: none", false);
+  const std::string before = out_.Text();
+  view_.Error("Connect error 111 (Connection refused)\n");
+  const std::string after = out_.Text().substr(before.size());
+  EXPECT_EQ(err_.Text(), "Error!: Connect error 111 (Connection refused)\n");
+  if (GetParam()) {
+    EXPECT_NE(before.find("\r\033[KYour IP: none\n\r\033[K[###############"), std::string::npos)
+        << before;
+    EXPECT_EQ(after, "\r\033[K");
+  } else {
+    EXPECT_EQ(before, "Progress: 50%\nYour IP: none\n");
+    EXPECT_EQ(after, "");
+  }
+}
+
+// The line of each received connection and the answers the engine asks for.
+TEST_P(ConsoleViewTest, TellsHowEachReceivedConnectionEndedAndAnswersTheEngine) {
+  std::vector<std::pair<Side, TransferOutcome>> heard;
+  view_.OnEnded([&](Side side, const TransferOutcome& outcome) { heard.emplace_back(side, outcome); });
+  const TransferOutcome complete{TransferEnd::kComplete, TransferReason::kNone};
+  const TransferOutcome cut{TransferEnd::kPartial, TransferReason::kConnectionLost};
+  const TransferOutcome busy{TransferEnd::kFailed, TransferReason::kBusy};
+  const TransferOutcome stopped{TransferEnd::kCancelled, TransferReason::kStopped};
+  const TransferOutcome address{TransferEnd::kAddress, TransferReason::kNone};
+  view_.Ended(Side::kReceive, "10.0.0.5", complete);
+  view_.Ended(Side::kReceive, "", cut);
+  view_.Ended(Side::kReceive, "10.0.0.5", busy);
+  view_.Ended(Side::kReceive, "10.0.0.5", stopped);
+  view_.Ended(Side::kReceive, "10.0.0.5", address);
+  // A send's end is the send command's to tell.
+  view_.Ended(Side::kSend, "10.0.0.5", cut);
+  EXPECT_EQ(out_.Text(), "Transfer from 10.0.0.5: complete\n");
+  EXPECT_EQ(err_.Text(),
+            "Transfer from ?: not complete (the connection was lost)\n"
+            "Transfer from 10.0.0.5: refused (another transfer was being received)\n"
+            "Transfer from 10.0.0.5: stopped\n");
+  ASSERT_EQ(heard.size(), 6u);
+  EXPECT_EQ(heard[4].second, address);
+  EXPECT_EQ(heard[5].first, Side::kSend);
+
+  EXPECT_EQ(view_.StoreRoot(), "");
+  EXPECT_EQ(view_.OwnAddress(), "");
+  EXPECT_FALSE(view_.ConsentWanted());
+  view_.SetStoreRoot("/srv/store");
+  view_.SetOwnAddress("10.0.0.2");
+  bool ask = true;
+  view_.SetConsentWanted([&] { return ask; });
+  EXPECT_EQ(view_.StoreRoot(), "/srv/store");
+  EXPECT_EQ(view_.OwnAddress(), "10.0.0.2");
+  EXPECT_TRUE(view_.ConsentWanted());
+  ask = false;
+  EXPECT_FALSE(view_.ConsentWanted());
+  // Nobody here can say yes.
+  int answers = 0;
+  view_.AskConsent({"10.0.0.5", 100}, [&](bool accept) {
+    EXPECT_FALSE(accept);
+    ++answers;
+  });
+  EXPECT_EQ(answers, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, ConsoleViewTest, ::testing::Values(false, true),

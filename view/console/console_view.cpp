@@ -1,22 +1,23 @@
 #include "view/console/console_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/codepage.h"
-#include "resources/ids.h"
-#include "window/window.h"
+#include "view/console/outcome_text.h"
 
 namespace console {
 
 namespace {
 
 constexpr int kBarWidth = 30;
-constexpr std::size_t kStatusChars = 1000;
 
-std::string Local(const std::wstring& text) { return platform::WideToMultiByte(text); }
-
-bool IsMainWindow(const win::Hwnd& dialog) {
-  return dialog && dialog->Template().id == ids::kMainDialog;
+// The engine's texts are UTF-8; the console prints in the locale's encoding.
+std::string Local(const std::string& utf8) {
+  if (platform::MultiByteIsUtf8()) return utf8;
+  std::wstring wide;
+  platform::Utf8ToWide(utf8, wide);
+  return platform::WideToMultiByte(wide);
 }
 
 }  // namespace
@@ -24,9 +25,10 @@ bool IsMainWindow(const win::Hwnd& dialog) {
 ConsoleView::ConsoleView(std::FILE* out, std::FILE* err, bool terminal)
     : out_(out), err_(err), terminal_(terminal) {}
 
-void ConsoleView::OnStatus(std::function<void(const std::wstring&)> listener) {
+ConsoleView::~ConsoleView() {
   std::lock_guard<std::mutex> lock(mutex_);
-  listener_ = std::move(listener);
+  EraseBar();
+  std::fflush(out_);
 }
 
 void ConsoleView::ShowProgress(bool show) {
@@ -35,11 +37,24 @@ void ConsoleView::ShowProgress(bool show) {
   if (!show) EraseBar();
 }
 
-void ConsoleView::PrintFailureStatus(const std::wstring& status) {
+void ConsoleView::SetStoreRoot(std::string nativePath) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (status.empty() || status == status_) return;
-  status_ = status;
-  PrintLocked(Local(status), true);
+  storeRoot_ = std::move(nativePath);
+}
+
+void ConsoleView::SetOwnAddress(std::string address) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ownAddress_ = std::move(address);
+}
+
+void ConsoleView::SetConsentWanted(std::function<bool()> wanted) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  consentWanted_ = std::move(wanted);
+}
+
+void ConsoleView::OnEnded(EndListener listener) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ended_ = std::move(listener);
 }
 
 void ConsoleView::PrintLine(const std::string& line, bool failure) {
@@ -58,80 +73,92 @@ void ConsoleView::PrintLocked(const std::string& line, bool failure) {
   std::fflush(out_);
 }
 
-void ConsoleView::Closed(const win::Hwnd& dialog) {
-  if (!IsMainWindow(dialog)) return;
+void ConsoleView::Status(const std::string& text) {
   std::lock_guard<std::mutex> lock(mutex_);
+  // Several threads write the status line; a text that is already there is not printed again.
+  if (text == status_) return;
+  status_ = text;
+  // An emptied status line has nothing to say on a console, yet the text after it is new.
+  if (text.empty()) return;
   EraseBar();
-  std::fflush(out_);
-}
-
-void ConsoleView::Changed(const win::Hwnd& dialog, int controlId) {
-  if (!IsMainWindow(dialog)) return;
-  std::function<void(const std::wstring&)> listener;
-  std::wstring status;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    switch (controlId) {
-      case ids::kIdcStatus:
-        // Several threads write the status line; each change is read back from the model, so
-        // a text that another change has replaced meanwhile is printed once, not twice.
-        status = win::GetDlgItemText(dialog, ids::kIdcStatus, kStatusChars);
-        if (status == status_) return;
-        status_ = status;
-        PrintStatus(status);
-        listener = listener_;
-        break;
-      case ids::kIdcProgress:
-        PrintProgress(win::GetProgressPos(dialog, ids::kIdcProgress));
-        break;
-      case ids::kIdcStop:
-        SetBusy(win::IsDlgItemEnabled(dialog, ids::kIdcStop));
-        break;
-      default:
-        return;
-    }
-    std::fflush(out_);
-  }
-  if (listener) listener(status);
-}
-
-int ConsoleView::ShowMessageBox(const win::Hwnd&, const std::wstring& text,
-                                const std::wstring& caption, unsigned) {
-  std::wstring message = text;
-  while (!message.empty() && message.back() == L'\n') message.pop_back();
-  std::lock_guard<std::mutex> lock(mutex_);
-  const bool bar = barDrawn_;
-  EraseBar();
-  std::fflush(out_);
-  std::fprintf(err_, "%s: %s\n", Local(caption).c_str(), Local(message).c_str());
-  std::fflush(err_);
-  if (bar) DrawBar();
-  std::fflush(out_);
-  return win::IDOK;
-}
-
-void ConsoleView::PrintStatus(const std::wstring& status) {
-  // An emptied status line has nothing to say on a console.
-  if (status.empty()) return;
-  EraseBar();
-  std::fprintf(out_, "%s\n", Local(status).c_str());
+  std::fprintf(out_, "%s\n", Local(text).c_str());
   if (busy_) DrawBar();
+  std::fflush(out_);
 }
 
-void ConsoleView::PrintProgress(int percent) {
-  if (!showProgress_) return;
+void ConsoleView::FailureStatus(const std::string& text) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (text.empty() || text == status_) return;
+  status_ = text;
+  PrintLocked(Local(text), true);
+}
+
+void ConsoleView::Progress(int percent) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  // The bar is drawn again only when it moves.
+  if (!showProgress_ || percent == percent_) return;
   if (terminal_) {
     percent_ = percent;
     if (busy_) DrawBar();
-    return;
+  } else {
+    // A bar that starts again (a new transfer sets 0) counts its tenths from the start.
+    if (percent < percent_) printedStep_ = 0;
+    percent_ = percent;
+    if (percent / 10 > printedStep_) {
+      printedStep_ = percent / 10;
+      std::fprintf(out_, "Progress: %d%%\n", printedStep_ * 10);
+    }
   }
-  // A bar that starts again (a new transfer sets 0) counts its tenths from the start.
-  if (percent < percent_) printedStep_ = 0;
-  percent_ = percent;
-  if (percent / 10 > printedStep_) {
-    printedStep_ = percent / 10;
-    std::fprintf(out_, "Progress: %d%%\n", printedStep_ * 10);
+  std::fflush(out_);
+}
+
+void ConsoleView::Busy(bool busy) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (busy == busy_) return;
+  SetBusy(busy);
+  std::fflush(out_);
+}
+
+void ConsoleView::Error(const std::string& text) {
+  std::string message = text;
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  std::lock_guard<std::mutex> lock(mutex_);
+  SetBusy(false);
+  PrintLocked("Error!: " + Local(message), true);
+}
+
+void ConsoleView::Ended(transfer::Side side, const std::string& peer,
+                        const transfer::TransferOutcome& outcome) {
+  EndListener listener;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (side == transfer::Side::kReceive) {
+      bool failure = false;
+      const std::string line = ReceivedEndLine(peer, outcome, failure);
+      if (!line.empty()) PrintLocked(line, failure);
+    }
+    listener = ended_;
   }
+  if (listener) listener(side, outcome);
+}
+
+std::string ConsoleView::StoreRoot() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return storeRoot_;
+}
+
+std::string ConsoleView::OwnAddress() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return ownAddress_;
+}
+
+bool ConsoleView::ConsentWanted() {
+  std::function<bool()> wanted;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    wanted = consentWanted_;
+  }
+  return wanted && wanted();
 }
 
 void ConsoleView::SetBusy(bool busy) {

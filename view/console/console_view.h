@@ -1,48 +1,66 @@
 #pragma once
-// The console front end's view: the main window as lines of text. It prints the status line
-// (field 110) each time it changes, draws the progress bar (113) on the line below it while a
-// transfer runs (a terminal only; elsewhere a plain line at each tenth of the way) and turns
-// every message box into a message on the error stream, answered at once. Only the main window
-// (dialog 101) is shown; the model stays the truth and this view just reads it. Status texts
-// that say something was not done (PrintFailureStatus) go to the error stream, and so does
-// every line printed as a failure (PrintLine).
+// The console program's view of the engine: its events as lines of text. It prints the status
+// line each time it changes, draws the progress bar on the line below it while a transfer runs
+// (a terminal only; elsewhere a plain line at each tenth of the way) and prints each error as
+// "Error!: TEXT" on the error stream, the message box it would be on the desktop, answered at
+// once. Statuses that say something was not done (FailureStatus) go to the error stream, and so
+// does every line printed as a failure (PrintLine) and the line of a received connection that
+// did not end complete. It answers the engine's questions with what the command set: the store
+// folder, the own address, whether to ask before receiving; asked, nobody here can say yes.
+// Every operation may be called from any thread.
 #include <cstdio>
 #include <functional>
 #include <mutex>
 #include <string>
 
-#include "window/host.h"
+#include "transfer/events.h"
+#include "transfer/outcome.h"
 
 namespace console {
 
-class ConsoleView : public win::View {
+class ConsoleView : public transfer::Events {
  public:
+  // Hears each end, after its line is printed, on the thread that ran the transfer.
+  using EndListener =
+      std::function<void(transfer::Side side, const transfer::TransferOutcome& outcome)>;
+
   // `terminal`: `out` is a terminal, on which the bar is redrawn in place.
   ConsoleView(std::FILE* out, std::FILE* err, bool terminal);
-
-  void Opened(const win::Hwnd&) override {}
-  void Closed(const win::Hwnd& dialog) override;
-  void Changed(const win::Hwnd& dialog, int controlId) override;
-  int ShowMessageBox(const win::Hwnd& owner, const std::wstring& text, const std::wstring& caption,
-                     unsigned flags) override;
-  void Raise(const win::Hwnd&) override {}
-
-  // Called on the changing thread with each new status text, after it has been printed.
-  void OnStatus(std::function<void(const std::wstring&)> listener);
+  // Takes the bar off the last line.
+  ~ConsoleView() override;
+  ConsoleView(const ConsoleView&) = delete;
+  ConsoleView& operator=(const ConsoleView&) = delete;
 
   // False: neither the bar nor the progress lines are shown (-q).
   void ShowProgress(bool show);
-  // A status text that says something was not done, printed on the error stream at once; the
-  // change of field 110 to the same text that follows prints nothing more.
-  void PrintFailureStatus(const std::wstring& status);
+  // What the engine is told when it asks. Empty store root: every transfer is refused.
+  void SetStoreRoot(std::string nativePath);
+  void SetOwnAddress(std::string address);
+  // Asked at each transfer that begins; none: never ask.
+  void SetConsentWanted(std::function<bool()> wanted);
+  void OnEnded(EndListener listener);
+
   // A line of the console's own (a summary, a skipped path), on the error stream when `failure`;
-  // the bar is redrawn below it. From any thread.
+  // the bar is redrawn below it.
   void PrintLine(const std::string& line, bool failure);
 
+  void Status(const std::string& text) override;
+  // Printed on the error stream at once; the same text as a status after it prints nothing more.
+  void FailureStatus(const std::string& text) override;
+  void Progress(int percent) override;
+  void Busy(bool busy) override;
+  // Idle state first, as on the desktop, where the box comes over an idle window.
+  void Error(const std::string& text) override;
+  // The line of a received connection (nothing for an announcement, nor for a send, whose
+  // command prints its own summary), then the listener.
+  void Ended(transfer::Side side, const std::string& peer,
+             const transfer::TransferOutcome& outcome) override;
+  std::string StoreRoot() override;
+  std::string OwnAddress() override;
+  bool ConsentWanted() override;
+
  private:
-  void PrintStatus(const std::wstring& status);
   void PrintLocked(const std::string& line, bool failure);
-  void PrintProgress(int percent);
   void SetBusy(bool busy);
   void DrawBar();
   void EraseBar();
@@ -50,13 +68,16 @@ class ConsoleView : public win::View {
   std::FILE* const out_;
   std::FILE* const err_;
   const bool terminal_;
-  bool showProgress_ = true;
   std::mutex mutex_;
-  std::function<void(const std::wstring&)> listener_;
-  std::wstring status_;
+  bool showProgress_ = true;
+  std::string storeRoot_;
+  std::string ownAddress_;
+  std::function<bool()> consentWanted_;
+  EndListener ended_;
+  std::string status_;
   int percent_ = 0;
   int printedStep_ = 0;  // plain output: the last tenth printed
-  bool busy_ = false;    // a transfer runs (Stop enabled): the bar is shown
+  bool busy_ = false;    // a transfer runs: the bar is shown
   bool barDrawn_ = false;
 };
 

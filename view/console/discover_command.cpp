@@ -7,14 +7,13 @@
 
 #include "discovery/discover_peers.h"
 #include "discovery/discovery.h"
+#include "transfer/events.h"
 #include "transfer/port.h"
 #include "view/console/commands.h"
-#include "view/console/console_discovery.h"
 
 namespace console {
 
 using discovery::DiscoverPeers;
-using discovery::StopDiscovery;
 using transfer::kTransferPort;
 
 namespace {
@@ -50,6 +49,18 @@ int WaitSeconds(const std::string& text) {
   return seconds <= kLongestWaitSeconds ? seconds : 0;
 }
 
+// Discovery's listeners answer the peers that ask meanwhile, as every copy does; nothing of
+// theirs is shown, since the addresses found are the whole of this command's output. This
+// computer's own address is not looked up, so the answers carry none.
+class QuietEvents final : public transfer::Events {
+ public:
+  void Status(const std::string&) override {}
+  void Progress(int) override {}
+  void Busy(bool) override {}
+  void Error(const std::string&) override {}
+  std::string StoreRoot() override { return {}; }
+};
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "halcyonparcels-cli discover: %s\n", message.c_str());
   return kExitFailure;
@@ -67,18 +78,17 @@ int RunDiscover(const std::vector<std::string>& arguments) {
     if (seconds == 0) return UsageError(command, "--wait takes a whole number of seconds, 1 to 3600");
   }
 
-  if (StartConsoleDiscovery() == 0) {
-    StopDiscovery();
-    return Fail("no network adapter has an address to ask on");
-  }
+  QuietEvents events;
+  discovery::Discovery discovery(events);
+  if (discovery.Start().sockets == 0) return Fail("no network adapter has an address to ask on");
   std::vector<std::string> peers;
-  const bool listened =
-      DiscoverPeers(std::chrono::seconds(seconds), peers, kTransferPort, [](const std::string& peer) {
-        std::printf("%s\n", peer.c_str());
-        std::fflush(stdout);
-        return true;
-      });
-  StopDiscovery();
+  const bool listened = DiscoverPeers(discovery, std::chrono::seconds(seconds), peers,
+                                      kTransferPort, [](const std::string& peer) {
+                                        std::printf("%s\n", peer.c_str());
+                                        std::fflush(stdout);
+                                        return true;
+                                      });
+  discovery.Stop();
   if (!listened)
     return Fail("cannot listen on TCP port 2904 for the answers; is a copy of the program "
                 "running on this computer?");

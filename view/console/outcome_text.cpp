@@ -45,6 +45,28 @@ std::string ReasonText(TransferReason reason) {
   return "unknown";
 }
 
+std::string ReceivedEndLine(const std::string& peer, const transfer::TransferOutcome& outcome,
+                            bool& failure) {
+  using transfer::TransferEnd;
+  const std::string from = "Transfer from " + (peer.empty() ? std::string("?") : peer) + ": ";
+  failure = true;
+  switch (outcome.end) {
+    case TransferEnd::kAddress:
+      break;
+    case TransferEnd::kComplete:
+      failure = false;
+      return from + "complete";
+    case TransferEnd::kPartial:
+      return from + "not complete (" + ReasonText(outcome.reason) + ")";
+    case TransferEnd::kFailed:
+      return from + "refused (" + ReasonText(outcome.reason) + ")";
+    case TransferEnd::kCancelled:
+      return from + "stopped";
+  }
+  failure = false;
+  return {};
+}
+
 std::string AmountText(std::int64_t bytes) {
   if (bytes < 1000) return std::to_string(bytes) + " B";
   static const char* const kUnits[] = {"kB", "MB", "GB", "TB", "PB", "EB"};

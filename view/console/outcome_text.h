@@ -1,6 +1,7 @@
 #pragma once
-// The console's own words for how a transfer ended: the reasons behind an outcome, amounts of
-// data, the summary line of a send and paths as they may be printed.
+// The console's own words for how a transfer ended: the reasons behind an outcome, the line of
+// a received connection, amounts of data, the summary line of a send and paths as they may be
+// printed.
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,13 @@ using transfer::TransferReason;
 // A short lower-case reason: "the connection was lost", "another transfer was being received".
 // Empty for kNone.
 std::string ReasonText(TransferReason reason);
+
+// The line that tells how a received connection ended, with its peer ("?" when unknown):
+// "Transfer from 10.0.0.5: complete", or, with `failure` set (the error stream), "... not
+// complete (REASON)", "... refused (REASON)" or "... stopped". Empty for an address
+// announcement, which the status line reports.
+std::string ReceivedEndLine(const std::string& peer, const transfer::TransferOutcome& outcome,
+                            bool& failure);
 
 // Bytes in decimal units with one decimal: "512 B", "12.4 MB", "1.0 GB".
 std::string AmountText(std::int64_t bytes);

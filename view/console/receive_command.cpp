@@ -1,46 +1,40 @@
-// `receive [--once] [-q] [-v] [--store DIR]`: the receiving server of the main window, storing
+// `receive [--once] [-q] [-v] [--store DIR]`: the receiving server of the desktop program, storing
 // into DIR, or into the default store folder below the user's download directory.
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <future>
-#include <memory>
-#include <thread>
+#include <string>
+#include <vector>
 
-#include "app/state.h"
-#include "app/status.h"
+#include "app/settings.h"
+#include "discovery/datagram.h"
 #include "discovery/discovery.h"
+#include "discovery/local_address.h"
+#include "discovery/wifi_peek.h"
+#include "platform/ascii.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
+#include "platform/settings_file.h"
 #include "platform/user_dirs.h"
-#include "resources/ids.h"
+#include "transfer/peer.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
-#include "view/console/console_discovery.h"
-#include "view/console/console_session.h"
-#include "view/console/outcome_text.h"
-#include "window/window.h"
+#include "view/console/console_view.h"
+#include "view/console/interrupts.h"
 
 namespace console {
 
-using app::GetMainField;
-using discovery::SendDiscovery;
-using discovery::StopDiscovery;
-using discovery::kCommandNotify;
-using transfer::ReceiverSeams;
-using transfer::RunServer;
 using transfer::ServerStart;
+using transfer::Side;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
-using transfer::kTransferPort;
 
 namespace {
 
-// The store path field holds at most this many characters, the own address field this many.
-// Binding and listening do not block; this only keeps a server that never settles from holding
-// the console for good.
-constexpr std::chrono::seconds kListenLimit{10};
 // How long Ctrl-C waits for a transfer it breaks off to put its partial file aside.
 constexpr std::chrono::seconds kBreakOffLimit{2};
 
@@ -89,41 +83,50 @@ constexpr std::string_view kDetails =
     "missing; its path is printed first, as \"Store: DIR\".\n";
 
 // The store directory as an absolute, normalised path without a trailing separator; an
-// error text when it cannot serve.
-std::string StoreDirectory(const std::string& given, std::wstring& wide) {
+// error text when it cannot serve. It is held to what the desktop program's store path field
+// holds, so that a folder serves both alike.
+std::string StoreDirectory(const std::string& given, std::string& native) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(given, error);
   if (error) return "cannot resolve '" + given + "': " + error.message();
   std::string text = path.lexically_normal().string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   if (!std::filesystem::is_directory(text, error)) return "'" + given + "' is not a directory";
+  std::wstring wide;
   if (!platform::MultiByteToWide(text, wide))
     return "'" + given + "' is not a valid name in this locale's encoding";
-  if (wide.size() > ids::kStorePathChars)
+  if (wide.size() > platform::kPathChars)
     return "the path of '" + given + "' is longer than 259 characters";
+  native = text;
   return {};
 }
 
-// The line that tells how one connection ended; nothing for an address announcement, which
-// the status line reports.
-void PrintTransferEnd(const std::string& peer, const TransferOutcome& outcome) {
-  const std::string from = "Transfer from " + (peer.empty() ? std::string("?") : peer) + ": ";
-  switch (outcome.end) {
-    case TransferEnd::kAddress:
-      return;
-    case TransferEnd::kComplete:
-      ConsolePrint(from + "complete", false);
-      return;
-    case TransferEnd::kPartial:
-      ConsolePrint(from + "not complete (" + ReasonText(outcome.reason) + ")", true);
-      return;
-    case TransferEnd::kFailed:
-      ConsolePrint(from + "refused (" + ReasonText(outcome.reason) + ")", true);
-      return;
-    case TransferEnd::kCancelled:
-      ConsolePrint(from + "stopped", true);
-      return;
+// The desktop program's "AskBeforeReceiving" setting, read at each transfer as the desktop
+// program reads it: on when the value is "true", "yes", "on" or "1" in any letter case. The
+// value is a UTF-16 text of at most 32 bytes, of which the first 15 units count.
+bool AskBeforeReceiving() {
+  constexpr std::size_t kSwitchBytes = 32;
+  std::vector<platform::SettingsValue> values;
+  if (!platform::ReadSettingsKey(platform::SettingsDirectory(),
+                                 platform::WideToUtf8(app::kSettingsKeyPath), values))
+    return false;
+  for (const platform::SettingsValue& value : values) {
+    if (!platform::SameAsciiNoCase(value.name, "AskBeforeReceiving")) continue;
+    if (value.bytes.size() > kSwitchBytes) return false;
+    std::string text;
+    for (std::size_t unit = 0; unit < kSwitchBytes / 2 - 1 && 2 * unit + 1 < value.bytes.size();
+         ++unit) {
+      const unsigned code = value.bytes[2 * unit] | (value.bytes[2 * unit + 1] << 8);
+      if (code == 0) break;
+      // None of the words has a letter beyond ASCII.
+      if (code > 0x7F) return false;
+      text += static_cast<char>(code);
+    }
+    for (const char* on : {"true", "yes", "on", "1"})
+      if (platform::SameAsciiNoCase(text, on)) return true;
+    return false;
   }
+  return false;
 }
 
 // With --once, the connection that ends the program: a transfer, not an announcement and not
@@ -138,72 +141,72 @@ int RunReceive(const std::vector<std::string>& arguments) {
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
     return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
-  std::wstring store;
+  std::string store;
+  std::string defaultFolder;
   if (parsed.Value("--store").empty()) {
-    const std::string folder = platform::DefaultStoreDirectory();
-    if (!platform::MakeDirectories(folder, platform::kStoreDirectoryMode)) {
+    defaultFolder = platform::DefaultStoreDirectory();
+    if (!platform::MakeDirectories(defaultFolder, platform::kStoreDirectoryMode)) {
       std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
-                   folder.c_str());
+                   defaultFolder.c_str());
       return kExitFailure;
     }
-    const std::string problem = StoreDirectory(folder, store);
+    const std::string problem = StoreDirectory(defaultFolder, store);
     if (!problem.empty()) {
       std::fprintf(stderr, "halcyonparcels-cli receive: %s\n", problem.c_str());
       return kExitFailure;
     }
-    std::printf("Store: %s\n", folder.c_str());
-    std::fflush(stdout);
   } else {
     const std::string problem = StoreDirectory(parsed.Value("--store"), store);
     if (!problem.empty()) return UsageError(command, problem);
   }
 
-  app::State().printAdapterDiagnostics.store(parsed.Has("-v"));
+  // Before any thread starts, so that every thread leaves the signals to it.
+  Interrupts interrupts;
+  ConsoleView view(stdout, stderr, isatty(STDOUT_FILENO) == 1);
+  view.ShowProgress(!parsed.Has("-q"));
+  if (!defaultFolder.empty()) view.PrintLine("Store: " + defaultFolder, false);
+  // The store folder is set before the receiver listens, so that no transfer arriving at once
+  // finds none.
+  view.SetStoreRoot(store);
+  view.SetConsentWanted(AskBeforeReceiving);
   const bool once = parsed.Has("--once");
-  // Made once and never freed: connection threads may still use it when the session ends.
-  auto* seams = new ReceiverSeams;
-  seams->peerEnded = [once, ended = std::make_shared<std::atomic<bool>>(false)](
-                         const std::string& peer, const TransferOutcome& outcome) {
-    PrintTransferEnd(peer, outcome);
-    if (once && EndsOnce(outcome) && !ended->exchange(true))
-      EndConsole(outcome.end == TransferEnd::kComplete ? kExitOk : kExitFailure);
-  };
+  std::atomic<int> onceCode{-1};
+  view.OnEnded([&](Side side, const TransferOutcome& outcome) {
+    if (!once || side != Side::kReceive || !EndsOnce(outcome)) return;
+    int none = -1;
+    if (onceCode.compare_exchange_strong(none, outcome.end == TransferEnd::kComplete ? kExitOk
+                                                                                      : kExitFailure))
+      interrupts.Wake();
+  });
+  // This computer's own address, which the announcements carry, is looked up first, as at every
+  // start of the program; the wireless adapter test it runs prints its lines with -v.
+  discovery::PrintAdapterDiagnostics(parsed.Has("-v"));
+  std::string own;
+  if (discovery::GetLocalAddress(own)) view.SetOwnAddress(own.substr(0, transfer::kAddressChars));
 
-  ConsoleSession session;
-  session.progress = !parsed.Has("-q");
-  if (once) session.interrupted = [](int signal) { EndConsole(ExitForSignal(signal)); };
-  // The server starts only once the store path is in its field, so that no transfer arriving
-  // at once finds the field empty or holding the desktop program's store directory. For the
-  // same reason the main window's own "notify" cannot serve: it goes out while nothing listens
-  // yet, and every peer that heard it would have its announcement refused. So discovery is set
-  // up only once the server listens, and "notify" is sent then (the main window's sends nothing
-  // while there is no discovery socket).
-  session.ready = [store, seams](const win::Hwnd& main) {
-    win::SetDlgItemText(main, ids::kIdcStorePath, store);
-    auto settled = std::make_shared<std::promise<bool>>();
-    std::future<bool> serverSettled = settled->get_future();
-    std::thread([settled, seams] {
-      const ServerStart start = RunServer(kTransferPort, seams, [settled](const ServerStart& s) {
-        settled->set_value(s.listening);
-      });
-      // On a console nothing is left to do once the server cannot listen; its error box and
-      // "Cannot start server" have been shown by now.
-      if (!start.listening) EndConsole(kExitFailure);
-    }).detach();
-    if (serverSettled.wait_for(kListenLimit) != std::future_status::ready || !serverSettled.get())
-      return;
-    StartConsoleDiscovery();
-    // The main window's initialisation put GetLocalAddress's answer into the field; the
-    // announcements send what it holds.
-    const std::string own = platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, ids::kAddressChars));
-    std::printf("Your IP: %s\n", own.empty() ? "none" : own.c_str());
-    std::fflush(stdout);
-    SendDiscovery(kCommandNotify);
-  };
-  const int code = RunConsole(session);
-  transfer::StopReceiving(kBreakOffLimit);
-  StopDiscovery();
-  return code < 0 ? kExitFailure : code;
+  transfer::Receiver receiver(view);
+  // "Server starting", then "Server running", or the error and "Cannot start server", after
+  // which a console has nothing left to do.
+  const ServerStart start = receiver.Start();
+  if (!start.listening) return kExitFailure;
+  // Discovery starts only once the server listens, and "notify" goes out then: every peer that
+  // hears it answers with an announcement at once, which must find the server listening.
+  discovery::Discovery discovery(view);
+  discovery.Start();
+  const std::string shown = view.OwnAddress();
+  view.PrintLine("Your IP: " + (shown.empty() ? std::string("none") : shown), false);
+  discovery.Send(discovery::kCommandNotify);
+
+  // Ctrl-C ends the program with 0, or, with --once, with 130 before the transfer has ended.
+  const int caught = interrupts.Next();
+  int code = onceCode.load();
+  if (caught != 0) code = once ? ExitForSignal(caught) : kExitOk;
+  if (code < 0) code = kExitFailure;
+  // A transfer that Ctrl-C breaks off keeps what arrived of its file cut short as NAME.part.
+  receiver.StopReceiving(kBreakOffLimit);
+  discovery.Stop();
+  receiver.Close();
+  return code;
 }
 
 }  // namespace

@@ -1,31 +1,30 @@
 // `send [-q] [-v] --to ADDRESS PATH...`: one send of the paths to the peer, as the Send command
 // makes it.
-#include <atomic>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
-#include <thread>
+#include <optional>
+#include <string>
 
-#include "app/state.h"
-#include "app/status.h"
 #include "discovery/address_text.h"
+#include "discovery/local_address.h"
+#include "discovery/wifi_peek.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/http_socket.h"
-#include "resources/ids.h"
 #include "transfer/analysis.h"
 #include "transfer/peer.h"
+#include "transfer/sender.h"
 #include "view/console/commands.h"
-#include "view/console/console_session.h"
+#include "view/console/console_view.h"
+#include "view/console/interrupts.h"
 #include "view/console/outcome_text.h"
 #include "view/console/send_paths.h"
-#include "window/window.h"
 
 namespace console {
 
-using app::AppState;
-using app::MainWindowItself;
-using app::ShowError;
 using discovery::Dotted;
 using transfer::InvalidAddressText;
 using transfer::SendTally;
@@ -34,7 +33,7 @@ using transfer::SkipReasonText;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
-using transfer::kTransferPort;
+using transfer::kAddressChars;
 
 namespace {
 
@@ -72,86 +71,94 @@ constexpr std::string_view kDetails =
     "The exit status is 0 after \"Transfer complete.\", 130 after Ctrl-C, and 1 when\n"
     "the send failed or was not complete (\"Some files may not sent.\").\n";
 
-// The address the recipient field gets: the one given, or, for a host name too long for the
-// field, the dotted address it resolves to. False after the "Invalid address" error box.
-bool FieldAddress(const std::string& given, std::string& address) {
+// The address the send goes to: the one given, or, for a host name longer than the desktop
+// program's recipient field (15 characters), the dotted address it resolves to. Empty after the
+// "Invalid address" error.
+std::string SendAddress(const std::string& given, ConsoleView& view) {
   std::wstring wide;
   platform::MultiByteToWide(given, wide);
-  address = given;
-  if (wide.size() <= ids::kAddressChars) return true;
+  if (wide.size() <= kAddressChars) return given;
   std::uint32_t resolved = 0;
   int error = 0;
   if (!platform::ResolveIpv4(given, resolved, error)) {
-    ShowError(InvalidAddressText(given, error));
-    return false;
+    view.Error(InvalidAddressText(given, error));
+    return {};
   }
   in_addr dotted{};
   dotted.s_addr = resolved;
-  address = Dotted(dotted);
-  return true;
+  return Dotted(dotted);
 }
 
-// The work of the send, on a worker thread: the send itself, then what was left out and the
-// summary. The exit status.
-int Send(const std::string& given, const std::vector<std::string>& paths,
-         const std::atomic<int>& signalled) {
-  const std::uint32_t started = platform::GetTickCount();
-  std::string address;
-  TransferOutcome outcome{TransferEnd::kFailed, TransferReason::kConnectFailed};
-  SendTally tally;
-  if (FieldAddress(given, address)) outcome = SendPaths(address, paths, kTransferPort, &tally);
+// What was left out and the summary line, once the send has ended (or never began).
+void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferOutcome& outcome,
+                  std::uint32_t started) {
   const bool complete = outcome.end == TransferEnd::kComplete;
-  // The lists stay as the send left them; no other send runs in this process.
-  const AppState& s = app::State();
-  for (const SkippedEntry& skipped : s.skippedList)
-    ConsolePrint("Not sent: " + PrintablePath(skipped.path) + ": " + SkipReasonText(skipped.reason),
-                 true);
+  SendTally tally;
+  std::int64_t meant = 0, leftOut = 0;
+  if (send) {
+    tally = send->tally();
+    const transfer::SendPlan& plan = send->plan();
+    for (const SkippedEntry& skipped : plan.skippedList)
+      view.PrintLine("Not sent: " + PrintablePath(skipped.path) + ": " +
+                         SkipReasonText(skipped.reason),
+                     true);
+    meant = static_cast<std::int64_t>(plan.sendList.size());
+    leftOut = static_cast<std::int64_t>(plan.skippedList.size());
+  }
   // A send that never got to "Sending" took no time sending; the whole run is what it took.
   if (tally.milliseconds == 0) tally.milliseconds = platform::GetTickCount() - started;
-  ConsolePrint(SendSummary(complete, tally.files, static_cast<std::int64_t>(s.sendList.size()),
-                           tally.bytes, tally.milliseconds,
-                           static_cast<std::int64_t>(s.skippedList.size())),
-               !complete);
-  if (complete) return kExitOk;
-  return signalled.load() != 0 ? ExitForSignal(signalled.load()) : kExitFailure;
+  view.PrintLine(SendSummary(complete, tally.files, meant, tally.bytes, tally.milliseconds, leftOut),
+                 !complete);
 }
 
 int RunSend(const std::vector<std::string>& arguments) {
   const CliCommand command = SendCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {"--to"}, {"-q", "-v"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  const std::string address = parsed.Value("--to");
-  if (address.empty()) return UsageError(command, "--to ADDRESS is required");
+  const std::string given = parsed.Value("--to");
+  if (given.empty()) return UsageError(command, "--to ADDRESS is required");
   if (parsed.operands.empty()) return UsageError(command, "nothing to send: give one or more paths");
   for (const std::string& path : parsed.operands) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
       return UsageError(command, "cannot send '" + path + "': no such file or directory");
   }
-  app::State().printAdapterDiagnostics.store(parsed.Has("-v"));
 
-  // Set by the worker when the send has ended; a session ended by a second Ctrl-C leaves it.
-  auto result = std::make_shared<std::atomic<int>>(-1);
-  auto signalled = std::make_shared<std::atomic<int>>(0);
-  ConsoleSession session;
-  session.progress = !parsed.Has("-q");
-  session.ready = [address, paths = parsed.operands, result, signalled](const win::Hwnd&) {
-    std::thread([address, paths, result, signalled] {
-      const int code = Send(address, paths, *signalled);
-      result->store(code);
-      EndConsole(code);
-    }).detach();
-  };
-  // Ctrl-C is Stop: the send ends as a stopped one, which its peer can tell from a whole one,
-  // and the worker then ends the session.
-  session.interrupted = [signalled](int signal) {
-    signalled->store(signal);
-    win::PostCommand(MainWindowItself(), ids::kIdcStop);
-  };
-  const int ended = RunConsole(session);
-  const int code = result->load();
-  if (code >= 0) return code;
-  return ended > 0 ? ended : kExitFailure;
+  // Before any thread starts, so that every thread leaves the signals to it.
+  Interrupts interrupts;
+  ConsoleView view(stdout, stderr, isatty(STDOUT_FILENO) == 1);
+  view.ShowProgress(!parsed.Has("-q"));
+  // Every start of the program looks for this computer's own address first; the wireless
+  // adapter test it runs prints its lines with -v.
+  discovery::PrintAdapterDiagnostics(parsed.Has("-v"));
+  std::string own;
+  discovery::GetLocalAddress(own);
+
+  const std::uint32_t started = platform::GetTickCount();
+  const std::string address = SendAddress(given, view);
+  if (address.empty()) {
+    PrintSummary(view, nullptr, {TransferEnd::kFailed, TransferReason::kConnectFailed}, started);
+    return kExitFailure;
+  }
+  transfer::Send send(view, SendRequestFor(address, parsed.operands));
+  view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
+  send.Start();
+  // Ctrl-C is Stop: the send ends as a stopped one, which its peer can tell from a whole one.
+  // A second Ctrl-C ends the program at once (the send, stopped already, is only joined).
+  int signalled = 0;
+  for (int caught; (caught = interrupts.Next()) != 0;) {
+    if (signalled != 0) return ExitForSignal(caught);
+    signalled = caught;
+    send.Stop();
+    view.FailureStatus("Canceled.");
+  }
+  // Its end has been told; this waits for the thread to let go of the plan and the tally.
+  send.WaitForEnd(std::chrono::hours(1));
+  const TransferOutcome outcome = send.outcome().value_or(
+      TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
+  PrintSummary(view, &send, outcome, started);
+  if (outcome.end == TransferEnd::kComplete) return kExitOk;
+  return signalled != 0 ? ExitForSignal(signalled) : kExitFailure;
 }
 
 }  // namespace

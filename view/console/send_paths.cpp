@@ -2,19 +2,11 @@
 
 #include <filesystem>
 
-#include "app/status.h"
-#include "platform/codepage.h"
 #include "platform/paths.h"
-#include "resources/ids.h"
-#include "selection/selection_list.h"
 
 namespace console {
 
-using app::SetMainField;
-using selection::AddSelection;
-using transfer::SendTransfer;
-using transfer::TransferOutcome;
-using transfer::SendTally;
+using transfer::SendRequest;
 using transfer::SkippedEntry;
 using transfer::SkipReason;
 
@@ -27,21 +19,20 @@ std::string AbsolutePathOf(const std::string& nativePath) {
   return text;
 }
 
-TransferOutcome SendPaths(const std::string& address, const std::vector<std::string>& nativePaths,
-                          std::uint16_t port, SendTally* tally) {
-  std::vector<SkippedEntry> leftOut;
+SendRequest SendRequestFor(const std::string& address, const std::vector<std::string>& nativePaths,
+                           std::uint16_t port) {
+  SendRequest request;
+  request.address = address;
+  request.port = port;
   for (const std::string& path : nativePaths) {
     const std::string absolute = AbsolutePathOf(path);
     if (absolute.find('\\') != std::string::npos) {
-      leftOut.push_back(SkippedEntry{absolute, SkipReason::kBackslashInName});
+      request.leftOut.push_back(SkippedEntry{absolute, SkipReason::kBackslashInName});
       continue;
     }
-    AddSelection(platform::NativeToDevicePath(absolute));
+    request.selection.push_back(platform::NativeToDevicePath(absolute));
   }
-  std::wstring wide;
-  platform::MultiByteToWide(address, wide);
-  SetMainField(ids::kIdcRecipientIp, wide);
-  return SendTransfer(port, {}, tally, leftOut);
+  return request;
 }
 
 }  // namespace console
