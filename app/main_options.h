@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "discovery/local_address.h"
 #include "transfer/port.h"
 
 namespace app {
@@ -14,6 +15,8 @@ struct MainWindowOptions {
   bool startBanner = true;
   // The port that Send connects to on the peer.
   std::uint16_t sendPort = transfer::kTransferPort;
+  // Where "Your IP:" is looked up.
+  discovery::LocalAddressSources localAddress;
 };
 
 }  // namespace app

@@ -195,9 +195,11 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     // Listening before the "notify" below: it makes peers connect back at once.
     if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);
   }
+  // "none", as the console says, when no adapter has an address: a blank would look like a
+  // field still to be filled in.
   std::string address;
-  if (GetLocalAddress(address))
-    win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
+  if (!GetLocalAddress(address, options.localAddress)) address = "none";
+  win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
   LoadSettings();
   RestoreWindowGeometry(dialog);
   SetIdleState(true);

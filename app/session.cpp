@@ -1,5 +1,8 @@
 #include "app/session.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <atomic>
 #include <utility>
 
@@ -87,7 +90,10 @@ std::string MainWindowEvents::StoreRoot() {
 }
 
 std::string MainWindowEvents::OwnAddress() {
-  return platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, ids::kAddressChars));
+  // Only an address is announced; "none" and anything else the field may show is not one.
+  const std::string shown = platform::WideToUtf8(GetMainField(ids::kIdcOwnIp, ids::kAddressChars));
+  in_addr parsed{};
+  return ::inet_pton(AF_INET, shown.c_str(), &parsed) == 1 ? shown : std::string();
 }
 
 bool MainWindowEvents::ConsentWanted() { return ReadAskBeforeReceivingSetting(); }

@@ -50,7 +50,9 @@ class MainWindowTest : public ::testing::Test {
 
   // The window loads the user's settings at initialisation: keep it away from the real ones.
   hptest::ScopedConfigHome configHome_;
-  app::MainWindowOptions options_{false, 0, false};
+  // Nothing started: no server, no banner.
+  app::MainWindowOptions options_{.startServer = false, .serverPort = 0, .startBanner = false,
+      .sendPort = transfer::kTransferPort, .localAddress = {}};
   hptest::TestLoop loop_;
   hptest::RecordingView view_;
   win::Module module_;

@@ -342,3 +342,26 @@ TEST_F(MainWindowTest, ShowErrorFromAWorkerWaitsForTheUiThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without an adapter that has an address "Your IP:" says so, as the console does, and peers
+// are told no address rather than that word.
+TEST_F(MainWindowTest, YourIpSaysNoneWhenNoAdapterHasAnAddress) {
+  hptest::TempDir empty;
+  app::MainWindowOptions options = options_;
+  options.localAddress.sysfsRoot = empty.path().string();
+  options.localAddress.routeTable = (empty.path() / "route").string();
+  options.localAddress.listAdapters = [](std::vector<platform::AdapterRecord>& adapters) {
+    adapters.clear();
+    return 0;
+  };
+  const win::Hwnd other = hptest::OpenMainWindowModel(module_, options, false);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(win::GetDlgItemText(other, ids::kIdcOwnIp, 100), L"none");
+  EXPECT_EQ(session_->events().OwnAddress(), "");
+  win::SetDlgItemText(other, ids::kIdcOwnIp, L"10.1.2.3");
+  EXPECT_EQ(session_->events().OwnAddress(), "10.1.2.3");
+}
+
+}  // namespace

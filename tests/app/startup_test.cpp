@@ -114,7 +114,9 @@ class RunProgramTest : public ::testing::Test {
   win::QueueLoop loop_;
   hptest::RecordingView view_;
   win::Module module_;
-  MainWindowOptions windowOptions_{false, 0, false};
+  // Nothing started: no server, no banner.
+  MainWindowOptions windowOptions_{.startServer = false, .serverPort = 0, .startBanner = false,
+      .sendPort = transfer::kTransferPort, .localAddress = {}};
   StartupOptions options_;
 };
 

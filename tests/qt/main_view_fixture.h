@@ -97,7 +97,9 @@ class MainViewTest : public ::testing::Test {
     return false;
   }
 
-  app::MainWindowOptions options_{false, 0, false};
+  // Nothing started: no server, no banner.
+  app::MainWindowOptions options_{.startServer = false, .serverPort = 0, .startBanner = false,
+      .sendPort = transfer::kTransferPort, .localAddress = {}};
   hpqt::QtLoop loop_;
   hpqt::QtView view_;
   win::Module module_;

@@ -110,7 +110,9 @@ class ModalRunTest : public ::testing::Test {
     poll->start(5);
   }
 
-  MainWindowOptions options_{false, 0, false};
+  // Nothing started: no server, no banner.
+  MainWindowOptions options_{.startServer = false, .serverPort = 0, .startBanner = false,
+      .sendPort = transfer::kTransferPort, .localAddress = {}};
   hpqt::QtLoop loop_;
   hpqt::QtView view_;
   win::Module module_;
