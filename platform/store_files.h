@@ -99,7 +99,8 @@ class StoreDirectory {
  private:
   StoreDirectory(int fd, bool openat2);
   // The folder of the files to create: the last one is kept open while files of the same folder
-  // arrive, so that each of them costs one open relative to it.
+  // arrive, so that each of them costs one open relative to it (and the look-up of its folder
+  // before it is put in place), until a file finds it moved.
   std::shared_ptr<const Folder> FolderOf(const std::string& relative);
 
   std::shared_ptr<Root> root_;

@@ -74,9 +74,18 @@ bool RenameWithoutReplacing(int dir, const char* from, const char* to) {
   if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
   // A file system without the flag: a hard link is never made over an existing entry.
-  if (::linkat(dir, from, dir, to, 0) != 0) return false;
-  ::unlinkat(dir, from, 0);
-  return true;
+  if (::linkat(dir, from, dir, to, 0) == 0) {
+    ::unlinkat(dir, from, 0);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Nor with hard links (FAT, some network file systems): a look first, then the rename.
+  struct stat entry;
+  if (::fstatat(dir, to, &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return errno == ENOENT && ::renameat(dir, from, dir, to) == 0;
 }
 
 class StoreFile final : public OutputFile {
