@@ -9,7 +9,17 @@
 //
 // A file is written under a hidden temporary name in its folder and put in place only once it is
 // whole, so an interrupted transfer never replaces a good copy: the rename replaces the directory
-// entry of that name (a file, a hard link, a symbolic link), never writes through it.
+// entry of that name (a file, a hard link), never writes through it. A name that is a symbolic
+// link in the store is not taken at all: the link stays as it is. What an interrupted file keeps
+// goes under a name nothing holds yet (NAME.part, else NAME.part.1, ...), so no file is lost to it.
+//
+// A folder can be moved while its files arrive (by a local process, out of the store or for a
+// link). Before a file is put in place its folder is looked up again below the store: the file
+// goes into whatever folder now stands at that path, and when none does (or a link does) it is
+// deleted, so that nothing stays outside the store.
+#include <sys/types.h>
+
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,9 +36,10 @@ class OutputFile {
   // Writes the bytes; returns how many reached the file (fewer after a failure).
   virtual std::size_t Write(const char* data, std::size_t size) = 0;
   // Closes the file and puts it where it belongs. With `whole` (every byte arrived and was
-  // written) and a close that reports no loss, it replaces what stood under its name; otherwise
-  // what arrived is kept as NAME.part beside it and NAME is left as it was. True when the file
-  // now stands whole under its name. A file dropped without Close is kept as NAME.part.
+  // written) and a close that reports no loss, it replaces what stood under its name (a symbolic
+  // link excepted); otherwise what arrived is kept as NAME.part beside it, or NAME.part.1, ...
+  // when that is taken, and NAME is left as it was. True when the file now stands whole under
+  // its name. A file dropped without Close is kept the same way.
   virtual bool Close(bool whole) = 0;
   // The open file's descriptor, for moving bytes into it inside the kernel; -1 when it has none
   // and only Write reaches it.
@@ -59,25 +70,40 @@ class StoreDirectory {
   // (an existing one included, and a parent that is a symbolic link).
   bool MakeDirectory(const std::string& relative);
   // Starts the file `relative` under a temporary name in its folder; null when it cannot be
-  // created there (no such folder, a folder reached through a symbolic link, no room).
+  // created there (no such folder, a folder reached through a symbolic link, a name that is a
+  // symbolic link, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
 
+  // The store directory's descriptor, held by the store and by the folders opened below it.
+  struct Root {
+    int fd = -1;
+    bool openat2 = true;
+    ~Root();
+    // A descriptor of the folder `relative` below the store, symbolic links refused; -1 on
+    // failure.
+    int OpenFolder(const std::string& relative) const;
+  };
   // An open folder below the store, closed when the store and its last file let go of it.
   struct Folder {
     int fd = -1;
+    std::shared_ptr<const Root> root;
+    std::string relative;  // where it stood below the store when it was opened
+    dev_t device = 0;
+    ino_t inode = 0;
+    // Set once a file found that the folder no longer stands at `relative`: the store then opens
+    // that path afresh for the next file.
+    mutable std::atomic<bool> moved{false};
     ~Folder();
   };
 
  private:
   StoreDirectory(int fd, bool openat2);
-  // A descriptor of the folder `relative` below the store, symbolic links refused; -1 on failure.
-  int OpenFolder(const std::string& relative) const;
   // The folder of the files to create: the last one is kept open while files of the same folder
-  // arrive, so that each of them costs one open relative to it.
+  // arrive, so that each of them costs one open relative to it (and the look-up of its folder
+  // before it is put in place), until a file finds it moved.
   std::shared_ptr<const Folder> FolderOf(const std::string& relative);
 
-  const int fd_;
-  bool openat2_;
+  std::shared_ptr<Root> root_;
   unsigned nextTemporary_;
   std::string lastFolderPath_;
   std::shared_ptr<const Folder> lastFolder_;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 namespace platform {
 namespace {
@@ -61,6 +62,32 @@ unsigned FirstTemporaryNumber() {
   return random;
 }
 
+// Whether `leaf` in the folder `dir` is a symbolic link (dangling or not).
+bool IsLink(int dir, const std::string& leaf) {
+  struct stat entry;
+  return ::fstatat(dir, leaf.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(entry.st_mode);
+}
+
+// Renames `from` to `to` in the folder `dir` only when nothing stands under `to`; false with
+// errno EEXIST when something does.
+bool RenameWithoutReplacing(int dir, const char* from, const char* to) {
+  if (::renameat2(dir, from, dir, to, RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link is never made over an existing entry.
+  if (::linkat(dir, from, dir, to, 0) == 0) {
+    ::unlinkat(dir, from, 0);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  // Nor with hard links (FAT, some network file systems): a look first, then the rename.
+  struct stat entry;
+  if (::fstatat(dir, to, &entry, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return errno == ENOENT && ::renameat(dir, from, dir, to) == 0;
+}
+
 class StoreFile final : public OutputFile {
  public:
   StoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd, std::string temporary,
@@ -103,19 +130,63 @@ class StoreFile final : public OutputFile {
       // Nothing more to do: the room then goes back when the file is deleted.
     }
     const bool closed = ::close(fd) == 0;
-    // renameat replaces the entry NAME whatever it is (a link included) and fails on a folder;
-    // the file then stays as NAME.part like any other that could not be put in place.
-    if (whole && closed && ::renameat(folder_, temporary_.c_str(), folder_, leaf_.c_str()) == 0) {
+    const int here = FolderNow();
+    if (here < 0) return false;  // no folder below the store to put it in: deleted
+    // renameat replaces the entry NAME whatever it is and fails on a folder; a symbolic link
+    // put there while the file arrived stays. The file then stays as NAME.part like any other
+    // that could not be put in place.
+    if (whole && closed && !IsLink(here, leaf_) &&
+        ::renameat(here, temporary_.c_str(), here, leaf_.c_str()) == 0) {
       stored_ = true;
+      Release(here);
       return true;
     }
-    const std::string part = leaf_ + kPartSuffix;
-    // A NAME too long to take ".part" keeps its hidden temporary name.
-    if (part.size() <= kNameMax) ::renameat(folder_, temporary_.c_str(), folder_, part.c_str());
+    KeepPart(here);
+    Release(here);
     return false;
   }
 
  private:
+  // The folder the file goes into: the one that now stands where its folder stood below the
+  // store, with the temporary file moved there when that is no longer the folder it was made
+  // in. -1 when there is none (moved away, a link put in its place): the temporary file is then
+  // deleted.
+  int FolderNow() {
+    const StoreDirectory::Folder& held = *folderHeld_;
+    // The store directory itself is the user's choice, wherever it has gone.
+    if (held.relative.empty()) return folder_;
+    const int now = held.root->OpenFolder(held.relative);
+    struct stat seen;
+    if (now >= 0 && ::fstat(now, &seen) == 0 && seen.st_dev == held.device &&
+        seen.st_ino == held.inode) {
+      ::close(now);
+      return folder_;
+    }
+    held.moved.store(true);
+    if (now >= 0 && ::renameat(folder_, temporary_.c_str(), now, temporary_.c_str()) == 0)
+      return now;
+    // Another file system, or no folder at all: nothing of this file may stay where it is.
+    ::unlinkat(folder_, temporary_.c_str(), 0);
+    if (now >= 0) ::close(now);
+    return -1;
+  }
+  void Release(int here) {
+    if (here != folder_) ::close(here);
+  }
+
+  // NAME.part, else the first of NAME.part.1, NAME.part.2, ... that nothing holds. A NAME too
+  // long to take the suffix, or one with every number taken, keeps its hidden temporary name.
+  void KeepPart(int here) {
+    for (int number = 0; number <= kPartNumbers; ++number) {
+      std::string part = leaf_ + kPartSuffix;
+      if (number > 0) part += "." + std::to_string(number);
+      if (part.size() > kNameMax) return;
+      if (RenameWithoutReplacing(here, temporary_.c_str(), part.c_str())) return;
+      if (errno != EEXIST) return;
+    }
+  }
+
+  static constexpr int kPartNumbers = 999;
   // The folder's descriptor, shared with the store's cache and the other files of the folder.
   const std::shared_ptr<const StoreDirectory::Folder> folderHeld_;
   const int folder_;
@@ -139,10 +210,15 @@ StoreDirectory::Folder::~Folder() {
   if (fd >= 0) ::close(fd);
 }
 
-StoreDirectory::StoreDirectory(int fd, bool openat2)
-    : fd_(fd), openat2_(openat2), nextTemporary_(FirstTemporaryNumber()) {}
+StoreDirectory::Root::~Root() { ::close(fd); }
 
-StoreDirectory::~StoreDirectory() { ::close(fd_); }
+StoreDirectory::StoreDirectory(int fd, bool openat2)
+    : root_(std::make_shared<Root>()), nextTemporary_(FirstTemporaryNumber()) {
+  root_->fd = fd;
+  root_->openat2 = openat2;
+}
+
+StoreDirectory::~StoreDirectory() = default;
 
 std::unique_ptr<StoreDirectory> StoreDirectory::Open(const std::string& nativeRoot) {
   // The store directory's own path is the user's choice: links in it are followed.
@@ -153,26 +229,26 @@ std::unique_ptr<StoreDirectory> StoreDirectory::Open(const std::string& nativeRo
 
 std::unique_ptr<StoreDirectory> StoreDirectory::OpenWithoutOpenat2(const std::string& nativeRoot) {
   std::unique_ptr<StoreDirectory> store = Open(nativeRoot);
-  if (store) store->openat2_ = false;
+  if (store) store->root_->openat2 = false;
   return store;
 }
 
 std::unique_ptr<StoreDirectory> StoreDirectory::Another() const {
-  const int fd = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  const int fd = ::fcntl(root_->fd, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) return nullptr;
-  return std::unique_ptr<StoreDirectory>(new StoreDirectory(fd, openat2_));
+  return std::unique_ptr<StoreDirectory>(new StoreDirectory(fd, root_->openat2));
 }
 
-int StoreDirectory::OpenFolder(const std::string& relative) const {
+int StoreDirectory::Root::OpenFolder(const std::string& relative) const {
   const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-  if (relative.empty()) return ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  if (openat2_) {
-    const long fd =
-        Openat2(fd_, relative.c_str(), flags, RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS);
-    if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
+  if (relative.empty()) return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (openat2) {
+    const long opened =
+        Openat2(fd, relative.c_str(), flags, RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS);
+    if (opened >= 0 || errno != ENOSYS) return static_cast<int>(opened);
   }
   // One level at a time, none of them a symbolic link; ".." never gets here.
-  int at = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  int at = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
   std::size_t start = 0;
   while (at >= 0 && start < relative.size()) {
     std::size_t end = relative.find('/', start);
@@ -196,7 +272,7 @@ bool StoreDirectory::MakeDirectory(const std::string& relative) {
   std::string folder, leaf;
   Split(relative, folder, leaf);
   if (!UsableLeaf(leaf)) return false;
-  const int parent = OpenFolder(folder);
+  const int parent = root_->OpenFolder(folder);
   if (parent < 0) return false;
   const bool made = ::mkdirat(parent, leaf.c_str(), 0777) == 0;
   ::close(parent);
@@ -205,10 +281,15 @@ bool StoreDirectory::MakeDirectory(const std::string& relative) {
 
 std::shared_ptr<const StoreDirectory::Folder> StoreDirectory::FolderOf(
     const std::string& relative) {
-  if (!lastFolder_ || lastFolderPath_ != relative) {
+  if (!lastFolder_ || lastFolderPath_ != relative || lastFolder_->moved.load()) {
     auto folder = std::make_shared<Folder>();
-    folder->fd = OpenFolder(relative);
-    if (folder->fd < 0) return nullptr;
+    folder->fd = root_->OpenFolder(relative);
+    struct stat seen;
+    if (folder->fd < 0 || ::fstat(folder->fd, &seen) != 0) return nullptr;
+    folder->root = root_;
+    folder->relative = relative;
+    folder->device = seen.st_dev;
+    folder->inode = seen.st_ino;
     lastFolder_ = std::move(folder);
     lastFolderPath_ = relative;
   }
@@ -221,6 +302,8 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
   if (!UsableLeaf(leaf)) return nullptr;
   std::shared_ptr<const Folder> parent = FolderOf(folder);
   if (!parent) return nullptr;
+  // A link of that name in the store is refused whatever it points to, and stays.
+  if (IsLink(parent->fd, leaf)) return nullptr;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string temporary = TemporaryName(leaf, nextTemporary_);
     nextTemporary_ = nextTemporary_ * 1664525u + 1013904223u;

@@ -46,8 +46,9 @@ struct MessageHeader {
   std::string directory;  // local multibyte encoding
   int64_t size = 0;       // kept from the previous message header when this one has no "Size"
   int32_t flags = 0;      // kept like size
-  // Set when "Name" or "Directory" was longer than its limit and has been cut; a receiver should
-  // not store a file under a cut name.
+  // Set when "Name" or "Directory" was longer than its limit and has been cut, or may not have
+  // arrived whole because a NUL byte cut the header; a receiver should not store a file under a
+  // cut name, nor in a cut folder.
   bool valueCut = false;
 };
 

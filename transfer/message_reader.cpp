@@ -92,7 +92,9 @@ const MessageHeader& MessageReader::ReadMessageHeader() {
       directoryCut = cut;
     }
   });
-  message_.valueCut = nameCut || directoryCut;
+  // A NUL ends the header text: a Name or Directory line it falls in, or one after it, did not
+  // arrive whole, whichever key the line had.
+  message_.valueCut = nameCut || directoryCut || header_.find('\0') != std::string::npos;
   Utf8ToAnsi(message_.name);
   Utf8ToAnsi(message_.directory);
   return message_;

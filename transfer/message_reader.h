@@ -18,7 +18,8 @@
 //     "Version" longer than "3.0" and so refused;
 //   - in a message header values are cut to kMessageValueLimit; "Type" is cut to kTypeLimit, and a
 //     cut type, at that length, never names a known type; a cut "Name" or "Directory" sets
-//     MessageHeader::valueCut.
+//     MessageHeader::valueCut, and so does a NUL byte anywhere in the header (it ends the text,
+//     so the line it falls in and those behind it are lost, whichever keys they had).
 #include <sys/types.h>
 
 #include <cstddef>

@@ -345,8 +345,13 @@ std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relativ
 
 void Reception::OnFile(const MessageHeader& m) {
   PrepareStore();
-  // A file header always ends with its own empty line; one that the close cut is no message.
+  // A file header always ends with its own empty line; one that the close cut is no message,
+  // and its name or folder may be cut with it: nothing is made of it.
   const bool headerWhole = !reader_.HeaderCut();
+  if (!headerWhole) {
+    Note(TransferReason::kConnectionLost);
+    return;
+  }
   const std::string relative = ReceivedFilePath(m.directory, m.name, m.valueCut);
   if (WriteAside(m, relative, headerWhole)) return;
   SettleFolderOf(relative);

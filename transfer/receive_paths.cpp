@@ -44,6 +44,8 @@ bool HasParentLevel(std::string_view text) {
 std::string ReceivedFilePath(const std::string& directory, const std::string& name,
                              bool valueCut) {
   if (valueCut || Refused(directory) || Refused(name)) return {};
+  // "d/" names the folder d, which no file can be written as.
+  if (!name.empty() && IsSeparator(name.back())) return {};
   std::string relative;
   AppendLevels(relative, directory);
   const std::size_t folder = relative.size();

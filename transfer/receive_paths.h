@@ -20,7 +20,8 @@ bool HasParentLevel(std::string_view text);
 
 // The path below the store of the file that a file message names, or empty when it must not be
 // written. `directory` is "/" or "\" (or empty) for a file stored directly in the store, else
-// levels with "\" (or "/") between them.
+// levels with "\" (or "/") between them. A name whose last level is empty (it ends with a
+// separator) names a folder, not a file, and is refused.
 std::string ReceivedFilePath(const std::string& directory, const std::string& name, bool valueCut);
 
 // The paths below the store of the directories a directory message creates, outermost first:

@@ -221,14 +221,15 @@ TEST_F(CliTransferEndTest, LinksInTheStoreLeaveEverythingOutsideItUntouched) {
   Write(source_ / "hard", "new hard");
   const SendRun sent = Send({(source_ / "Album").string(), (source_ / "flink").string(),
                              (source_ / "hard").string()});
-  // The folder reached through a link is refused, so not everything was stored.
+  // The folder reached through a link and the name that is one are refused, so not everything
+  // was stored.
   EXPECT_EQ(sent.exit, 1) << sent.out << sent.err;
   EXPECT_EQ(hptest::Tree(elsewhere), before);
   EXPECT_EQ(hptest::ReadFile(elsewhere / "victim"), "victim");
   EXPECT_EQ(hptest::ReadFile(elsewhere / "linked"), "linked");
   EXPECT_TRUE(fs::is_symlink(store_ / "Album"));
-  EXPECT_FALSE(fs::is_symlink(store_ / "flink"));
-  EXPECT_EQ(hptest::ReadFile(store_ / "flink"), "new flink");
+  // A name that is a link in the store is refused and the link stays.
+  EXPECT_TRUE(fs::is_symlink(store_ / "flink"));
   EXPECT_EQ(hptest::ReadFile(store_ / "hard"), "new hard");
 }
 

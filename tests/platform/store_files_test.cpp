@@ -193,12 +193,25 @@ TEST(StoreFiles, LinksInTheStoreNeverLeadOutOfIt) {
     EXPECT_EQ(Store(*sealed, "dirlink/x", "x"), "not created") << opener.name;
     EXPECT_EQ(Store(*sealed, "dirlink/sub/x", "x"), "not created") << opener.name;
     EXPECT_EQ(Store(*sealed, "real/inner/x", "x"), "not created") << opener.name;
-    // The entries named like a link are replaced; what they pointed to stays as it was.
-    EXPECT_EQ(Store(*sealed, "flink", "replaced"), "") << opener.name;
+    // A name that is a symbolic link is refused, dangling or not, and the link stays; a hard
+    // link is an entry of the store like any file and is replaced, what it shared untouched.
+    fs::create_symlink(dir.path() / "nowhere", store / "dangling");
+    fs::create_directory_symlink(elsewhere / "sub", store / "folderlink");
+    for (const char* link : {"flink", "dangling", "folderlink"}) {
+      EXPECT_EQ(Store(*sealed, link, "refused"), "not created") << opener.name << " " << link;
+      EXPECT_TRUE(fs::is_symlink(store / link)) << opener.name << " " << link;
+    }
     EXPECT_EQ(Store(*sealed, "hard", "replaced too"), "") << opener.name;
-    EXPECT_FALSE(fs::is_symlink(store / "flink")) << opener.name;
-    EXPECT_EQ(Contents(store / "flink"), "replaced") << opener.name;
     EXPECT_EQ(Contents(store / "hard"), "replaced too") << opener.name;
+    // A link put in the file's place while it arrives stays too; the file is kept beside it.
+    auto late = sealed->CreateFile("late");
+    ASSERT_TRUE(late) << opener.name;
+    late->Write("late", 4);
+    fs::create_symlink(elsewhere / "victim", store / "late");
+    EXPECT_FALSE(late->Close(true)) << opener.name;
+    EXPECT_TRUE(fs::is_symlink(store / "late")) << opener.name;
+    EXPECT_EQ(Contents(store / "late.part"), "late") << opener.name;
+    EXPECT_FALSE(fs::exists(dir.path() / "nowhere")) << opener.name;
 
     EXPECT_EQ(Entries(elsewhere), outside) << opener.name;
     EXPECT_EQ(Contents(elsewhere / "victim"), "untouched") << opener.name;
@@ -242,6 +255,105 @@ TEST(StoreFiles, FilesOfFoldersInAnyOrderLandInTheirOwn) {
         << opener.name;
     EXPECT_EQ(Contents(dir.path() / "a/b/7"), "a/b/7") << opener.name;
     EXPECT_EQ(Contents(dir.path() / "a/open"), "late") << opener.name;
+  }
+}
+
+// What an interrupted file keeps goes under a name nothing holds: an earlier NAME.part, a link
+// of that name and whatever NAME.part.1, ... stand already all stay as they were.
+TEST(StoreFiles, AKeptPartialTakesAFreeNameAndReplacesNothing) {
+  for (const Opener& opener : kOpeners) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    Put(dir.path() / "doc.part", "an earlier partial");
+    Put(dir.path() / "doc.part.2", "someone's own file");
+    fs::create_symlink(dir.path() / "nowhere", dir.path() / "l.part");
+    auto store = opener.open(dir.path().string());
+    ASSERT_TRUE(store) << opener.name;
+    for (const char* cut : {"first cut", "second cut"})
+      EXPECT_EQ(Store(*store, "doc", cut, false), "") << opener.name;
+    {
+      auto dropped = store->CreateFile("doc");  // dropped without its close
+      ASSERT_TRUE(dropped) << opener.name;
+      dropped->Write("dropped", 7);
+    }
+    EXPECT_EQ(Store(*store, "l", "beside the link", false), "") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "doc.part"), "an earlier partial") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "doc.part.1"), "first cut") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "doc.part.2"), "someone's own file") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "doc.part.3"), "second cut") << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "doc.part.4"), "dropped") << opener.name;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "l.part")) << opener.name;
+    EXPECT_EQ(Contents(dir.path() / "l.part.1"), "beside the link") << opener.name;
+    EXPECT_EQ(Entries(dir.path()),
+              (std::set<std::string>{"doc.part", "doc.part.1", "doc.part.2", "doc.part.3",
+                                     "doc.part.4", "l.part", "l.part.1"}))
+        << opener.name;
+  }
+}
+
+// A local process moves a folder of the store away (or puts a link in its place) while its files
+// arrive, the folder still open in the store: a file is then put into whatever folder stands at
+// its path below the store when it is whole, and deleted when none does. Nothing stays in the
+// folder that was moved out.
+TEST(StoreFiles, AFolderMovedOutOfTheStoreWhileItsFilesArriveGetsNoneOfThem) {
+  enum class Then { kNothing, kNewFolder, kLink };
+  struct Row {
+    const char* name;
+    Then then;
+    bool openBeforeTheMove;  // the file was created before the move, else after it (the
+                             // folder kept open from an earlier file)
+    bool stored;
+  };
+  const Row rows[] = {
+      {"moved away, file open", Then::kNothing, true, false},
+      {"moved away, folder kept open", Then::kNothing, false, false},
+      {"new folder in its place, file open", Then::kNewFolder, true, true},
+      {"new folder in its place, folder kept open", Then::kNewFolder, false, true},
+      {"link in its place, file open", Then::kLink, true, false},
+      {"link in its place, folder kept open", Then::kLink, false, false},
+  };
+  for (const Opener& opener : kOpeners) {
+    for (const Row& row : rows) {
+      const std::string where = std::string(opener.name) + ": " + row.name;
+      hptest::TempDir dir;
+      ASSERT_TRUE(dir.ok());
+      const fs::path root = dir.path() / "store";
+      const fs::path outside = dir.path() / "outside";
+      fs::create_directories(root / "a" / "sub");
+      fs::create_directory(outside);
+      auto store = opener.open(root.string());
+      ASSERT_TRUE(store) << where;
+      // The folder is open in the store from this file on.
+      EXPECT_EQ(Store(*store, "a/sub/first", "first"), "") << where;
+      std::unique_ptr<platform::OutputFile> file;
+      if (row.openBeforeTheMove) file = store->CreateFile("a/sub/f");
+      fs::rename(root / "a" / "sub", outside / "sub");
+      if (row.then == Then::kNewFolder) fs::create_directory(root / "a" / "sub");
+      if (row.then == Then::kLink) fs::create_directory_symlink(outside / "sub", root / "a" / "sub");
+      if (!row.openBeforeTheMove) file = store->CreateFile("a/sub/f");
+      if (file) {
+        file->Write("content", 7);
+        EXPECT_EQ(file->Close(true), row.stored) << where;
+        file.reset();
+      } else {
+        // Refused at once is as good: the folder was found moved before anything was written.
+        EXPECT_FALSE(row.stored) << where;
+      }
+      EXPECT_EQ(Entries(outside), (std::set<std::string>{"sub", "sub/first"})) << where;
+      if (row.stored) {
+        EXPECT_EQ(Contents(root / "a" / "sub" / "f"), "content") << where;
+      }
+      // The next file of that folder goes where the folder now stands, or nowhere.
+      EXPECT_EQ(Store(*store, "a/sub/next", "next"), row.stored ? "" : "not created") << where;
+      EXPECT_EQ(Entries(outside), (std::set<std::string>{"sub", "sub/first"})) << where;
+      if (row.then == Then::kLink) {
+        EXPECT_TRUE(fs::is_symlink(root / "a" / "sub")) << where;
+      } else {
+        std::set<std::string> inside{"a"};
+        if (row.stored) inside.insert({"a/sub", "a/sub/f", "a/sub/next"});
+        EXPECT_EQ(Entries(root), inside) << where;
+      }
+    }
   }
 }
 

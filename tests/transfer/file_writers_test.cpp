@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,34 @@ TEST_F(FileWritersTest, FailuresAndCutBodiesEndAsTheyDoWithoutWriters) {
   const Result aside = Receive(rows[1].stream, 4, {});
   EXPECT_EQ(aside.store.count("cut"), 0u);
   EXPECT_EQ(aside.store.at("cut.part"), Pattern(3000));
+}
+
+// The writers keep a folder open from file to file. A local process that moves the folder out of
+// the store meanwhile gets none of the later files there: each goes where the folder now stands
+// below the store, or is not stored.
+TEST_F(FileWritersTest, AFolderMovedOutOfTheStoreGetsNoneOfTheWritersFiles) {
+  for (const int threads : {1, 3}) {
+    SCOPED_TRACE(threads);
+    const fs::path root = temp_.path() / std::to_string(threads) / "store";
+    const fs::path outside = temp_.path() / std::to_string(threads) / "outside";
+    fs::create_directories(root / "sub");
+    fs::create_directories(outside);
+    auto store = platform::StoreDirectory::Open(root.string());
+    ASSERT_TRUE(store);
+    transfer::FileWriters writers(*store, threads);
+    EXPECT_FALSE(writers.Write("sub/first", {'1'}, true));
+    writers.WaitForAll();
+    fs::rename(root / "sub", outside / "sub");
+    writers.Write("sub/gone", {'2'}, true);
+    writers.WaitForAll();
+    EXPECT_TRUE(writers.Failed());
+    EXPECT_EQ(hptest::Tree(outside), (std::set<std::string>{"sub/", "sub/first"}));
+    fs::create_directory(root / "sub");
+    writers.Write("sub/back", {'3'}, true);
+    writers.WaitForAll();
+    EXPECT_EQ(hptest::Tree(outside), (std::set<std::string>{"sub/", "sub/first"}));
+    EXPECT_EQ(hptest::Tree(root), (std::set<std::string>{"sub/", "sub/back"}));
+  }
 }
 
 }  // namespace

@@ -170,6 +170,29 @@ TEST(MessageReader, OverLongNameAndDirectoryAreCutAndMarked) {
   EXPECT_FALSE(third.valueCut);
 }
 
+// A NUL ends the header text, so whatever stood from it on (the rest of a Directory, a later
+// Name) is lost: the header's Name and Directory are not to be trusted, wherever it falls.
+TEST(MessageReader, ANulAnywhereInAHeaderMarksItsNameAndDirectoryCut) {
+  struct Row {
+    const char* name;
+    std::string header;
+    bool cut;
+  };
+  const Row rows[] = {
+      {"inside the directory", "Type:file\nSize:1\nName:x\nDirectory:sub\0dir\n\n"s, true},
+      {"inside the name", "Type:file\nSize:1\nDirectory:/\nName:a\0b\n\n"s, true},
+      {"before the name line", "Type:file\nSize:1\0\nName:x\nDirectory:/\n\n"s, true},
+      {"after every line", "Type:file\nSize:1\nName:x\nDirectory:/\n\0\n\n"s, true},
+      {"in a directory message", "Type:directory\nDirectory:a\0b/\n\n"s, true},
+      {"none", "Type:file\nSize:1\nName:x\nDirectory:sub\n\n"s, false},
+  };
+  for (const Row& row : rows) {
+    ScriptedSource source(row.header);
+    MessageReader reader(source);
+    EXPECT_EQ(reader.ReadMessageHeader().valueCut, row.cut) << row.name;
+  }
+}
+
 TEST(MessageReader, BytesBehindAHeaderAreServedAsBody) {
   // One receive brings the header and the body; the body must come out of the reader's buffer.
   ScriptedSource source("Type:file\nSize:10\n\n0123456789\n\nType:directory\nDirectory:d/");

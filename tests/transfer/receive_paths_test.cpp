@@ -51,6 +51,10 @@ TEST(ReceivePaths, FilePathsStayBelowTheStore) {
       {"name that is a parent level", "/", "..", false, ""},
       {"name of separators only", "a\\", "\\/", false, ""},
       {"empty name", "a\\", "", false, ""},
+      {"name ending in a slash", "/", "d/", false, ""},
+      {"name ending in a backslash", "a\\", "d\\", false, ""},
+      {"deeper name ending in a separator", "/", "d/e/", false, ""},
+      {"separator inside the name is a level", "/", "d/e", false, "d/e"},
       {"value cut by the reader", "/", "long", true, ""},
       {"NUL in the name", "/", std::string("a\0b", 3), false, ""},
   };

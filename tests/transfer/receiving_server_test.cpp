@@ -10,6 +10,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -38,6 +40,7 @@ using transfer::TransferReason;
 
 namespace {
 
+using namespace std::string_literals;
 using hptest::Pattern;
 using hptest::ReadFile;
 using hptest::Tree;
@@ -294,6 +297,96 @@ TEST_F(ReceivingServerTest, NamesThatLeadOutOfTheStoreWriteNothingThereAndTheTra
   EXPECT_EQ(Status(), "Some files may not received.");
   EXPECT_EQ(events_.failures(), (std::vector<std::string>{"Some files may not received."}));
   EXPECT_EQ(LastOutcome(), (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
+}
+
+// Everything below `root` as Tree gives it, links marked with "@" and never followed.
+std::set<std::string> TreeWithLinks(const std::filesystem::path& root) {
+  std::set<std::string> entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    std::string relative = entry.path().lexically_relative(root).string();
+    if (entry.is_symlink()) relative += '@';
+    else if (entry.is_directory()) relative += '/';
+    entries.insert(relative);
+  }
+  return entries;
+}
+
+// A file whose name or folder did not arrive whole, or names no file, or names a link of the
+// store, is refused and leaves nothing; a cut file leaves its partial under a name nothing holds.
+TEST_F(ReceivingServerTest, NamesThatAreCutNameNoFileOrAreLinksLeaveNothingAndReplaceNothing) {
+  namespace fs = std::filesystem;
+  const std::string big = Pattern(100000);
+  const auto good = [] { return FileHeaderText(4, "good", "/") + "good"; };
+  const auto opening = [](std::int64_t total) { return OpeningHeaderText(total); };
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path&)> before;
+    std::string stream;
+    std::set<std::string> tree;
+    TransferOutcome outcome;
+  };
+  const auto partial = [](TransferReason reason) {
+    return TransferOutcome{TransferEnd::kPartial, reason};
+  };
+  const fs::path emptyOutside = temp_.path() / "empty outside";
+  fs::create_directory(emptyOutside);
+  const Row rows[] = {
+      {"the close inside a Name value", {},
+       opening(5) + "\n\nType:file\nSize:5\nName:cut-na", {}, partial(TransferReason::kConnectionLost)},
+      {"the close inside a Directory value",
+       [](const fs::path& store) { fs::create_directory(store / "sub"); },
+       opening(5) + "\n\nType:file\nSize:5\nName:n\nDirectory:su", {"sub/"},
+       partial(TransferReason::kConnectionLost)},
+      {"a NUL inside a Directory value",
+       [](const fs::path& store) { fs::create_directory(store / "sub"); },
+       opening(9) + "\n\nType:file\nSize:5\nName:x\nDirectory:sub\0dir\n\nhello"s + good(),
+       {"sub/", "good"}, partial(TransferReason::kFilePassedOver)},
+      {"a NUL inside a directory message", {},
+       // A folder not made is no failure of the transfer, as for any refused folder.
+       opening(4) + "\n\nType:directory\nDirectory:made\0/"s + good(), {"good"},
+       {TransferEnd::kComplete, TransferReason::kNone}},
+      {"a name ending in a slash", {}, opening(9) + FileHeaderText(5, "d/", "/") + "hello" + good(),
+       {"good"}, partial(TransferReason::kFilePassedOver)},
+      {"a name that is a dangling link",
+       [](const fs::path& store) { fs::create_symlink(store / "nowhere", store / "dl"); },
+       opening(9) + FileHeaderText(5, "dl", "/") + "hello" + good(), {"dl@", "good"},
+       partial(TransferReason::kFilePassedOver)},
+      {"a name that is a link to a folder",
+       [&](const fs::path& store) { fs::create_directory_symlink(emptyOutside, store / "fl"); },
+       opening(9) + FileHeaderText(5, "fl", "/") + "hello" + good(), {"fl@", "good"},
+       partial(TransferReason::kFilePassedOver)},
+      {"a cut small file beside an earlier partial",
+       [](const fs::path& store) { std::ofstream(store / "doc.part") << "earlier"; },
+       opening(10) + FileHeaderText(10, "doc", "/") + "cut", {"doc.part", "doc.part.1"},
+       partial(TransferReason::kConnectionLost)},
+      {"a cut large file beside an earlier partial",
+       [](const fs::path& store) { std::ofstream(store / "big.part") << "earlier"; },
+       opening(static_cast<std::int64_t>(big.size())) +
+           FileHeaderText(static_cast<std::int64_t>(big.size()), "big", "/") + big.substr(0, 70000),
+       {"big.part", "big.part.1"}, partial(TransferReason::kConnectionLost)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const fs::path store = store_ / row.name;
+    fs::create_directory(store);
+    if (row.before) row.before(store);
+    events_.SetStoreRoot(store.string());
+    Deliver(row.stream);
+    EXPECT_EQ(TreeWithLinks(store), row.tree);
+    EXPECT_EQ(LastOutcome(), row.outcome);
+    EXPECT_TRUE(fs::is_empty(emptyOutside));
+    if (row.tree.count("good")) {
+      EXPECT_EQ(ReadFile(store / "good"), "good");
+    }
+    for (const char* earlier : {"doc.part", "big.part"}) {
+      if (row.tree.count(earlier)) {
+        EXPECT_EQ(ReadFile(store / earlier), "earlier");
+      }
+    }
+  }
+  EXPECT_EQ(ReadFile(store_ / "a cut small file beside an earlier partial" / "doc.part.1"), "cut");
+  EXPECT_EQ(ReadFile(store_ / "a cut large file beside an earlier partial" / "big.part.1"),
+            big.substr(0, 70000));
 }
 
 TEST_F(ReceivingServerTest, ASenderThatClosesInTheMiddleOfAFileLeavesThePartialFileBesideTheGoodOne) {

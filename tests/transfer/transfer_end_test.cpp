@@ -444,7 +444,7 @@ TEST_P(SealedStoreTest, LinksInTheStoreLeaveEverythingOutsideItUntouched) {
 
   std::string stream = Stream({{"in.txt", "Photos\\", "through the link"},
                                {"deep.txt", "Photos\\Photos\\", "deeper"},
-                               {"flink", "/", "replaces the link"},
+                               {"flink", "/", "refused"},
                                {"hard", "/", "replaces the entry"}});
   stream = stream.substr(0, stream.find("\n\nType:file")) + DirectoryMessageText("Photos\\") +
            DirectoryMessageText("Photos\\New\\") + stream.substr(stream.find("\n\nType:file"));
@@ -455,8 +455,9 @@ TEST_P(SealedStoreTest, LinksInTheStoreLeaveEverythingOutsideItUntouched) {
   EXPECT_EQ(ReadFile(elsewhere / "victim"), "victim");
   EXPECT_EQ(ReadFile(elsewhere / "linked"), "linked");
   EXPECT_TRUE(fs::is_symlink(store_ / "Photos"));
-  EXPECT_FALSE(fs::is_symlink(store_ / "flink"));
-  EXPECT_EQ(ReadFile(store_ / "flink"), "replaces the link");
+  // A name that is a link is refused and the link stays; a hard link is a file of the store.
+  EXPECT_TRUE(fs::is_symlink(store_ / "flink"));
+  EXPECT_EQ(ReadFile(store_ / "flink"), "victim");
   EXPECT_EQ(ReadFile(store_ / "hard"), "replaces the entry");
 }
 
