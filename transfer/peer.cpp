@@ -83,6 +83,11 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
     }
     if (ready == 0) continue;
     error = PendingError(socket);
+    // A reset can come only once the handshake is done (a refused one reads ECONNREFUSED): the
+    // peer took the connection and then dropped it, as a busy receiver does. That is a send the
+    // receiver did not take, told by the writes that follow, and not a connect that failed; which
+    // of the two the sender saw must not depend on how fast the reset came.
+    if (error == ECONNRESET) error = 0;
     if (error == 0 && (holder.Get() != socket || stop.stop_requested())) error = ECONNABORTED;
     if (error == 0 && !(wait.revents & POLLOUT)) error = ECONNABORTED;
   }
