@@ -22,7 +22,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -52,16 +51,49 @@ using transfer::SendBytes;
 using transfer::kTransferPort;
 using Lines = std::vector<std::string>;
 
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "Sending (N kb/sec)" or "Receiving (N kb/sec)".
+bool IsSpeedStatus(const std::string& line) {
+  for (const std::string prefix : {"Sending (", "Receiving ("}) {
+    const std::string suffix = " kb/sec)";
+    if (line.size() > prefix.size() + suffix.size() && line.rfind(prefix, 0) == 0 &&
+        line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+        AllDigits(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size())))
+      return true;
+  }
+  return false;
+}
+
+// " in 0.3 s (27.6 MB/s)" in a summary reads " in T s (R/s)"; what follows it stays.
+std::string WithoutClock(const std::string& line) {
+  for (std::size_t in = line.find(" in "); in != std::string::npos; in = line.find(" in ", in + 1)) {
+    const std::size_t seconds = line.find(" s (", in);
+    if (seconds == std::string::npos) break;
+    const std::string number = line.substr(in + 4, seconds - in - 4);
+    const std::size_t dot = number.find('.');
+    if (dot == std::string::npos || !AllDigits(number.substr(0, dot)) ||
+        !AllDigits(number.substr(dot + 1)) || number.size() - dot != 2)
+      continue;
+    const std::size_t close = line.find(')', seconds + 4);
+    if (close == std::string::npos || close < 2 || line.compare(close - 2, 2, "/s") != 0 ||
+        line.find('(', seconds + 4) < close)
+      continue;
+    return line.substr(0, in) + " in T s (R/s)" + line.substr(close + 1);
+  }
+  return line;
+}
+
 // The lines of one stream, with the clock's part made constant: "in 0.3 s (27.6 MB/s)" reads
 // "in T s (R/s)", and the speed statuses are left out.
 Lines Normalised(const std::string& text) {
-  static const std::regex summary(R"( in [0-9]+\.[0-9] s \([^()]*/s\))");
-  static const std::regex speed(R"((Sending|Receiving) \([0-9]+ kb/sec\))");
   Lines lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
-    if (std::regex_match(line, speed)) continue;
-    lines.push_back(std::regex_replace(line, summary, " in T s (R/s)"));
+    if (IsSpeedStatus(line)) continue;
+    lines.push_back(WithoutClock(line));
   }
   return lines;
 }
