@@ -152,9 +152,10 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       SendDiscovery(discovery::kCommandRequest);
       return true;
     case ids::kIdcRecipientIp:
-      // The input panel rises and falls with the field's focus on a handheld; a desktop keyboard
-      // is always there, so focus changes need nothing.
-      (void)notification;
+      // Only the user's typing (or choice from the list) sends EN_CHANGE: the program's own
+      // SetDlgItemText does not. The input panel rises and falls with the field's focus on a
+      // handheld; a desktop keyboard is always there, so focus changes need nothing.
+      if (notification == win::EN_CHANGE) app::State().recipientTyped.store(true);
       return true;
     case ids::kIdcStoreBrowse:
     case ids::kCmdSelectDirectory:
