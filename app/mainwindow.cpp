@@ -152,8 +152,9 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       SendDiscovery(discovery::kCommandRequest);
       return true;
     case ids::kIdcRecipientIp:
-      // Focus changes of the recipient field need nothing: the keyboard is always there.
-      (void)notification;
+      // Only the user's typing (or choice from the list) sends EN_CHANGE: the program's own
+      // SetDlgItemText does not. Focus changes need nothing: the keyboard is always there.
+      if (notification == win::EN_CHANGE) app::State().recipientTyped.store(true);
       return true;
     case ids::kIdcStoreBrowse:
     case ids::kCmdSelectDirectory:

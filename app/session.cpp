@@ -50,7 +50,11 @@ void MainWindowEvents::Ended(transfer::Side side, const std::string& peer,
 void MainWindowEvents::RecipientOffered(const std::string& address, bool replace) {
   const std::wstring text = Ascii(address.substr(0, ids::kAddressChars));
   if (text.empty()) return;
-  if (replace || GetMainField(ids::kIdcRecipientIp, 1).empty())
+  // Anybody on the network can offer itself: never while the user is in the field, and an
+  // address the user typed in this run is theirs; an empty field may still be filled.
+  if (win::GetFocusId(MainWindowItself()) == ids::kIdcRecipientIp) return;
+  const bool empty = GetMainField(ids::kIdcRecipientIp, 1).empty();
+  if (empty || (replace && !app::State().recipientTyped.load()))
     SetMainField(ids::kIdcRecipientIp, text);
 }
 

@@ -44,6 +44,10 @@ struct AppState {
   // thread.
   bool selectionDialogRunning = false;
   std::vector<std::string> handedFiles;
+  // The user typed into the recipient field (122), or chose a peer from its list, in this run:
+  // an address offered by discovery no longer replaces what the field holds. Set on the UI
+  // thread, read by discovery's.
+  std::atomic<bool> recipientTyped{false};
 };
 
 AppState& State();

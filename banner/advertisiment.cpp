@@ -218,8 +218,9 @@ std::string Advertisiment::extractElement(const std::string& reply, const std::s
   return text;
 }
 
-Advertisiment::Advertisiment(const win::Hwnd& parentWindow, std::stop_token stopToken)
-    : parent(parentWindow), stop(std::move(stopToken)) {
+Advertisiment::Advertisiment(const win::Hwnd& parentWindow, std::stop_token stopToken,
+                             BannerLimits bannerLimits)
+    : parent(parentWindow), stop(std::move(stopToken)), limits(bannerLimits) {
   Trace("Start Advertisiment::Advertisiment", true);
   AppState& s = app::State();
   // The desktop window has no screen position of its own here: its client area is the screen
@@ -247,6 +248,7 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow, std::stop_token stop
   Trace("gethostbyname OK", true);
   Trace("sin_addr OK", true);
   Trace("htons OK", true);
+  connection.SetDeadline(std::chrono::steady_clock::now() + limits.replyDeadline);
   if (!connection.Connect(address, server.port)) return;
   Trace("connect OK", true);
 
@@ -262,6 +264,11 @@ Advertisiment::Advertisiment(const win::Hwnd& parentWindow, std::stop_token stop
   Trace("send OK", true);
 
   const std::string reply = ReceiveAdReply(connection);
+  // A reply cut off by the deadline is what the server chose to send so far: none of it counts.
+  if (connection.TimedOut()) {
+    Trace("reply too slow", true);
+    return;
+  }
   const int headerEnd = FindText(reply, "\r\n\r\n", 0);
   if (headerEnd < 0) {
     Trace("headers not found", true);

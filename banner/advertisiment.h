@@ -7,6 +7,8 @@
 // as less banner or none, and nothing is ever reported to the user. The object is built and
 // used on the banner thread; once it is published in AppState the UI thread reads only `link`,
 // which never changes after construction.
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -16,16 +18,31 @@
 
 namespace banner {
 
+// How much of the network the banner may take: the advertising server and the picture's server
+// are anybody's, and a server that never ends its reply must not hold the thread or fill the
+// disk. The name lookup is the resolver's and is not bounded here.
+struct BannerLimits {
+  // From the connect to the end of the advertisement's reply (which is at most 2047 bytes).
+  std::chrono::milliseconds replyDeadline{15000};
+  // From the connect to the picture's last byte.
+  std::chrono::milliseconds pictureDeadline{30000};
+  // The picture's body at most: 4 MiB, far beyond any banner picture.
+  std::size_t pictureBytes = 4 * 1024 * 1024;
+};
+
 class Advertisiment {
  public:
   // Runs the whole request and reply on the calling thread and returns in every case; the
   // record then holds what the reply gave, or nothing.
   // A stop requested on `stop` breaks off the request, the reply and the picture's download
-  // (within about 100 ms; a name server that does not answer still holds its lookup).
-  explicit Advertisiment(const win::Hwnd& parent, std::stop_token stop = {});
+  // (within about 100 ms; a name server that does not answer still holds its lookup). A reply
+  // not complete within limits.replyDeadline is dropped: the record stays empty.
+  explicit Advertisiment(const win::Hwnd& parent, std::stop_token stop = {},
+                         BannerLimits limits = {});
 
   // Downloads the picture into the file "banner": 1 when the download ran to the end of the
-  // connection (hasPicture is then set), else 0.
+  // connection (hasPicture is then set), else 0. A picture larger than limits.pictureBytes, or
+  // not complete within limits.pictureDeadline, is dropped; a failed download leaves no file.
   int fetch();
   // Lays out and fills the title (1013), content (1014) and picture (1015) statics of the
   // parent; what the record lacks is hidden.
@@ -48,6 +65,7 @@ class Advertisiment {
   bool hasPicture = false;
   win::Hwnd parent;
   const std::stop_token stop;
+  const BannerLimits limits;
 };
 
 // The directory that keeps the cookie file and the picture file between runs, ending in "/":

@@ -3,6 +3,7 @@
 // tap on the banner.
 #include "banner/banner.h"
 
+#include <chrono>
 #include <cstdio>
 #include <new>
 
@@ -99,6 +100,7 @@ int Advertisiment::fetch() {
   Trace("gethostbyname OK", true);
   Trace("sin_addr OK", true);
   Trace("htons OK", true);
+  connection.SetDeadline(std::chrono::steady_clock::now() + limits.pictureDeadline);
   if (!connection.Connect(address, port)) return 0;
   Trace("connect OK", true);
   if (!connection.Send("GET " + path + " HTTP/1.0\r\nHost: " + host + "\r\n\r\n")) {
@@ -107,27 +109,39 @@ int Advertisiment::fetch() {
   }
   Trace("send OK", true);
 
-  std::FILE* file = std::fopen((ProgramDirectory() + kPictureFileName).c_str(), "wb");
+  const std::string picturePath = ProgramDirectory() + kPictureFileName;
+  std::FILE* file = std::fopen(picturePath.c_str(), "wb");
   if (!file) {
     Trace("save failed", true);
     return 0;
   }
-  std::string body;
-  if (!ReadHeader(connection, body)) {
-    std::fclose(file);
-    Trace("headers not found", true);
+  // Whatever ends the download early leaves no file behind: not the picture of an earlier run
+  // (the open emptied it), not a part of this one.
+  const auto drop = [&](const char* why) {
+    if (file) std::fclose(file);
+    std::remove(picturePath.c_str());
+    Trace(why, true);
     return 0;
-  }
-  bool saved = Append(file, body.data(), body.size());
+  };
+  std::string body;
+  if (!ReadHeader(connection, body))
+    return drop(connection.TimedOut() ? "picture too slow" : "headers not found");
+  std::size_t stored = 0;
+  const auto keep = [&](const char* data, std::size_t size) {
+    stored += size;
+    return stored <= limits.pictureBytes && Append(file, data, size);
+  };
+  bool saved = keep(body.data(), body.size());
   char piece[kPieceBytes];
   // The body runs to the end of the connection; a receive that fails ends it as well.
-  for (long n; saved && (n = connection.Receive(piece, sizeof piece)) > 0;)
-    saved = Append(file, piece, static_cast<std::size_t>(n));
-  saved = std::fclose(file) == 0 && saved;
-  if (!saved) {
-    Trace("save failed", true);
-    return 0;
-  }
+  long n = 0;
+  while (saved && (n = connection.Receive(piece, sizeof piece)) > 0)
+    saved = keep(piece, static_cast<std::size_t>(n));
+  if (stored > limits.pictureBytes) return drop("picture too large");
+  if (connection.TimedOut()) return drop("picture too slow");
+  const bool closed = std::fclose(file) == 0;
+  file = nullptr;
+  if (!saved || !closed) return drop("save failed");
   hasPicture = true;
   Trace("banner yes", true);
   Trace("Finish Advertisiment::fetch", true);

@@ -63,6 +63,7 @@ DiscoverySetup::AdapterFailure Failed(const std::string& text, platform::Multica
 Discovery::Discovery(transfer::Events& events, DiscoveryConfig config)
     : events_(events),
       config_(std::move(config)),
+      limiter_(config_.listener.limits, config_.listener.now),
       instanceId_(config_.instanceId > 0 ? config_.instanceId : DrawInstanceId()),
       heard_(events, config_.lookup) {}
 
@@ -94,7 +95,7 @@ bool Discovery::Join(const std::string& text, in_addr group, DiscoverySetup& set
   joined->socket = opened.socket;
   joined->group = SocketAddress(group, opened.port);
   joined->local = SocketAddress(adapter, opened.port);
-  const ListenerContext context{&events_, &heard_, instanceId_, config_.listener};
+  const ListenerContext context{&events_, &heard_, instanceId_, config_.listener, &limiter_};
   joined->listener =
       std::jthread([listenerSocket, context, ended = config_.listenerEnded] {
         const int result = DiscoveryListener(listenerSocket, context);

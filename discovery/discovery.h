@@ -84,6 +84,9 @@ class Discovery {
 
   transfer::Events& events_;
   const DiscoveryConfig config_;
+  // One answer budget for the listeners of all adapters, so that more adapters do not mean more
+  // answers.
+  AnswerLimiter limiter_;
   const std::int32_t instanceId_;
   HeardPeers heard_;
   mutable std::mutex mutex_;

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "discovery/datagram.h"
 #include "discovery/heard_peers.h"
 #include "platform/multicast.h"
+#include "platform/trace.h"
 #include "transfer/peer.h"
 
 namespace discovery {
@@ -23,9 +25,10 @@ void Answer(DiscoveryCommand command, const std::string& sender, const ListenerC
   if (context.heard) context.heard->Note(sender);
   const std::string own = context.events ? context.events->OwnAddress() : std::string();
   std::string error;
-  if (transfer::AnnounceAddress(sender, own, false, context.hooks.announcePort, &error) != 0 &&
-      context.events)
-    context.events->Error(error);
+  if (transfer::AnnounceAddress(sender, own, false, context.hooks.announcePort, &error) == 0)
+    return;
+  Trace("Discovery answer to " + sender + " failed: " + error.substr(0, error.find('\n')));
+  if (context.events) context.events->Status(error.substr(0, error.find('\n')));
 }
 
 int End(int socket, int result) {
@@ -36,6 +39,9 @@ int End(int socket, int result) {
 }  // namespace
 
 int DiscoveryListener(int socket, const ListenerContext& context) {
+  std::optional<AnswerLimiter> ownLimiter;
+  if (!context.limiter) ownLimiter.emplace(context.hooks.limits, context.hooks.now);
+  AnswerLimiter& limiter = context.limiter ? *context.limiter : *ownLimiter;
   char buffer[kDatagramLength + 1];
   for (;;) {
     sockaddr_in sender{};
@@ -54,6 +60,7 @@ int DiscoveryListener(int socket, const ListenerContext& context) {
     buffer[got] = '\0';
     const DiscoveryCommand command = ParseDiscoveryDatagram(std::string(buffer), context.instanceId);
     if (command == DiscoveryCommand::kIgnore || sender.sin_family != AF_INET) continue;
+    if (!limiter.Admit(ntohl(sender.sin_addr.s_addr))) continue;
     // The answer goes to where the datagram came from, never to anything the datagram says.
     char address[INET_ADDRSTRLEN] = {};
     if (!::inet_ntop(AF_INET, &sender.sin_addr, address, sizeof address)) continue;

@@ -3,6 +3,7 @@
 // kept apart from the transfer's sockets. POSIX sockets behind the calls the banner makes:
 // create, resolve, connect, send all, receive.
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,11 @@ class HttpConnection {
   // Makes a Connect or Receive that waits, and every later call, fail soon (within about
   // 100 ms), so that a program can end while a server keeps it waiting. From any thread.
   void Interrupt() { interrupted_.store(true); }
+  // Makes every Connect or Receive that would still wait at `at` fail then, and every later one
+  // at once: a bound on the whole exchange, however the server doles its bytes out.
+  void SetDeadline(std::chrono::steady_clock::time_point at) { deadline_ = at; }
+  // A call failed because the deadline had passed.
+  bool TimedOut() const { return timedOut_; }
 
  private:
   // Waits until the socket is ready for `events`; false once interrupted or on failure.
@@ -40,6 +46,8 @@ class HttpConnection {
 
   int socket_;
   std::atomic<bool> interrupted_{false};
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  bool timedOut_ = false;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace platform {
 
@@ -47,8 +48,18 @@ constexpr int kSliceMilliseconds = 100;
 bool HttpConnection::WaitFor(short events) {
   for (;;) {
     if (interrupted_.load()) return false;
+    int slice = kSliceMilliseconds;
+    if (deadline_ != std::chrono::steady_clock::time_point::max()) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          deadline_ - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        timedOut_ = true;
+        return false;
+      }
+      if (left.count() < slice) slice = static_cast<int>(left.count());
+    }
     pollfd ready{socket_, events, 0};
-    const int polled = ::poll(&ready, 1, kSliceMilliseconds);
+    const int polled = ::poll(&ready, 1, slice);
     if (polled < 0 && errno != EINTR) return false;
     if (polled > 0) return true;
   }

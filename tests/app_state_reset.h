@@ -18,6 +18,7 @@ inline void ResetAppState() {
   s.selection.clear();
   s.selectionDialogRunning = false;
   s.handedFiles.clear();
+  s.recipientTyped.store(false);
 }
 
 }  // namespace hptest

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <stop_token>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dir_listing.h"
@@ -52,10 +53,11 @@ struct Planner {
   // it cannot be sent. A path that cannot be read is sent as the entry it is: its -1 in the total
   // says it is short.
   std::optional<SkipReason> Measure(bool known, const platform::FileAttributes& attributes) {
-    if (known && !attributes.directory && !attributes.regularFile)
-      return SkipReason::kNotRegularFile;
-    if (!AddToTotal(known && !attributes.directory ? attributes.size : -1))
-      return SkipReason::kTotalTooLarge;
+    // What the walk took for a file and turns out to be a folder is a link to one: the send
+    // would only pass it over, so it is named here instead.
+    if (known && attributes.directory) return SkipReason::kLinkToFolder;
+    if (known && !attributes.regularFile) return SkipReason::kNotRegularFile;
+    if (!AddToTotal(known ? attributes.size : -1)) return SkipReason::kTotalTooLarge;
     return std::nullopt;
   }
 
@@ -145,6 +147,12 @@ const char* SkipReasonText(SkipReason reason) {
       return "the folder cannot be listed";
     case SkipReason::kTotalTooLarge:
       return "the total size of the send would pass 2^63 - 1 bytes";
+    case SkipReason::kLinkToFolder:
+      return "a link to a folder, which a send does not follow";
+    case SkipReason::kSameName:
+      return "another entry has the same name";
+    case SkipReason::kUnreadable:
+      return "it could not be read when its turn came";
   }
   return "";
 }
@@ -152,16 +160,29 @@ const char* SkipReasonText(SkipReason reason) {
 void PlanSend(const std::vector<std::string>& selection, SendPlan& plan, std::stop_token stop,
               const std::function<void(std::size_t done)>& progress) {
   Planner planner{plan, stop};
+  // Every entry of the selection lands in the store under its own name (a file as that file, a
+  // folder as the folder holding its tree), so two entries of one name would meet there: the
+  // later file would replace the earlier one, or the two folders would become one. The names
+  // the send already carries, as the receiver sees them.
+  std::unordered_set<std::string> taken;
   for (std::size_t i = 0; i < selection.size() && !stop.stop_requested(); ++i) {
     const std::string& path = selection[i];
+    std::string name = FileNamePart(path);
+    AnsiToUtf8(name);
     // One look at the path tells a folder from a file and gives the file's size.
     platform::FileAttributes attributes;
     const bool known = platform::ReadFileAttributes(path, attributes);
-    if (known && attributes.directory) {
+    const std::size_t folders = plan.directoryList.size();
+    const std::size_t files = plan.sendList.size();
+    if (taken.contains(name)) {
+      planner.Skip(platform::DeviceToNativePath(path), SkipReason::kSameName);
+    } else if (known && attributes.directory) {
       planner.WalkFolder(DirectoryPart(path), FileNamePart(path));
     } else {
       planner.AddChosen(path, known, attributes);
     }
+    // An entry that was left out altogether takes no name.
+    if (plan.directoryList.size() != folders || plan.sendList.size() != files) taken.insert(name);
     if (progress) progress(i);
   }
 }

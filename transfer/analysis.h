@@ -35,7 +35,8 @@ const char* SkipReasonText(SkipReason reason);
 // Expands every selection entry (backslash paths) into `plan`, in order, until `stop` is
 // requested: a folder by WalkFolder, anything else (a path that no longer exists included) as one
 // entry sent under "/". What cannot be sent goes to skippedList instead: a name NameRefusal
-// refuses, a FIFO, device or socket, and a file that would push the total past 2^63 - 1.
+// refuses, a FIFO, device or socket, a file that would push the total past 2^63 - 1, and an
+// entry whose name an earlier entry of the send already takes in the receiver's store.
 // `progress`, when given, hears the index of each entry once it is expanded.
 void PlanSend(const std::vector<std::string>& selection, SendPlan& plan, std::stop_token stop = {},
               const std::function<void(std::size_t done)>& progress = {});
@@ -43,8 +44,9 @@ void PlanSend(const std::vector<std::string>& selection, SendPlan& plan, std::st
 // Walks the folder base + relative depth-first, pre-order, in the order the file system delivers
 // the entries: appends relative (with a trailing "\") to directoryList, then one send entry per
 // file under directory `relative`, and walks each subfolder at the point where it is met. Stops
-// before the next entry once `stop` is requested. A symbolic link inside the folder is taken
-// as a file even when it points to a folder, so that a walk never runs round a loop. A folder
+// before the next entry once `stop` is requested. A symbolic link inside the folder is never
+// walked, so that a walk never runs round a loop: a link to a file is sent as that file, a link
+// to a folder goes to skippedList. A folder
 // that cannot be listed, or whose path the protocol cannot carry, goes to skippedList with
 // everything below it and gets no directoryList entry.
 void WalkFolder(SendPlan& plan, std::stop_token stop, std::string base, std::string relative);

@@ -11,7 +11,8 @@ struct SendEntry {
   std::string directory;  // "/" for a file chosen by itself, else e.g. "Photos\2010\"
 };
 
-// Why the analysis leaves a file or folder of the selection out of the send.
+// Why a file or folder of the selection is left out of the send: by the analysis, or, for
+// kUnreadable, by the send when it comes to the file.
 enum class SkipReason {
   kLineBreakInName,  // a line feed or carriage return would end the header line early
   kBackslashInName,  // "\" is the protocol's level separator: the receiver would read levels
@@ -20,6 +21,9 @@ enum class SkipReason {
   kNotRegularFile,   // a FIFO, device or socket: nothing that can be sent as a file
   kUnlistable,       // a folder whose entries could not be read
   kTotalTooLarge,    // the announced total would pass the largest signed 64-bit number
+  kLinkToFolder,     // a link inside a walked folder that leads to a folder: never followed
+  kSameName,         // an earlier entry of the selection takes the same name in the store
+  kUnreadable,       // it could not be opened or measured when its turn came: passed over
 };
 
 // A file or folder left out of the send, with the path as the user reads it (native form,

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/file_reader.h"
 #include "platform/file_to_socket.h"
+#include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
 #include "platform/trace.h"
@@ -207,8 +208,9 @@ struct Written {
 
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
+// A file passed over because it could not be read when its turn came goes to `passedOver`.
 Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progress& progress,
-                      const std::stop_token& stop) {
+                      const std::stop_token& stop, std::vector<SkippedEntry>& passedOver) {
   Outgoing out(socket, plainBodies ? platform::BodyCopy::kPlain : platform::BodyCopy::kZeroCopy);
   bool held = out.Header(OpeningHeaderText(plan.totalBytes));
   // A message text is empty when a value could not go into a header; nothing of it is written.
@@ -240,6 +242,10 @@ Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progre
         opener.Open(file, plan.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
     if (size < 0 || (size > 0 && file.fd() < 0)) {
       note(TransferReason::kFilePassedOver);
+      passedOver.push_back(
+          SkippedEntry{platform::DeviceToNativePath(entry.path), SkipReason::kUnreadable});
+      Trace("Not sent: " + passedOver.back().path + ": " +
+            SkipReasonText(SkipReason::kUnreadable));
       continue;
     }
     const std::string header = FileHeaderText(size, entry.name, entry.directory);
@@ -403,7 +409,11 @@ TransferOutcome Send::Transmit() {
     Progress progress(events_);
     progress.total = plan_.totalBytes;
     const std::uint32_t started = platform::GetTickCount();
-    Written written = WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop);
+    std::vector<SkippedEntry> passedOver;
+    Written written =
+        WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop, passedOver);
+    // Named with the rest of what was left out, for whoever reads the plan after the end.
+    plan_.skippedList.insert(plan_.skippedList.end(), passedOver.begin(), passedOver.end());
     TransferReason reason = written.reason;
     if (written.inStep) {
       endedInOrder = ReceiverClosedInOrder(socket, socket_, request_.timeouts.confirm, stop);

@@ -50,8 +50,9 @@ struct SendTally {
 // the recipient and writes the transfer, showing progress and speed, until it ends with
 // "Transfer complete.", "Some files may not sent." or Stop. Complete means that the receiver
 // closed the connection in order after the last byte, which it does only when it stored
-// everything; a send that fails or is stopped ends with a reset. What the walk left out goes to
-// the trace and stays in plan() after the end.
+// everything; a send that fails or is stopped ends with a reset. What the walk left out, and
+// every file passed over during the send because it could not be read then, goes to the trace
+// and stays in plan().skippedList after the end.
 class Send {
  public:
   Send(Events& events, SendRequest request);

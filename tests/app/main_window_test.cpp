@@ -291,6 +291,48 @@ TEST_F(MainWindowTest, BackKeyAndInputPanelNotificationsDoNothing) {
   EXPECT_FALSE(Command(9999));
 }
 
+// A discovery datagram offers its sender as the recipient; anybody can send one, so the offer
+// never lands while the user is in the field, and replaces no address the user typed (or chose
+// from the list) in this run. An empty field is still filled once the user has left it.
+TEST_F(MainWindowTest, AnOfferedRecipientNeverReplacesWhatTheUserIsTypingOrTyped) {
+  struct Row {
+    const char* name;
+    const wchar_t* field;  // what the field holds before the offer
+    bool typed;            // it was typed: EN_CHANGE came, as the view sends it for typing
+    bool focused;          // the user is in the field
+    bool replace;          // "request" (replace) or "notify"
+    const wchar_t* after;
+  };
+  const Row rows[] = {
+      {"request over a loaded address", L"10.0.0.1", false, false, true, L"10.9.9.9"},
+      {"notify over a loaded address", L"10.0.0.1", false, false, false, L"10.0.0.1"},
+      {"notify into an empty field", L"", false, false, false, L"10.9.9.9"},
+      {"request over a typed address", L"10.0.0.5", true, false, true, L"10.0.0.5"},
+      {"request while the user is in the field", L"10.0.0.1", false, true, true, L"10.0.0.1"},
+      {"notify into an empty field the user is in", L"", false, true, false, L""},
+      {"a typed field emptied again is filled", L"", true, false, true, L"10.9.9.9"},
+  };
+  for (const Row& row : rows) {
+    app::State().recipientTyped.store(false);
+    win::SetFocus(dialog_, 0);
+    win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, row.field);
+    if (row.typed) {
+      EXPECT_TRUE(Command(ids::kIdcRecipientIp, win::EN_CHANGE)) << row.name;
+    }
+    if (row.focused) win::SetFocus(dialog_, ids::kIdcRecipientIp);
+    session_->events().RecipientOffered("10.9.9.9", row.replace);
+    EXPECT_EQ(Text(ids::kIdcRecipientIp), row.after) << row.name;
+  }
+  // The program's own writes into the field are no typing.
+  app::State().recipientTyped.store(false);
+  win::SetFocus(dialog_, 0);
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"10.0.0.1");
+  loop_.RunPending();
+  EXPECT_FALSE(app::State().recipientTyped.load());
+  session_->events().RecipientOffered("10.9.9.8", true);
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.9.9.8");
+}
+
 TEST_F(MainWindowTest, BannerTapBeforeTheBannerLoadedDoesNothing) {
   EXPECT_TRUE(Command(ids::kIdcBannerTitle, win::STN_CLICKED));
   EXPECT_TRUE(view_.Boxes().empty());

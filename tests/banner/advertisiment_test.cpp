@@ -254,6 +254,23 @@ TEST_F(AdvertisimentTest, OnlyTheFirst2047BytesOfTheReplyCount) {
   EXPECT_EQ(ad->link, "");
 }
 
+// A reply that does not end within the deadline is dropped, though what came of it would read
+// as an advertisement: the server chose what to send so far. The program's deadline is 15 s;
+// the test's is short.
+TEST_F(AdvertisimentTest, AReplyThatDoesNotEndWithinTheDeadlineIsDropped) {
+  const std::string reply = AdReply(kFullBody);
+  const std::size_t cut = reply.find("<pictureUrl>");
+  banner::BannerLimits limits;
+  limits.replyDeadline = std::chrono::milliseconds(300);
+  FakeHttpServer server({ScriptedReply{{reply.substr(0, cut)}, true}});
+  SetAdServer(server.Address());
+  const Advertisiment ad(parent_, {}, limits);
+  ExpectEmpty(ad);
+  EXPECT_TRUE(Traced("reply too slow")) << TraceText();
+  ASSERT_TRUE(server.WaitServed());
+  EXPECT_TRUE(server.ClientClosedFirst());
+}
+
 TEST_F(AdvertisimentTest, FailuresEndQuietlyWithAnEmptyRecord) {
   const struct {
     const char* name;

@@ -30,6 +30,9 @@ struct ScriptedReply {
   // Keep the connection open after the reply until the client closes it (or 10 s pass), to
   // show that the client stopped reading by itself.
   bool holdOpen = false;
+  // After the parts, bytes of filler sent as fast as the client takes them, until this many
+  // have gone or the client has closed: a body with no end in sight.
+  std::size_t endlessBytes = 0;
 };
 
 class FakeHttpServer {
@@ -104,6 +107,15 @@ class FakeHttpServer {
         done += static_cast<std::size_t>(n);
       }
     }
+    if (reply.endlessBytes > 0) {
+      const std::string filler(64 * 1024, 'z');
+      for (std::size_t sent = 0; sent < reply.endlessBytes;) {
+        const ssize_t n = ::send(connection, filler.data(), filler.size(), MSG_NOSIGNAL);
+        if (n <= 0) break;
+        sent += static_cast<std::size_t>(n);
+      }
+      endlessSent_ = true;
+    }
     if (reply.holdOpen) {
       pollfd p{connection, POLLIN, 0};
       if (::poll(&p, 1, 10000) == 1 && ::recv(connection, buffer, sizeof buffer, 0) == 0)
@@ -153,6 +165,7 @@ class FakeHttpServer {
   std::atomic<int> connections_{0};
   std::atomic<int> served_{0};
   std::atomic<bool> clientClosedFirst_{false};
+  std::atomic<bool> endlessSent_{false};
   std::thread thread_;
 };
 

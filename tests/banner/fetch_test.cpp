@@ -106,6 +106,53 @@ TEST_F(FetchTest, UrlsThatCannotBeFetchedMakeNoConnection) {
   EXPECT_EQ(server.Connections(), 0);
 }
 
+// A picture's server is anybody's: a body past the size bound, or one that does not end within
+// the deadline, is dropped, and the file it was going into is gone with it. The bounds here are
+// small ones the test chooses; the program's are 4 MiB and 30 s.
+TEST_F(FetchTest, APictureTooLargeOrTooSlowIsDroppedAndLeavesNoFile) {
+  constexpr std::size_t kBound = 64 * 1024;
+  const std::string header = "HTTP/1.0 200 OK\r\n\r\n";
+  const std::string png = hptest::PngHeader(100, 20);
+  const std::string atBound = png + std::string(kBound - png.size(), 'a');
+  const struct {
+    const char* name;
+    ScriptedReply script;
+    int result;
+    const char* trace;
+  } rows[] = {
+      {"a body of exactly the bound", {{header + atBound}}, 1, "banner yes"},
+      {"one byte past the bound", {{header + atBound + "b"}}, 0, "picture too large"},
+      {"past the bound in pieces", {{header + atBound.substr(0, 1000), atBound.substr(1000) + "b"}},
+       0, "picture too large"},
+      {"a body without end", {{header + png}, false, 256 * 1024 * 1024}, 0, "picture too large"},
+      {"a body that stops coming", {{header + png}, true}, 0, "picture too slow"},
+      {"a header that never ends", {{"HTTP/1.0 200 OK\r\n"}, true}, 0, "picture too slow"},
+  };
+  banner::BannerLimits limits;
+  limits.pictureBytes = kBound;
+  limits.pictureDeadline = std::chrono::milliseconds(300);
+  for (const auto& row : rows) {
+    hptest::WriteFileBytes(PicturePath(), "left from an earlier run");
+    ClearTrace();
+    FakeHttpServer server({row.script});
+    Advertisiment ad(parent_, {}, limits);
+    ad.pictureUrl = "http://" + server.Address() + "/p";
+    EXPECT_EQ(ad.fetch(), row.result) << row.name;
+    EXPECT_EQ(ad.hasPicture, row.result == 1) << row.name;
+    EXPECT_TRUE(Traced(row.trace)) << row.name << "\n" << TraceText();
+    if (row.result == 1) {
+      EXPECT_EQ(hptest::ReadFileBytes(PicturePath()), atBound) << row.name;
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(PicturePath())) << row.name;
+    }
+    // The client let go by itself: the server's hold or flood did not end the download.
+    if (row.script.holdOpen) {
+      ASSERT_TRUE(server.WaitServed()) << row.name;
+      EXPECT_TRUE(server.ClientClosedFirst()) << row.name;
+    }
+  }
+}
+
 TEST_F(FetchTest, ARefusedConnectionLeavesNoPicture) {
   auto ad = EmptyAd();
   ad->pictureUrl = "http://127.0.0.1:" + std::to_string(hptest::ClosedPort()) + "/p";

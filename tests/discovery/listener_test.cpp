@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -49,6 +51,11 @@ Offers OffersOf(const hptest::RecordingEvents& events) {
 // a marker datagram, and the announcements go back to listeners at those two addresses.
 class ListenerTest : public ::testing::Test {
  protected:
+  ListenerTest() {
+    // Room for every datagram these tests send; the budgets have tests of their own.
+    limits_.perSourceBurst = 1000;
+    limits_.overallBurst = 1000;
+  }
   void SetUp() override {
     events_.SetOwnAddress("10.1.2.3");
     answers_ = std::make_unique<hptest::TcpListener>("127.0.0.1", 0);
@@ -68,6 +75,9 @@ class ListenerTest : public ::testing::Test {
     context.instanceId = kOwnId;
     context.hooks.announcePort = answers_->port();
     context.hooks.received = [this](ssize_t) { ++receives_; };
+    context.hooks.limits = limits_;
+    // The budgets run on a clock that moves only when a test moves it.
+    context.hooks.now = [this] { return kEpoch + std::chrono::milliseconds(clock_.load()); };
     const int own = dup(socket_);
     thread_ = std::thread([this, own, context] { result_ = DiscoveryListener(own, context); });
   }
@@ -92,6 +102,9 @@ class ListenerTest : public ::testing::Test {
     EXPECT_EQ(bytes, Announcement("10.1.2.3"));
   }
 
+  static constexpr std::chrono::steady_clock::time_point kEpoch{std::chrono::hours(1)};
+  discovery::AnswerLimits limits_;
+  std::atomic<std::int64_t> clock_{0};  // milliseconds after kEpoch
   hptest::RecordingEvents events_;
   HeardPeers heard_{events_};
   std::unique_ptr<hptest::TcpListener> answers_;
@@ -176,17 +189,82 @@ TEST_F(ListenerTest, ALongerDatagramIsReadAsItsFirstFortyFiveBytes) {
   EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.1", false}}));
 }
 
-TEST_F(ListenerTest, AnAnswerThatCannotBeMadeIsToldAsAnErrorAndTheListenerGoesOn) {
+// Anybody can send a datagram that asks for an answer to an address where nothing listens: a
+// failed answer is nothing for the user to click away, it goes to the status line alone.
+TEST_F(ListenerTest, AnAnswerThatCannotBeMadeGoesToTheStatusLineNotToAnErrorBox) {
   // Nothing listens at 127.0.0.1 on the answer port any more; the marker's listener at
   // 127.0.0.2 still does.
   answers_.reset();
   Send(FormatDiscoveryDatagram("notify", 815));
   SendMarkerAndWait();
-  EXPECT_EQ(events_.errors(), std::vector<std::string>{transfer::ConnectErrorText(ECONNREFUSED)});
-  EXPECT_EQ(events_.errors().at(0).rfind("Connect error 111 (", 0), 0u);
+  EXPECT_TRUE(events_.errors().empty());
+  const std::string error = transfer::ConnectErrorText(ECONNREFUSED);
+  EXPECT_EQ(events_.statuses(), std::vector<std::string>{error.substr(0, error.find('\n'))});
+  EXPECT_EQ(events_.statuses().at(0), "Connect error 111 (Connection refused)");
   // The sender was offered and noted all the same.
   EXPECT_EQ(OffersOf(events_), (Offers{{"127.0.0.1", false}, {"127.0.0.2", true}}));
   EXPECT_EQ(heard_.Addresses(), (std::vector<std::string>{"127.0.0.2", "127.0.0.1"}));
+}
+
+// Small budgets, so that a flood is a handful of datagrams: two answers per source and four
+// for all sources together, each gaining one a second on the test's clock.
+class ListenerBudgetTest : public ListenerTest {
+ protected:
+  ListenerBudgetTest() {
+    limits_.perSourceBurst = 2;
+    limits_.perSourceEvery = std::chrono::seconds(1);
+    limits_.overallBurst = 4;
+    limits_.overallEvery = std::chrono::seconds(1);
+  }
+  // Sends `count` requests from a socket bound to `from`, then a datagram the listener ignores
+  // (it costs no budget): once that one is received, everything before it has been dealt with.
+  void Flood(const std::string& from, int count) {
+    const int socket = hptest::BoundUdp(from.c_str());
+    ASSERT_GE(socket, 0) << from;
+    const int before = receives_.load();
+    for (int i = 0; i < count; ++i)
+      ASSERT_TRUE(hptest::SendTo(socket, FormatDiscoveryDatagram("request", 900 + i), to_));
+    ASSERT_TRUE(hptest::SendTo(socket, "ignored", to_));
+    close(socket);
+    ASSERT_TRUE(WaitFor([&] { return receives_.load() >= before + count + 1; }));
+  }
+  // How many times each address was offered as the recipient.
+  std::map<std::string, int> OfferCounts() const {
+    std::map<std::string, int> counts;
+    for (const auto& [address, replace] : OffersOf(events_)) ++counts[address];
+    return counts;
+  }
+};
+
+TEST_F(ListenerBudgetTest, AFloodFromOneSourceGetsItsBudgetAndNoMore) {
+  Flood("127.0.0.1", 50);
+  EXPECT_EQ(OfferCounts(), (std::map<std::string, int>{{"127.0.0.1", 2}}));
+  EXPECT_EQ(heard_.Addresses(), std::vector<std::string>{"127.0.0.1"});
+  // Exactly the two admitted were answered.
+  std::string bytes;
+  ASSERT_TRUE(answers_->Next(bytes));
+  ASSERT_TRUE(answers_->Next(bytes));
+  // Another source is not held by the first one's flood.
+  Flood("127.0.0.3", 1);
+  EXPECT_EQ(OfferCounts(), (std::map<std::string, int>{{"127.0.0.1", 2}, {"127.0.0.3", 1}}));
+  // A second later the source has one answer more.
+  clock_ += 1000;
+  Flood("127.0.0.1", 5);
+  EXPECT_EQ(OfferCounts(), (std::map<std::string, int>{{"127.0.0.1", 3}, {"127.0.0.3", 1}}));
+  ASSERT_TRUE(answers_->Next(bytes));
+  EXPECT_FALSE(answers_->Pending());
+}
+
+TEST_F(ListenerBudgetTest, ManySourcesTogetherGetTheOverallBudgetAndNoMore) {
+  for (int host = 10; host < 20; ++host) Flood("127.0.0." + std::to_string(host), 2);
+  int offered = 0;
+  for (const auto& [address, count] : OfferCounts()) offered += count;
+  EXPECT_EQ(offered, 4);
+  EXPECT_EQ(heard_.Addresses().size(), 2u);
+  // Each of the ten had a budget of its own left; the overall one comes back with time.
+  clock_ += 2000;
+  Flood("127.0.0.30", 3);
+  EXPECT_EQ(OfferCounts()["127.0.0.30"], 2);
 }
 
 TEST_F(ListenerTest, WithoutEventsOrHeardPeersTheDatagramIsStillAnswered) {

@@ -96,6 +96,30 @@ TEST_F(KeyboardTest, TheRequestIpPictureFollowsTheRecipientFieldAndSpaceOrReturn
   EXPECT_TRUE(field->hasFocus());
 }
 
+// The program's own writes into the recipient field send no EN_CHANGE; a key typed there does,
+// and from then on an offered recipient no longer replaces what the field holds.
+TEST_F(KeyboardTest, OnlyTypingInTheRecipientFieldCountsAsTheUsersAddress) {
+  auto* field = EditOf(ids::kIdcRecipientIp);
+  ASSERT_TRUE(field);
+  win::SetDlgItemText(dialog_, ids::kIdcRecipientIp, L"10.0.0.1");
+  ASSERT_TRUE(WaitWithEvents([&] { return field->text() == "10.0.0.1"; }));
+  EXPECT_FALSE(Received(win::Msg::Command, ids::kIdcRecipientIp, win::EN_CHANGE));
+  EXPECT_FALSE(app::State().recipientTyped.load());
+
+  field->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(WaitWithEvents([&] { return win::GetFocusId(dialog_) == ids::kIdcRecipientIp; }));
+  Press(Qt::Key_End);
+  Press(Qt::Key_2);
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, ids::kIdcRecipientIp, win::EN_CHANGE); }));
+  EXPECT_TRUE(app::State().recipientTyped.load());
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcRecipientIp, 100), L"10.0.0.12");
+  // Out of the field again, a request still leaves the typed address alone.
+  win::SetFocus(dialog_, 0);
+  session_->events().RecipientOffered("10.9.9.9", true);
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcRecipientIp, 100), L"10.0.0.12");
+}
+
 TEST_F(KeyboardTest, ReturnInTheRecipientFieldReachesTheWindowAsItsDefaultButton) {
   auto* field = EditOf(ids::kIdcRecipientIp);
   ASSERT_TRUE(field);

@@ -136,19 +136,31 @@ TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
   WriteFile(dir_.path() / "Mixed" / ".hidden", 2);
   fs::create_directories(dir_.path() / "Target");
   WriteFile(dir_.path() / "Target" / "t", 9);
-  // A link to a folder is not walked (it might lead back into the tree); it is taken as a file
-  // whose size cannot be read. A link to a file is sent as that file.
+  // A link to a folder is not walked (it might lead back into the tree) and is named as left
+  // out; a link to a file is sent as that file. A dangling link cannot be told from a file that
+  // vanished: it stays a file whose size cannot be read, which the send names when it comes.
   fs::create_directory_symlink(dir_.path(), dir_.path() / "Mixed" / "up");
+  fs::create_directory_symlink(dir_.path() / "Target", dir_.path() / "Mixed" / "side");
   fs::create_symlink(dir_.path() / "Target" / "t", dir_.path() / "Mixed" / "t-link");
+  fs::create_symlink(dir_.path() / "nowhere", dir_.path() / "Mixed" / "dangling");
   Walk(Device(), "Mixed");
   EXPECT_EQ(plan_.directoryList, (std::vector<std::string>{"Mixed\\"}));
   const std::string base = Device() + "\\";
   EXPECT_EQ(Entries(), (std::set<EntryTuple>{
                            {base + "Mixed\\.hidden", ".hidden", "Mixed\\"},
-                           {base + "Mixed\\up", "up", "Mixed\\"},
                            {base + "Mixed\\t-link", "t-link", "Mixed\\"},
+                           {base + "Mixed\\dangling", "dangling", "Mixed\\"},
                        }));
-  EXPECT_EQ(plan_.totalBytes, 2 - 1 + 9);
+  EXPECT_EQ(plan_.totalBytes, 2 + 9 - 1);
+  const std::string mixed = platform::DeviceToNativePath(Device("Mixed")) + "/";
+  std::set<std::pair<std::string, SkipReason>> skipped;
+  for (const SkippedEntry& e : plan_.skippedList) skipped.insert({e.path, e.reason});
+  EXPECT_EQ(skipped, (std::set<std::pair<std::string, SkipReason>>{
+                         {mixed + "up", SkipReason::kLinkToFolder},
+                         {mixed + "side", SkipReason::kLinkToFolder},
+                     }));
+  EXPECT_STREQ(transfer::SkipReasonText(SkipReason::kLinkToFolder),
+               "a link to a folder, which a send does not follow");
 }
 
 TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {
@@ -332,6 +344,74 @@ TEST_F(AnalysisTest, PlanSendExpandsEverySelectionEntryInOrder) {
   // The progress ends at the last entry's index, as the analysis bar does.
   EXPECT_EQ(done, (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_TRUE(plan_.skippedList.empty());
+}
+
+// Every selection entry lands in the store under its own name, so a later entry of a name that
+// an earlier one already takes would replace it (a file) or mix with it (a folder): it is left
+// out, whatever kind either of them is. An entry left out for another reason takes no name.
+TEST_F(AnalysisTest, PlanSendLeavesOutALaterEntryOfANameAlreadyTaken) {
+  WriteFile(dir_.path() / "p" / "x", 1);
+  WriteFile(dir_.path() / "q" / "x", 2);
+  WriteFile(dir_.path() / "p" / "top" / "in", 4);
+  WriteFile(dir_.path() / "q" / "top" / "in", 8);
+  WriteFile(dir_.path() / "q" / "top" / "other", 16);
+  WriteFile(dir_.path() / "r" / "top", 32);
+  WriteFile(dir_.path() / "r" / "x" / "deep", 64);
+  fs::create_directories(dir_.path() / "p" / "f");
+  ASSERT_EQ(mkfifo((dir_.path() / "p" / "f" / "odd").c_str(), 0600), 0);
+  WriteFile(dir_.path() / "q" / "odd", 128);
+  struct Row {
+    const char* name;
+    std::vector<std::string> selection;  // below the test folder
+    std::set<std::string> sent;          // "Directory|Name" of the files sent
+    std::vector<std::string> folders;
+    std::set<std::pair<std::string, SkipReason>> skipped;
+    std::int64_t total;
+  };
+  const std::vector<Row> rows = {
+      {"two files, two folders",
+       {"p/x", "q/x", "p/top", "q/top"},
+       {"/|x", "top\\|in"},
+       {"top\\"},
+       {{"q/x", SkipReason::kSameName}, {"q/top", SkipReason::kSameName}},
+       1 + 4},
+      {"a file and a folder of one name, either way round",
+       {"r/top", "p/top", "r/x", "p/x"},
+       {"/|top", "x\\|deep"},
+       {"x\\"},
+       {{"p/top", SkipReason::kSameName}, {"p/x", SkipReason::kSameName}},
+       32 + 64},
+      {"the same path twice",
+       {"q/top", "q/top"},
+       {"top\\|in", "top\\|other"},
+       {"top\\"},
+       {{"q/top", SkipReason::kSameName}},
+       8 + 16},
+      {"a FIFO left out takes no name",
+       {"p/f/odd", "q/odd"},
+       {"/|odd"},
+       {},
+       {{"p/f/odd", SkipReason::kNotRegularFile}},
+       128},
+  };
+  for (const Row& row : rows) {
+    Reset();
+    std::vector<std::string> selection;
+    for (const std::string& path : row.selection) selection.push_back(Device(path));
+    PlanSend(selection, plan_);
+    std::set<std::string> sent;
+    for (const SendEntry& e : plan_.sendList) sent.insert(e.directory + "|" + e.name);
+    EXPECT_EQ(sent, row.sent) << row.name;
+    EXPECT_EQ(plan_.directoryList, row.folders) << row.name;
+    std::set<std::pair<std::string, SkipReason>> skipped;
+    for (const SkippedEntry& e : plan_.skippedList) skipped.insert({e.path, e.reason});
+    std::set<std::pair<std::string, SkipReason>> expectedSkipped;
+    for (const auto& [path, reason] : row.skipped)
+      expectedSkipped.insert({Native(Device(path)), reason});
+    EXPECT_EQ(skipped, expectedSkipped) << row.name;
+    EXPECT_EQ(plan_.totalBytes, row.total) << row.name;
+  }
+  EXPECT_STREQ(transfer::SkipReasonText(SkipReason::kSameName), "another entry has the same name");
 }
 
 TEST_F(AnalysisTest, PlanSendStopsBeforeTheNextEntryOnceStopIsRequested) {

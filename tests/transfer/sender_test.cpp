@@ -216,6 +216,32 @@ TEST_F(SenderTest, APathThatNoLongerExistsIsPassedOverAndCountsMinusOne) {
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(events_.Steps(), kShortSteps);
   EXPECT_EQ(events_.failures(), (std::vector<std::string>{"Some files may not sent."}));
+  // What the send passed over is named with its reason, as what the walk left out is.
+  EXPECT_EQ(plan().skippedList,
+            (std::vector<transfer::SkippedEntry>{
+                {Native("gone.txt").string(), transfer::SkipReason::kUnreadable}}));
+}
+
+// Nothing of a send is left out unnamed: a later entry of a name already taken (which would
+// replace the earlier one in the store) and a link to a folder inside a chosen folder are both
+// named before anything goes out, and the send is not complete.
+TEST_F(SenderTest, WhatTheSelectionCannotPutInTheStoreIsNamedAndTheSendIsNotComplete) {
+  Write("p/x", "first");
+  Write("q/x", "second");
+  Write("Box/in", "1");
+  fs::create_directory_symlink(Native("p"), Native("Box/link"));
+  Select({"p/x", "q/x", "Box"});
+  TestPeer peer;
+  EXPECT_EQ(RunSend(peer.port()), 0);
+  ASSERT_TRUE(peer.Finish());
+  EXPECT_EQ(peer.stream().trace, "V:3.0|6 D:Box/ F:x|/|5|first - F:in|Box\\|1|1 -");
+  EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kEntrySkipped}));
+  EXPECT_EQ(events_.Steps(), kShortSteps);
+  EXPECT_EQ(plan().skippedList,
+            (std::vector<transfer::SkippedEntry>{
+                {Native("q/x").string(), transfer::SkipReason::kSameName},
+                {Native("Box/link").string(), transfer::SkipReason::kLinkToFolder}}));
+  EXPECT_EQ(send_->tally().files, 1 + 1);
 }
 
 TEST_F(SenderTest, WhatTheProtocolCannotCarryIsLeftOutAndTheSendIsNotComplete) {
