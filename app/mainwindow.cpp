@@ -1,5 +1,8 @@
 #include "app/mainwindow.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@
 #include "discovery/datagram.h"
 #include "discovery/local_address.h"
 #include "platform/codepage.h"
+#include "platform/error_text.h"
+#include "platform/user_dirs.h"
 #include "platform/trace.h"
 #include "resources/ids.h"
 #include "selection/command_line_files.h"
@@ -116,12 +121,13 @@ void RunSelectionDialog(const win::Hwnd& dialog) {
   if (!handed.empty()) TakeFiles(dialog, handed);
 }
 
-// The store folder in the desktop's file manager.
+// The store folder in the desktop's file manager; when it cannot be shown, the status line says
+// why.
 void OpenStoreFolder(const win::Hwnd& dialog) {
   const std::wstring folder = win::GetDlgItemText(dialog, ids::kIdcStorePath, ids::kStorePathChars);
-  const win::Module* module = app::State().instance.load();
-  if (folder.empty() || !module || !module->openFolder) return;
-  module->openFolder(platform::WideToMultiByte(folder));
+  std::wstring why;
+  if (!ShowStoreFolder(app::State().instance.load(), platform::WideToMultiByte(folder), why))
+    SetFailureStatus(why);
 }
 
 bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
@@ -249,6 +255,24 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
     default:
       return false;
   }
+}
+
+bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::wstring& why) {
+  const auto cannot = [&](const std::string& reason) {
+    std::wstring wide;
+    platform::MultiByteToWide(folder + " (" + reason + ")", wide);
+    why = L"Cannot open the store folder " + wide;
+    return false;
+  };
+  if (folder.empty()) return cannot("no folder is set");
+  if (folder == platform::DefaultStoreDirectory())
+    platform::MakeDirectories(folder, platform::kStoreDirectoryMode);
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) return cannot(platform::SystemErrorReason(errno));
+  if (!S_ISDIR(info.st_mode)) return cannot(platform::SystemErrorReason(ENOTDIR));
+  if (!module || !module->openFolder) return cannot("no file manager to show it in");
+  module->openFolder(folder);
+  return true;
 }
 
 std::wstring AboutText() {

@@ -11,6 +11,12 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
                     win::LParam lParam);
 bool InitMainWindow(const win::Hwnd& dialog);
 
+// Shows the store folder `folder` (native path) in the desktop's file manager. The default store
+// folder is made first when it is missing, as the first received file would make it. False when
+// the folder is not there or is no folder, or when nothing can show folders; `why` then says so
+// ("Cannot open the store folder /srv/in (No such file or directory)").
+bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::wstring& why);
+
 // "Halcyonparcels v3.0" and the credits.
 std::wstring AboutText();
 

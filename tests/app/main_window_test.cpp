@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -6,6 +8,7 @@
 #include "app/settings.h"
 #include "main_window_fixture.h"
 #include "platform/paths.h"
+#include "platform/user_dirs.h"
 #include "tests/support/dialog_probe.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
@@ -404,6 +407,50 @@ TEST_F(MainWindowTest, YourIpSaysNoneWhenNoAdapterHasAnAddress) {
   EXPECT_EQ(session_->events().OwnAddress(), "");
   win::SetDlgItemText(other, ids::kIdcOwnIp, L"10.1.2.3");
   EXPECT_EQ(session_->events().OwnAddress(), "10.1.2.3");
+}
+
+}  // namespace
+
+namespace {
+
+// "Open store folder" makes the default store folder when no file has made it yet, and says why
+// on the status line when it cannot show the folder.
+TEST_F(MainWindowTest, OpenStoreFolderMakesTheDefaultOneAndSaysWhyItCannotOpenOthers) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  std::ofstream(std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "user-dirs.dirs")
+      << "XDG_DOWNLOAD_DIR=\"" << (dir.path() / "dl").string() << "\"\n";
+  const std::string defaultStore = platform::DefaultStoreDirectory();
+  ASSERT_EQ(defaultStore, (dir.path() / "dl" / "Halcyonparcels").string());
+  std::ofstream(dir.path() / "file") << "x";
+  std::vector<std::string> shown;
+  module_.openFolder = [&](const std::string& folder) { shown.push_back(folder); };
+  const struct {
+    const char* name;
+    std::string folder;
+    std::wstring status;  // empty: shown
+  } rows[] = {
+      {"the default folder, not made yet", defaultStore, L""},
+      {"a chosen folder that is gone", (dir.path() / "gone").string(),
+       L"Cannot open the store folder " + (dir.path() / "gone").wstring() +
+           L" (No such file or directory)"},
+      {"a file", (dir.path() / "file").string(),
+       L"Cannot open the store folder " + (dir.path() / "file").wstring() + L" (Not a directory)"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    shown.clear();
+    SetStatus(L"");
+    win::SetDlgItemText(dialog_, ids::kIdcStorePath,
+                        std::wstring(row.folder.begin(), row.folder.end()));
+    Command(ids::kCmdOpenStoreFolder);
+    EXPECT_EQ(Text(ids::kIdcStatus), row.status);
+    EXPECT_EQ(shown, row.status.empty() ? std::vector<std::string>{row.folder}
+                                        : std::vector<std::string>{});
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(defaultStore));
+  EXPECT_EQ(std::filesystem::status(defaultStore).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/desktop_arguments.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 #include "app/status.h"
 #include "discovery/wifi_peek.h"
@@ -87,7 +88,12 @@ int main(int argc, char** argv) {
         qApp, [folder] { QDesktopServices::openUrl(folder); }, Qt::QueuedConnection);
   };
   // How a transfer ended, told by the desktop when the window is not in front.
-  hpqt::DesktopNotifications notifications(QDBusConnection::sessionBus(), module.openFolder);
+  // The notification's "Open folder" opens it as the menu's "Open store folder" does.
+  hpqt::DesktopNotifications notifications(
+      QDBusConnection::sessionBus(), [&module](const std::string& folder) {
+        std::wstring why;
+        if (!app::ShowStoreFolder(&module, folder, why)) app::SetFailureStatus(why);
+      });
   hpqt::OutcomeNotices notices(
       &notifications,
       {[] { return QApplication::activeWindow() != nullptr; },
