@@ -149,8 +149,8 @@ TEST_F(NamespaceTest, TheAdapterListShowsEachAdaptersFirstAddressWithoutLoopback
   Make(kTwoLinks);
   if (IsSkipped() || HasFatalFailure()) return;
   // A second address on the same adapter: only the first one counts.
-  ASSERT_TRUE(hptest::RunTool(
-      {"ip", "-n", hosts_->a(), "addr", "add", "10.213.0.9/24", "dev", "TNETWLN1"}));
+  ASSERT_TRUE(hptest::RunToolIn(hosts_->a(),
+                                {"ip", "addr", "add", "10.213.0.9/24", "dev", "TNETWLN1"}));
   std::vector<platform::AdapterRecord> adapters;
   int error = -1;
   ASSERT_TRUE(NetnsPair::In(hosts_->a(), [&] { error = platform::ListAdapters(adapters); }));

@@ -41,6 +41,32 @@ inline bool RunTool(const std::vector<std::string>& arguments) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs `arguments` as RunTool does, inside network namespace `ns` (a name below /var/run/netns):
+// the child enters it itself before the program starts. "ip -n NS" would do the same but also
+// remounts / and /sys for the program, which fails with EINVAL in a root whose / is not a mount
+// point (a plain chroot, some containers), though netlink needs neither.
+inline bool RunToolIn(const std::string& ns, const std::vector<std::string>& arguments) {
+  std::vector<std::string> args = arguments;
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int fd = open(("/var/run/netns/" + ns).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Only calls that are safe after a fork in a process with threads run in the child.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setns(fd, CLONE_NEWNET) == 0) execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fd);
+  if (pid < 0) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 struct VethLink {
   std::string nameA;     // the end in namespace a
   std::string addressA;  // its address, /24
@@ -70,16 +96,25 @@ class NetnsPair {
       return;
     }
     bool ok = true;
-    for (const std::string& ns : {a_, b_}) ok = ok && RunTool({"ip", "-n", ns, "link", "set", "lo", "up"});
+    for (const std::string& ns : {a_, b_}) ok = ok && RunToolIn(ns, {"ip", "link", "set", "lo", "up"});
+    if (!ok) {
+      problem_ = "the namespaces were made but cannot be entered here";
+      unavailable_ = true;
+      return;
+    }
     for (const VethLink& link : links) {
       // Both ends are made inside the namespaces; the host's own interfaces never change.
+      if (!RunToolIn(a_, {"ip", "link", "add", link.nameA, "type", "veth", "peer", "name",
+                          link.nameB, "netns", b_})) {
+        problem_ = "no veth pair can be made here (no veth driver in this kernel?)";
+        unavailable_ = true;
+        return;
+      }
       ok = ok &&
-           RunTool({"ip", "-n", a_, "link", "add", link.nameA, "type", "veth", "peer", "name",
-                    link.nameB, "netns", b_}) &&
-           RunTool({"ip", "-n", a_, "addr", "add", link.addressA + "/24", "dev", link.nameA}) &&
-           RunTool({"ip", "-n", b_, "addr", "add", link.addressB + "/24", "dev", link.nameB}) &&
-           RunTool({"ip", "-n", a_, "link", "set", link.nameA, "up"}) &&
-           RunTool({"ip", "-n", b_, "link", "set", link.nameB, "up"});
+           RunToolIn(a_, {"ip", "addr", "add", link.addressA + "/24", "dev", link.nameA}) &&
+           RunToolIn(b_, {"ip", "addr", "add", link.addressB + "/24", "dev", link.nameB}) &&
+           RunToolIn(a_, {"ip", "link", "set", link.nameA, "up"}) &&
+           RunToolIn(b_, {"ip", "link", "set", link.nameB, "up"});
     }
     if (!ok) problem_ = "an \"ip\" command that sets up the links failed";
     // A link that has just come up is not promised to carry the first datagram sent on it: the
@@ -105,9 +140,10 @@ class NetnsPair {
   NetnsPair(const NetnsPair&) = delete;
   NetnsPair& operator=(const NetnsPair&) = delete;
 
-  // False when the namespaces could not be made here; problem() then says why, as it does when
-  // they were made but ok() is false.
-  bool made() const { return !b_.empty(); }
+  // False when the namespaces, or their veth links, could not be made here (no root, no
+  // iproute2, no veth driver); problem() then says why, as it does when they were made but ok()
+  // is false.
+  bool made() const { return !b_.empty() && !unavailable_; }
   const std::string& problem() const { return problem_; }
   // Why no program can be started inside the namespaces through "ip netns exec", or empty when
   // one can. It remounts / and /sys for the program, which fails for example in a chroot whose
@@ -206,6 +242,7 @@ class NetnsPair {
   std::string a_;
   std::string b_;
   std::string problem_;
+  bool unavailable_ = false;
   bool ok_ = false;
 };
 

@@ -80,7 +80,7 @@ TEST_F(VanishedLinkTest, BothEndsGiveUpWithinTheirTimeouts) {
   std::atomic<bool> cut{false};
   sendEvents_.OnProgress([&](int percent) {
     if (percent == 0 || cut.exchange(true)) return;
-    EXPECT_TRUE(hptest::RunTool({"ip", "-n", hosts_->a(), "link", "del", "hplink0"}));
+    EXPECT_TRUE(hptest::RunToolIn(hosts_->a(), {"ip", "link", "del", "hplink0"}));
   });
   transfer::SendRequest request;
   request.selection = src_.selection();
