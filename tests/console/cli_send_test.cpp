@@ -114,8 +114,11 @@ std::string ResolveLocally(const std::string& name, const std::filesystem::path&
   const std::filesystem::path hosts = folder / "hosts";
   std::ofstream(hosts) << "127.0.0.1 localhost\n127.0.0.1 " << name << "\n";
   if (unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + strerror(errno);
-  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-    return std::string("private mounts: ") + strerror(errno);
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    const int error = errno;
+    return std::string("private mounts: ") + strerror(error) +
+           (error == EINVAL ? " (/ is not a mount point here, as in a plain chroot)" : "");
+  }
   if (mount(hosts.c_str(), "/etc/hosts", nullptr, MS_BIND, nullptr) != 0)
     return std::string("bind /etc/hosts: ") + strerror(errno);
   return {};
