@@ -31,13 +31,15 @@ std::string Utf8(std::string text) {
   return text;
 }
 
-// False with the resolver's error when the address is neither dotted nor a name that resolves.
-bool Resolve(const std::string& address, in_addr& result, int& error) {
-  if (inet_pton(AF_INET, address.c_str(), &result) == 1) return true;
-  std::uint32_t resolved = 0;
-  if (!platform::ResolveIpv4(address, resolved, error)) return false;
-  result.s_addr = resolved;
-  return true;
+// Text that the C library would read as an IPv4 address in one of inet_aton's shorter forms
+// ("10.77.1", "167772161", "0x0a.1.2.3", "010.1.2.3"), or that holds nothing but digits and dots:
+// no host name is made of digits alone, as no top-level domain is. Such text is a mistyped
+// address, not a name: the resolver would read the short forms as some other address.
+bool LooksNumeric(const std::string& address) {
+  in_addr ignored{};
+  if (inet_aton(address.c_str(), &ignored) != 0) return true;
+  return !address.empty() &&
+         address.find_first_not_of("0123456789.") == std::string::npos;
 }
 
 bool SetBlocking(int socket, bool blocking) {
@@ -104,6 +106,23 @@ std::string InvalidAddressText(const std::string& address, int resolverError) {
          Utf8(platform::ResolverErrorReason(resolverError)) + ")\n";
 }
 
+bool ResolvePeerAddress(const std::string& address, std::uint32_t& resolved,
+                        std::string* errorText) {
+  in_addr dotted{};
+  if (inet_pton(AF_INET, address.c_str(), &dotted) == 1) {
+    resolved = dotted.s_addr;
+    return true;
+  }
+  if (LooksNumeric(address)) {
+    if (errorText) *errorText = "Invalid address " + address + " (" + kNotDottedReason + ")\n";
+    return false;
+  }
+  int error = 0;
+  if (platform::ResolveIpv4(address, resolved, error)) return true;
+  if (errorText) *errorText = InvalidAddressText(address, error);
+  return false;
+}
+
 std::string ConnectErrorText(int error) {
   return "Connect error " + std::to_string(error) + " (" +
          Utf8(platform::SystemErrorReason(error)) + ")\n";
@@ -121,12 +140,14 @@ bool ConnectToPeer(const std::string& address, platform::SocketField& holder, st
   sockaddr_in destination{};
   destination.sin_family = AF_INET;
   destination.sin_port = htons(port);
-  int resolverError = 0;
-  if (!Resolve(address, destination.sin_addr, resolverError)) {
+  std::uint32_t resolved = 0;
+  std::string invalid;
+  if (!ResolvePeerAddress(address, resolved, &invalid)) {
     holder.Close(socket);
-    fail(InvalidAddressText(address, resolverError));
+    fail(invalid);
     return false;
   }
+  destination.sin_addr.s_addr = resolved;
   const int error =
       socket < 0 ? socketError : Connect(socket, destination, holder, timeouts.connect, stop);
   if (error != 0) {

@@ -19,6 +19,16 @@ inline constexpr std::size_t kAddressChars = 15;
 // code), and "Connect error 111 (Connection refused)\n" for an errno value.
 std::string InvalidAddressText(const std::string& address, int resolverError);
 std::string ConnectErrorText(int error);
+// The reason an address of digits and dots that is not four dotted decimal numbers is refused:
+// "Invalid address 10.77.1 (not four dotted decimal numbers)\n".
+inline constexpr const char* kNotDottedReason = "not four dotted decimal numbers";
+
+// The peer's IPv4 address (network byte order) for `address`: four dotted decimal numbers, or a
+// host name that resolves. Text of digits and dots in any other form, which the C library would
+// read as some other address ("10.77.1" as 10.77.0.1), is refused without a lookup. On failure
+// puts the InvalidAddressText line into *errorText (when given) and returns false.
+bool ResolvePeerAddress(const std::string& address, std::uint32_t& resolved,
+                        std::string* errorText = nullptr);
 
 // Connects a TCP socket to the peer's transfer port, by dotted address or host name. The socket
 // sits in the holder from its creation on, so that Stop can cut it off while it connects. On

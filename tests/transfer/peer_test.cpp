@@ -1,5 +1,6 @@
 #include "transfer/peer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 
@@ -49,6 +50,37 @@ TEST(PeerTest, AFailedConnectionGivesItsErrorTextAndClearsTheHolder) {
     // Without a place for the text the failure is the same.
     EXPECT_FALSE(ConnectToPeer(row.address, holder, port)) << row.name;
   }
+}
+
+// The C library reads "127.1" as 127.0.0.1 and "10.77.1" as 10.77.0.1: digits and dots in any
+// form but four dotted decimal numbers are refused before a connection is tried, here with a
+// listener on 127.0.0.1 that each short form would otherwise reach.
+TEST(PeerTest, DigitsAndDotsThatAreNotFourDecimalNumbersAreRefusedBeforeConnecting) {
+  hptest::Listener listener;
+  ASSERT_TRUE(listener.ok());
+  for (const std::string address :
+       {"127.1", "127.0.1", "2130706433", "0x7f.0.0.1", "0177.0.0.1", "127.000.000.001",
+        "127.0.0.1.", "127.0.0.256", "1.2.3.4.5", "10.77.1", "..."}) {
+    platform::SocketField holder;
+    int connected = -2;
+    std::string error;
+    EXPECT_FALSE(ConnectToPeer(address, holder, listener.port(), &connected, {}, &error))
+        << address;
+    EXPECT_EQ(error, "Invalid address " + address + " (not four dotted decimal numbers)\n");
+    EXPECT_EQ(connected, -2) << address;
+    EXPECT_EQ(holder.Get(), platform::kNoSocket) << address;
+    std::uint32_t resolved = 7;
+    EXPECT_FALSE(transfer::ResolvePeerAddress(address, resolved)) << address;
+  }
+  EXPECT_FALSE(listener.Pending());
+  // Four dotted decimal numbers still connect, and resolve to themselves.
+  platform::SocketField holder;
+  int connected = -2;
+  ASSERT_TRUE(ConnectToPeer("127.0.0.1", holder, listener.port(), &connected));
+  holder.Close(connected);
+  std::uint32_t resolved = 0;
+  ASSERT_TRUE(transfer::ResolvePeerAddress("10.77.0.1", resolved));
+  EXPECT_EQ(resolved, htonl(0x0A4D0001u));
 }
 
 TEST(PeerErrorText, EachErrorKeepsItsTextAndAddsTheSystemsReasonBeforeTheLineFeed) {
