@@ -261,8 +261,9 @@ TEST_F(CliOutputTest, SendsWithoutAReceiverAndDiscoverWithoutAnAdapter) {
   const std::string one = (source_ / "one.txt").string();
   // More than the recipient field's 15 characters: resolved before the send starts.
   const std::string unknown = "no-such-host-here.invalid";
-  Printed refused, quiet, verbose, unresolved, unconfirmed, interrupted, discover;
-  std::string invalidAddress, skip;
+  Printed refused, quiet, verbose, unresolved, shortUnresolved, shorthand, tooMany, nothingLeft,
+      unconfirmed, interrupted, discover;
+  std::string invalidAddress, shortInvalid, skip;
   const std::string skipped = InNamespace([&] {
     refused = RunCli({"send", "--to", "127.0.0.1", one});
     quiet = RunCli({"send", "-q", "--to", "127.0.0.1", one});
@@ -274,6 +275,16 @@ TEST_F(CliOutputTest, SendsWithoutAReceiverAndDiscoverWithoutAnAdapter) {
       invalidAddress = transfer::InvalidAddressText(unknown, error);
       unresolved = RunCli({"send", "--to", unknown, one});
     }
+    // Within the recipient field's 15 characters; an empty label fails without a name server.
+    const std::string shortUnknown = "no..such.host";
+    if (!platform::ResolveIpv4(shortUnknown, address, error)) {
+      shortInvalid = transfer::InvalidAddressText(shortUnknown, error);
+      shortUnresolved = RunCli({"send", "--to", shortUnknown, one});
+    }
+    // 127.0.0.1 to the C library, where a receiver of the test could listen: never reached.
+    shorthand = RunCli({"send", "--to", "127.1", one});
+    tooMany = RunCli({"send", "--to", "10.77.1.2.3", one});
+    nothingLeft = RunCli({"send", "--to", "127.0.0.1", (source_ / "Box" / "fifo").string()});
     {
       SilentPeer peer(true);
       if (!peer.listening()) {
@@ -296,9 +307,8 @@ TEST_F(CliOutputTest, SendsWithoutAReceiverAndDiscoverWithoutAnAdapter) {
   if (!skipped.empty()) GTEST_SKIP() << "no network namespace of our own: " << skipped;
   if (!skip.empty()) GTEST_SKIP() << skip;
 
-  const Lines connectError = {"Preparing...", "Connecting...",
-                              "Connect error " + std::to_string(ECONNREFUSED) +
-                                  " (Connection refused)"};
+  // The failure is printed once, on standard error, and not also as a status line.
+  const Lines connectError = {"Preparing...", "Connecting..."};
   const Lines connectErrorBox = {"Error!: Connect error " + std::to_string(ECONNREFUSED) +
                                      " (Connection refused)",
                                  "Sent 0 of 1 file, 0 B in T s (R/s)"};
@@ -313,11 +323,25 @@ TEST_F(CliOutputTest, SendsWithoutAReceiverAndDiscoverWithoutAnAdapter) {
   verbose.out.erase(0, verbose.out.find("Preparing..."));
   ExpectRun("nobody listens, -v", verbose, 1, connectError, connectErrorBox);
 
+  // An address that is none ends the command before the send begins, with its error alone.
   if (!invalidAddress.empty()) {
     while (!invalidAddress.empty() && invalidAddress.back() == '\n') invalidAddress.pop_back();
-    ExpectRun("a name that does not resolve", unresolved, 1, {},
-              {"Error!: " + invalidAddress, "Sent 0 of 0 files, 0 B in T s (R/s)"});
+    ExpectRun("a name that does not resolve", unresolved, 1, {}, {"Error!: " + invalidAddress});
   }
+  if (!shortInvalid.empty()) {
+    while (!shortInvalid.empty() && shortInvalid.back() == '\n') shortInvalid.pop_back();
+    ExpectRun("a short name that does not resolve", shortUnresolved, 1, {},
+              {"Error!: " + shortInvalid});
+  }
+  ExpectRun("inet_aton's short form", shorthand, 1, {},
+            {"Error!: Invalid address 127.1 (not four dotted decimal numbers)"});
+  ExpectRun("digits and dots", tooMany, 1, {},
+            {"Error!: Invalid address 10.77.1.2.3 (not four dotted decimal numbers)"});
+  ExpectRun("nothing left to send", nothingLeft, 1, {"Preparing..."},
+            {"Error!: You must choose files.",
+             "Not sent: " + (source_ / "Box" / "fifo").string() +
+                 ": not a regular file (a FIFO, device or socket)",
+             "Sent 0 of 0 files, 0 B in T s (R/s), 1 left out"});
   const Lines sent = {"Preparing...", "Connecting...", "Sending", "Progress: 100%"};
   ExpectRun("the peer does not confirm", unconfirmed, 1, sent,
             {"Some files may not sent.", "Sent 1 of 1 file, 5 B in T s (R/s)"});
@@ -507,7 +531,10 @@ TEST_F(CliOutputTest, ReceiveOnceEndsWithItsTransfersOutcome) {
   if (!skip.empty()) GTEST_SKIP() << skip;
   ExpectRun("the port is taken", taken, 1, {"Server starting"},
             {"Error!: Error bind " + std::to_string(EADDRINUSE) + " (Address already in use)",
-             "Cannot start server"});
+             "Cannot start server",
+             "Another copy of the program may be receiving on this port already: a desktop",
+             "window, another \"halcyonparcels-cli receive\", or the user service (see",
+             "\"systemctl --user status halcyonparcels-receive\")."});
 }
 
 }  // namespace

@@ -122,6 +122,40 @@ TEST_P(ConsoleViewTest, FailureStatusesAndFailureLinesGoToTheErrorStreamOnce) {
   EXPECT_NE(out.find("Sent 1 file, 4 B in 0.0 s (4.0 kB/s)\n"), std::string::npos) << out;
 }
 
+// A send's failure as the engine tells it, its first line on the status line and then the error:
+// printed once, on the error stream. A receiver's view prints such a status as ever, since
+// there discovery tells a failed answer by a status alone.
+TEST_P(ConsoleViewTest, ASendsFailureIsPrintedOnceOnTheErrorStream) {
+  const std::string errors[] = {"Connect error 111 (Connection refused)\n",
+                                "Invalid address 10.77.1 (not four dotted decimal numbers)\n",
+                                "Invalid address nas.local (name not found)\n",
+                                "You must choose files."};
+  for (const std::string& error : errors) {
+    const std::string first = error.substr(0, error.find('\n'));
+    for (const bool sending : {true, false}) {
+      Capture out, err;
+      ConsoleView view(out.file(), err.file(), GetParam());
+      view.LeaveErrorStatusesToErrors(sending);
+      view.Status("Preparing...");
+      view.Busy(true);
+      view.Status("Connecting...");
+      view.Status(first);
+      view.Busy(false);
+      if (sending) view.Error(error);
+      const std::string printed = out.Text();
+      if (sending) {
+        EXPECT_EQ(printed.find(first), std::string::npos) << printed;
+        EXPECT_EQ(err.Text(), "Error!: " + first + "\n");
+        EXPECT_NE(printed.find("Preparing...\n"), std::string::npos) << printed;
+        EXPECT_NE(printed.find("Connecting...\n"), std::string::npos) << printed;
+      } else {
+        EXPECT_NE(printed.find(first + "\n"), std::string::npos) << printed;
+        EXPECT_EQ(err.Text(), "");
+      }
+    }
+  }
+}
+
 TEST_P(ConsoleViewTest, WithoutProgressNeitherBarNorProgressLinesAreShown) {
   view_.ShowProgress(false);
   Receive();

@@ -20,6 +20,14 @@ std::string Local(const std::string& utf8) {
   return platform::WideToMultiByte(wide);
 }
 
+// The statuses with which a send's errors begin: the engine's connect failures and an empty
+// selection.
+bool StartsLikeASendError(const std::string& text) {
+  for (const char* start : {"Connect error ", "Invalid address ", "You must choose files."})
+    if (text.rfind(start, 0) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 ConsoleView::ConsoleView(std::FILE* out, std::FILE* err, bool terminal)
@@ -57,6 +65,11 @@ void ConsoleView::OnEnded(EndListener listener) {
   ended_ = std::move(listener);
 }
 
+void ConsoleView::LeaveErrorStatusesToErrors(bool leave) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  leaveErrorStatuses_ = leave;
+}
+
 void ConsoleView::PrintLine(const std::string& line, bool failure) {
   std::lock_guard<std::mutex> lock(mutex_);
   PrintLocked(line, failure);
@@ -80,6 +93,7 @@ void ConsoleView::Status(const std::string& text) {
   status_ = text;
   // An emptied status line has nothing to say on a console, yet the text after it is new.
   if (text.empty()) return;
+  if (leaveErrorStatuses_ && StartsLikeASendError(text)) return;
   EraseBar();
   std::fprintf(out_, "%s\n", Local(text).c_str());
   if (busy_) DrawBar();

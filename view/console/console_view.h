@@ -39,6 +39,12 @@ class ConsoleView : public transfer::Events {
   // Asked at each transfer that begins; none: never ask.
   void SetConsentWanted(std::function<bool()> wanted);
   void OnEnded(EndListener listener);
+  // True for a send: a send that fails puts the first line of its error on the status line just
+  // before the error itself ("Connect error 111 (Connection refused)", "Invalid address …",
+  // "You must choose files."). Such a status is then left to the error, so that the failure is
+  // printed once, as "Error!: TEXT" on the error stream. A receiver keeps printing them: there
+  // discovery's failed answers come as a status alone.
+  void LeaveErrorStatusesToErrors(bool leave);
 
   // A line of the console's own (a summary, a skipped path), on the error stream when `failure`;
   // the bar is redrawn below it.
@@ -78,6 +84,7 @@ class ConsoleView : public transfer::Events {
   int percent_ = 0;
   int printedStep_ = 0;  // plain output: the last tenth printed
   bool busy_ = false;    // a transfer runs: the bar is shown
+  bool leaveErrorStatuses_ = false;
   bool barDrawn_ = false;
 };
 

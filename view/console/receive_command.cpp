@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -71,6 +72,10 @@ constexpr std::string_view kDetails =
     "  -q           no progress bar or progress lines\n"
     "  -v           also print the wireless adapter test's diagnostic lines\n"
     "\n"
+    "When port 2904 is taken (\"Error!: Error bind 98 (Address already in use)\"), a\n"
+    "line after \"Cannot start server\" names what usually holds it: another copy of\n"
+    "the program, or the user service halcyonparcels-receive.\n"
+    "\n"
     "Ctrl-C (or SIGTERM) ends the program with exit status 0, also in the middle of a\n"
     "transfer, whose partly received file then stays as NAME.part. With --once the\n"
     "exit status is 0 when that transfer was complete, 1 when it was not, and 130\n"
@@ -81,6 +86,13 @@ constexpr std::string_view kDetails =
     "go to the folder Halcyonparcels in the download directory (XDG_DOWNLOAD_DIR in\n"
     "$XDG_CONFIG_HOME/user-dirs.dirs, else ~/Downloads), which is created when it is\n"
     "missing; its path is printed first, as \"Store: DIR\".\n";
+
+// After "Cannot start server" when the transfer port is taken: most often by a receiver of this
+// program already, a second `receive` or the user service that dist/ installs.
+constexpr const char* kPortTakenHint =
+    "Another copy of the program may be receiving on this port already: a desktop\n"
+    "window, another \"halcyonparcels-cli receive\", or the user service (see\n"
+    "\"systemctl --user status halcyonparcels-receive\").";
 
 // The store directory as an absolute, normalised path without a trailing separator; an
 // error text when it cannot serve. It is held to what the desktop program's store path field
@@ -188,7 +200,11 @@ int RunReceive(const std::vector<std::string>& arguments) {
   // "Server starting", then "Server running", or the error and "Cannot start server", after
   // which a console has nothing left to do.
   const ServerStart start = receiver.Start();
-  if (!start.listening) return kExitFailure;
+  if (!start.listening) {
+    if (start.failed == transfer::ServerStartStep::kBind && start.error == EADDRINUSE)
+      view.PrintLine(kPortTakenHint, true);
+    return kExitFailure;
+  }
   // Discovery starts only once the server listens, and "notify" goes out then: every peer that
   // hears it answers with an announcement at once, which must find the server listening.
   discovery::Discovery discovery(view);

@@ -13,7 +13,6 @@
 #include "discovery/wifi_peek.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
-#include "platform/http_socket.h"
 #include "transfer/analysis.h"
 #include "transfer/peer.h"
 #include "transfer/sender.h"
@@ -26,14 +25,12 @@
 namespace console {
 
 using discovery::Dotted;
-using transfer::InvalidAddressText;
 using transfer::SendTally;
 using transfer::SkippedEntry;
 using transfer::SkipReasonText;
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 using transfer::TransferReason;
-using transfer::kAddressChars;
 
 namespace {
 
@@ -44,6 +41,11 @@ constexpr std::string_view kDetails =
     "store directory. A file given by itself goes straight into the store directory.\n"
     "A host name longer than the recipient field's 15 characters is looked up first\n"
     "and its address used.\n"
+    "\n"
+    "ADDRESS is looked up before anything is sent: when it is neither four dotted\n"
+    "decimal numbers nor a host name that resolves, the send ends at once with\n"
+    "\"Error!: Invalid address ADDRESS (reason)\" on standard error, such as \"(not four\n"
+    "dotted decimal numbers)\" for 10.77.1 or \"(name not found)\".\n"
     "\n"
     "Names that the transfer protocol cannot carry are left out: a name holding a\n"
     "line feed, a carriage return or \"\\\", and a name or folder path longer than 260\n"
@@ -58,7 +60,9 @@ constexpr std::string_view kDetails =
     "ends the send (\"Sent 3 files, 12.4 MB in 0.8 s (15.5 MB/s)\"). Statuses that say\n"
     "something was not done (\"Some files may not sent.\", \"Canceled.\"), the paths\n"
     "left out, error messages and the summary of a send that was not complete go to\n"
-    "standard error; everything else to standard output.\n"
+    "standard error; everything else to standard output. A failure is printed once:\n"
+    "\"Error!: Connect error 111 (Connection refused)\" on standard error, not also as a\n"
+    "status line.\n"
     "\n"
     "Options:\n"
     "  --to ADDRESS  the receiving computer (required)\n"
@@ -71,17 +75,15 @@ constexpr std::string_view kDetails =
     "The exit status is 0 after \"Transfer complete.\", 130 after Ctrl-C, and 1 when\n"
     "the send failed or was not complete (\"Some files may not sent.\").\n";
 
-// The address the send goes to: the one given, or, for a host name longer than the desktop
-// program's recipient field (15 characters), the dotted address it resolves to. Empty after the
-// "Invalid address" error.
+// The address the send goes to: the dotted address of the one given, which must be four dotted
+// decimal numbers or a host name that resolves (a name longer than the desktop program's
+// recipient field, 15 characters, could not be handed on as it stands). Empty after the
+// "Invalid address" error: nothing is sent and no connection is tried.
 std::string SendAddress(const std::string& given, ConsoleView& view) {
-  std::wstring wide;
-  platform::MultiByteToWide(given, wide);
-  if (wide.size() <= kAddressChars) return given;
   std::uint32_t resolved = 0;
-  int error = 0;
-  if (!platform::ResolveIpv4(given, resolved, error)) {
-    view.Error(InvalidAddressText(given, error));
+  std::string error;
+  if (!transfer::ResolvePeerAddress(given, resolved, &error)) {
+    view.Error(error);
     return {};
   }
   in_addr dotted{};
@@ -135,11 +137,11 @@ int RunSend(const std::vector<std::string>& arguments) {
   discovery::GetLocalAddress(own);
 
   const std::uint32_t started = platform::GetTickCount();
+  // An address that is no address ends the command before anything of the send begins: its
+  // error is all there is to say.
   const std::string address = SendAddress(given, view);
-  if (address.empty()) {
-    PrintSummary(view, nullptr, {TransferEnd::kFailed, TransferReason::kConnectFailed}, started);
-    return kExitFailure;
-  }
+  if (address.empty()) return kExitFailure;
+  view.LeaveErrorStatusesToErrors(true);
   transfer::Send send(view, SendRequestFor(address, parsed.operands));
   view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
   send.Start();
