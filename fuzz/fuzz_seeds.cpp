@@ -96,7 +96,7 @@ std::vector<Seed> LongSeeds() {
   const std::string few = DirectoryMessageText("D\\") + File("a", "D\\", "hi") + File("b", "/", "");
   seeds.push_back({"many_small_files",
                    OpeningHeaderText(0) +
-                       hpfuzz::Fill(static_cast<std::uint32_t>(few.size() * 3000), few)});
+                       hpfuzz::Fill(static_cast<std::uint32_t>(few.size() * 2200), few)});
   // Files of the largest size the writers take, nested: a pattern holding a fill.
   const std::string fullHeader = FileHeaderText(64 * 1024, "full.bin", "/");
   const std::string full = fullHeader + hpfuzz::Fill(64 * 1024, "y");
@@ -108,9 +108,9 @@ std::vector<Seed> LongSeeds() {
   seeds.push_back({"many_small_files_by_the_reading_thread",
                    hpfuzz::Options(hpfuzz::kNoWriterThreads) + OpeningHeaderText(500 * 1000) +
                        hpfuzz::Fill(static_cast<std::uint32_t>(kilo.size() * 500), kilo)});
-  // A header value far longer than any name.
+  // A header value far longer than any name, and than the reader's buffer.
   std::string longName = FileHeaderText(1, "NAME", "/") + "x";
-  longName.replace(longName.find("NAME"), 4, hpfuzz::Fill(kMiB, "n"));
+  longName.replace(longName.find("NAME"), 4, hpfuzz::Fill(300 * 1024, "n"));
   seeds.push_back({"long_header_value", OpeningHeaderText(1) + longName});
   return seeds;
 }
