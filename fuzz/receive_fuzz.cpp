@@ -1,5 +1,8 @@
-// A whole receive: Receiver::Receive on one end of a socket pair, the input written to the other
-// end and that end closed, as a peer that sent the input and went away. The store is a fresh
+// A whole receive: Receiver::Receive on one end of a socket pair, the stream the input stands for
+// written to the other end and that end closed, as a peer that sent it and went away. The input
+// is the stream itself, but for directives that describe long runs of bytes compactly and pick
+// the receiver's options (fuzz/stream_expansion.h), so that large bodies go through the splice
+// path and thousands of small files through the writers. The store is a fresh
 // directory two levels below a temporary directory of this run:
 //
 //   <run>/up/store
@@ -18,6 +21,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -25,10 +29,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/stream_expansion.h"
+#include "platform/store_files.h"
 #include "transfer/events.h"
 #include "transfer/outcome.h"
 #include "transfer/receiver.h"
@@ -58,13 +65,43 @@ class FuzzEvents final : public transfer::Events {
   bool busy_ = false;
 };
 
+// A store file that takes no splice (its descriptor is opened for appending, which splice
+// refuses) and holds at most hpfuzz::kRoomBytes: the body receiver's ways around both.
+class CrampedFile final : public platform::OutputFile {
+ public:
+  explicit CrampedFile(std::unique_ptr<platform::OutputFile> file) : file_(std::move(file)) {
+    if (file_->Descriptor() >= 0) {
+      const std::string self = "/proc/self/fd/" + std::to_string(file_->Descriptor());
+      appending_ = open(self.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    }
+  }
+  ~CrampedFile() override {
+    if (appending_ >= 0) close(appending_);
+  }
+  std::size_t Write(const char* data, std::size_t size) override {
+    const std::size_t room = hpfuzz::kRoomBytes - std::min(written_, hpfuzz::kRoomBytes);
+    const std::size_t done = file_->Write(data, std::min(size, room));
+    written_ += done;
+    return done;
+  }
+  bool Close(bool whole) override { return file_->Close(whole); }
+  int Descriptor() const override { return appending_; }
+  void Reserve(std::int64_t size) override { file_->Reserve(size); }
+
+ private:
+  std::unique_ptr<platform::OutputFile> file_;
+  int appending_ = -1;
+  std::size_t written_ = 0;
+};
+
 struct Run {
   fs::path root;  // <run>
   fs::path up;    // <run>/up
   fs::path store; // <run>/up/store
   FuzzEvents events;
-  // Never started: no listening socket, only Receive on the fuzzer's thread.
-  std::unique_ptr<transfer::Receiver> receiver;
+  // Never started: no listening socket, only Receive on the fuzzer's thread. One for each set of
+  // options an input may pick, by its option bits.
+  std::unique_ptr<transfer::Receiver> receivers[hpfuzz::kOptionBits + 1];
 };
 
 Run* run = nullptr;
@@ -140,9 +177,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fs::create_directories(run->store);
   std::atexit(RemoveRun);
   run->events.store = run->store.string();
-  transfer::ReceiverOptions options;
-  options.port = 0;
-  run->receiver = std::make_unique<transfer::Receiver>(run->events, options);
+  for (std::uint8_t flags = 0; flags <= hpfuzz::kOptionBits; ++flags) {
+    transfer::ReceiverOptions options;
+    options.port = 0;
+    options.plainBodies = (flags & hpfuzz::kPlainBodies) != 0;
+    if (flags & hpfuzz::kNoWriterThreads) options.writerThreads = 0;
+    if (flags & hpfuzz::kCrampedFiles)
+      options.openFile = [](platform::StoreDirectory& store, const std::string& relative)
+          -> std::unique_ptr<platform::OutputFile> {
+        std::unique_ptr<platform::OutputFile> file = store.CreateFile(relative);
+        if (!file) return nullptr;
+        return std::make_unique<CrampedFile>(std::move(file));
+      };
+    run->receivers[flags] = std::make_unique<transfer::Receiver>(run->events, options);
+  }
   return 0;
 }
 
@@ -150,15 +198,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzEvents& events = run->events;
   events.ends = 0;
 
+  std::uint8_t flags = 0;
+  std::string stream =
+      hpfuzz::ExpandStream(std::string_view(reinterpret_cast<const char*>(data), size), flags);
+  transfer::Receiver& receiver = *run->receivers[flags];
+
   int ends[2];
   HP_FUZZ_CHECK(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0);
-  std::thread writer =
-      WriteAndClose(ends[0], std::string(reinterpret_cast<const char*>(data), size));
-  run->receiver->Receive(ends[1]);
+  std::thread writer = WriteAndClose(ends[0], std::move(stream));
+  receiver.Receive(ends[1]);
   if (writer.joinable()) writer.join();
 
   HP_FUZZ_CHECK(events.ends == 1);
-  HP_FUZZ_CHECK(!run->receiver->Receiving());
+  HP_FUZZ_CHECK(!receiver.Receiving());
   // Closed at every way out: the number is free again (nothing else opens files meanwhile).
   HP_FUZZ_CHECK(fcntl(ends[1], F_GETFD) == -1 && errno == EBADF);
   HP_FUZZ_CHECK(!events.busy());

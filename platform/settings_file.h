@@ -14,8 +14,9 @@
 // a value's bytes and sets its read limits. A file in the former format (its first line
 // "Halcyonparcels settings 1", values as hex bytes) is read once and rewritten as a keyfile. A
 // file that is neither (GKeyFile refuses a whole file for one line it cannot parse), or that
-// cannot be read, loads nothing; the next write first keeps it as "settings.broken" beside the
-// new file ("settings.broken.2" and on when that name is taken), so that no value of it is lost.
+// cannot be read (anything but a regular file, such as a FIFO or a folder, is not even opened
+// for reading), loads nothing; the next write first keeps it as "settings.broken" beside the new
+// file ("settings.broken.2" and on when that name is taken), so that no value of it is lost.
 // Writing replaces the file in one rename, so readers and crashes only ever see a whole file.
 #include <cstdint>
 #include <string>

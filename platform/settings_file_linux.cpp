@@ -260,12 +260,18 @@ std::string TextOf(GKeyFile* file) {
   return text;
 }
 
+// Only a regular file is read. Something else under the name (a FIFO, a device, a folder) would
+// hold start-up in open() or read() for good, so it is not opened at all when a look tells what
+// it is, and opened without blocking and looked at again in case it was swapped in between (for
+// a regular file O_NONBLOCK changes nothing). A link to a regular file is followed, as people
+// keep their settings elsewhere that way.
 bool ReadFile(const std::string& path, std::string& text) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info{};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   text.clear();
+  struct stat info{};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   char buffer[8192];
   while (ok) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -298,7 +304,7 @@ bool WriteAll(int fd, const std::string& text) {
 class WriteLock {
  public:
   explicit WriteLock(const std::string& path)
-      : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
+      : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600)) {
     if (fd_ >= 0) {
       while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
       }
@@ -321,7 +327,10 @@ class WriteLock {
 bool ReplaceFile(const std::string& directory, const std::string& text) {
   const std::string path = directory + "/" + kFileName;
   const std::string newPath = directory + "/" + kNewFileName;
-  const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+  // Whatever holds the name is a crashed writer's leftover (the lock is held): it goes, and the
+  // new file is made afresh, so that a FIFO or a link there can neither block nor redirect it.
+  ::unlink(newPath.c_str());
+  const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
                         0600);
   if (fd < 0) return false;
   const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;

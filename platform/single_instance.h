@@ -19,8 +19,12 @@
 
 namespace platform {
 
-// Where the lock and the socket live: $XDG_RUNTIME_DIR when it is set, else a private
-// directory /tmp/halcyonparcels-<uid>.
+// Where the lock and the socket live: $XDG_RUNTIME_DIR when it is set, else a private folder
+// below the user's cache home (platform/user_dirs.h), one per machine name:
+// <cache>/Halcyonparcels/instance-<host>. Not a name in /tmp: another user may make that first
+// (or make it and remove it again between two starts), and a copy that cannot use it would run
+// beside another one of the same user. The machine name keeps the copies on two machines that
+// share one home folder apart, as each has a runtime folder of its own.
 std::string InstanceDirectory();
 
 class SingleInstance {
@@ -38,7 +42,10 @@ class SingleInstance {
   SingleInstance& operator=(const SingleInstance&) = delete;
 
   // Takes the lock and, holding it, listens on the socket. A directory that is missing is made
-  // (mode 0700); one that another user owns or may write into is refused (kUnavailable).
+  // (mode 0700, missing parents too); one that another user owns or may write into, that is a
+  // link, or that lies below a folder another user owns or may write into (but for a sticky one
+  // such as /tmp, where only an entry's owner may move it) is refused (kUnavailable): there
+  // another user could take the lock's place, or move the folder away from a running copy.
   Claim TryClaim();
   // A second copy's request: the running copy brings its window to the front and takes `paths`
   // (absolute, native form). Retries until the first copy listens, at most `timeout`; false when

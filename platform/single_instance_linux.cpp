@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/user_dirs.h"
+
 namespace platform {
 namespace {
 
@@ -29,13 +31,59 @@ constexpr std::size_t kMaxPaths = 4096;
 constexpr std::size_t kMaxPathBytes = 4096;
 constexpr std::size_t kMaxRequestBytes = 4 * 1024 * 1024;
 
-// The directory exists (or was made), belongs to this user, and nobody else can put files in it.
-bool PrivateDirectory(const std::string& path) {
-  if (path.empty()) return false;
+// Nobody but this user (and root) can rename or replace what a folder holds: it is this user's
+// or root's, and only they may write into it, or it is sticky (/tmp), where only an entry's owner
+// may move that entry.
+bool KeptByUserOrRoot(const struct stat& st) {
+  if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
+  return (st.st_mode & 022) == 0 || (st.st_mode & S_ISVTX) != 0;
+}
+
+// Every folder above `path` (resolved, links followed) keeps its entries from other users.
+bool AncestorsKept(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return false;
+  const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+  char* real = ::realpath(parent.c_str(), nullptr);
+  if (!real) return false;
+  std::string level = real;
+  std::free(real);
+  for (;;) {
+    struct stat st {};
+    if (::stat(level.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !KeptByUserOrRoot(st))
+      return false;
+    if (level == "/") return true;
+    const std::size_t up = level.find_last_of('/');
+    level = up == 0 ? "/" : level.substr(0, up);
+  }
+}
+
+// The directory exists (or was made), belongs to this user, nobody else can put files in it,
+// and nobody else can move it or a folder above it away.
+bool PrivateDirectory(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  if (path.empty() || path[0] != '/') return false;
+  const std::size_t slash = path.find_last_of('/');
+  if (slash > 0 && !MakeDirectories(path.substr(0, slash), 0700)) return false;
   if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0;
+  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 022) == 0 &&
+         AncestorsKept(path);
+}
+
+// The machine's name as one level of a path.
+std::string HostLevel() {
+  char host[256] = {};
+  if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return "localhost";
+  std::string level = host;
+  for (char& c : level) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                       (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+    if (!plain) c = '_';
+  }
+  if (level == "." || level == "..") level = "localhost";
+  return level;
 }
 
 bool SocketAddress(const std::string& path, sockaddr_un& address) {
@@ -89,7 +137,7 @@ bool ParsePaths(const std::string& records, std::vector<std::string>& paths) {
 std::string InstanceDirectory() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime && runtime[0] == '/') return runtime;
-  return "/tmp/halcyonparcels-" + std::to_string(::geteuid());
+  return UserCacheHome() + "/" + kProgramDirName + "/instance-" + HostLevel();
 }
 
 SingleInstance::SingleInstance(std::string directory) : directory_(std::move(directory)) {}

@@ -19,6 +19,8 @@ std::string HomeDirectory();
 std::string UserConfigHome();
 // $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share.
 std::string UserDataHome();
+// $XDG_CACHE_HOME when it is an absolute path, else $HOME/.cache.
+std::string UserCacheHome();
 // The absolute entries of $XDG_CONFIG_DIRS, most important first; /etc/xdg when there are none.
 std::vector<std::string> SystemConfigDirs();
 

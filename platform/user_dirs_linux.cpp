@@ -81,6 +81,8 @@ std::string UserConfigHome() { return BaseDirectory("XDG_CONFIG_HOME", ".config"
 
 std::string UserDataHome() { return BaseDirectory("XDG_DATA_HOME", ".local/share"); }
 
+std::string UserCacheHome() { return BaseDirectory("XDG_CACHE_HOME", ".cache"); }
+
 std::vector<std::string> SystemConfigDirs() {
   std::vector<std::string> dirs;
   const char* value = std::getenv("XDG_CONFIG_DIRS");

@@ -1,11 +1,21 @@
 #include "platform/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/temp_dir.h"
+#include "tests/wait.h"
 
 namespace {
 
@@ -173,6 +183,97 @@ TEST(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
   ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"B", "sz", Utf16(L"2")}));
   EXPECT_EQ(ReadWhole(settings), "[K]\nA=1\nB=2\n");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.broken.4"));
+}
+
+// Something other than a regular file under the settings name (a FIFO nobody writes into, a
+// folder, a socket, a link to a FIFO) reads as nothing at once, instead of holding start-up in
+// open() or read(); the next write keeps it aside as it keeps an unreadable file. A FIFO left
+// where the new file is written before its rename blocks nothing either.
+TEST(SettingsFileTest, WhatIsNoRegularFileReadsAsNothingAtOnceAndIsKeptAside) {
+  enum class Kind { kFifo, kFolder, kSocket, kLinkToFifo, kFifoAsNewFile };
+  const struct {
+    const char* name;
+    Kind kind;
+  } rows[] = {{"fifo", Kind::kFifo},
+              {"folder", Kind::kFolder},
+              {"socket", Kind::kSocket},
+              {"link to a fifo", Kind::kLinkToFifo},
+              {"fifo as the new file", Kind::kFifoAsNewFile}};
+  // A write into a FIFO whose reader is gone fails instead of ending the test program.
+  const auto keptSigpipe = std::signal(SIGPIPE, SIG_IGN);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const std::filesystem::path settings = dir.path() / "settings";
+    const std::filesystem::path fifo = dir.path() / "elsewhere";
+    int socketFd = -1;
+    switch (row.kind) {
+      case Kind::kFifo:
+        ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+        break;
+      case Kind::kFolder:
+        std::filesystem::create_directory(settings);
+        break;
+      case Kind::kSocket: {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(settings.string().size(), sizeof address.sun_path);
+        std::strcpy(address.sun_path, settings.c_str());
+        ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        break;
+      }
+      case Kind::kLinkToFifo:
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        std::filesystem::create_symlink(fifo, settings);
+        break;
+      case Kind::kFifoAsNewFile:
+        std::ofstream(settings) << "[K]\nB=2\n";
+        ASSERT_EQ(::mkfifo((dir.path() / "settings.new").c_str(), 0600), 0);
+        break;
+    }
+    const bool readable = row.kind == Kind::kFifoAsNewFile;
+
+    // On a thread of its own, so that a read that blocks fails the test instead of hanging it.
+    std::atomic<bool> done{false};
+    std::atomic<bool> found{false};
+    std::atomic<bool> written{false};
+    std::thread reader([&] {
+      std::vector<SettingsValue> values;
+      found = platform::ReadSettingsKey(dir.path().string(), "K", values);
+      written = platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")});
+      done = true;
+    });
+    const bool finished = WaitFor([&] { return done.load(); });
+    EXPECT_TRUE(finished) << "reading or writing the settings blocked";
+    // A blocked open() ends when the other side of the FIFO opens: open each one for a moment,
+    // as often as it takes, so that the thread ends.
+    for (int tries = 0; tries < 10000 && !done; ++tries)
+      for (const std::filesystem::path& path : {settings, fifo, dir.path() / "settings.new"}) {
+        const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+        if (fd < 0) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ::close(fd);
+      }
+    reader.join();
+    if (socketFd >= 0) ::close(socketFd);
+    if (!finished) continue;
+
+    EXPECT_EQ(found.load(), readable);
+    EXPECT_TRUE(written.load());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(settings)));
+    EXPECT_EQ(ReadWhole(settings), readable ? "[K]\nB=2\nA=1\n" : "[K]\nA=1\n");
+    if (readable) {
+      EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.broken"));
+    } else {
+      // Kept aside as it was: the FIFO, folder, socket or link itself, not a copy of it.
+      const auto kept = std::filesystem::symlink_status(dir.path() / "settings.broken").type();
+      EXPECT_NE(kept, std::filesystem::file_type::not_found);
+      EXPECT_NE(kept, std::filesystem::file_type::regular);
+    }
+  }
+  std::signal(SIGPIPE, keptSigpipe);
 }
 
 // When the unreadable file cannot be kept aside, the write stores nothing and leaves it be.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -192,14 +193,112 @@ TEST_F(SingleInstanceTest, AMissingDirectoryIsMadePrivate) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(SingleInstanceTest, DirectoryComesFromTheRuntimeDirectoryOrIsPerUser) {
-  const char* saved = std::getenv("XDG_RUNTIME_DIR");
-  const std::string keep = saved ? saved : "";
-  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
-  EXPECT_EQ(platform::InstanceDirectory(), "/run/user/4242");
-  unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(platform::InstanceDirectory(), "/tmp/halcyonparcels-" + std::to_string(::geteuid()));
-  if (saved) setenv("XDG_RUNTIME_DIR", keep.c_str(), 1);
+// Sets an environment variable (or removes it, for no value) for as long as it lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedVariable() {
+    if (saved_)
+      setenv(name_, saved_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// Without a runtime folder the instance folder is the user's own, below the cache home, never a
+// name in /tmp that another user could make first: two starts of one user meet there, and it is
+// made private with its missing parents.
+TEST_F(SingleInstanceTest, DirectoryComesFromTheRuntimeDirectoryOrIsPrivateBelowTheCacheHome) {
+  {
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", "/run/user/4242");
+    EXPECT_EQ(platform::InstanceDirectory(), "/run/user/4242");
+  }
+  const std::string cache = Dir() + "/cache";
+  const ScopedVariable runtime("XDG_RUNTIME_DIR", nullptr);
+  const ScopedVariable cacheHome("XDG_CACHE_HOME", cache.c_str());
+  const std::string directory = platform::InstanceDirectory();
+  EXPECT_EQ(directory.rfind(cache + "/Halcyonparcels/instance-", 0), 0u) << directory;
+  EXPECT_EQ(directory.find('/', cache.size() + 16), std::string::npos) << directory;
+  EXPECT_EQ(platform::InstanceDirectory(), directory);
+
+  SingleInstance first(directory);
+  ASSERT_EQ(first.TryClaim(), Claim::kFirst);
+  std::atomic<int> raised{0};
+  first.Serve([&] { ++raised; });
+  SingleInstance second(platform::InstanceDirectory());
+  EXPECT_EQ(second.TryClaim(), Claim::kAnotherRuns);
+  EXPECT_TRUE(second.AskToRaise(3s));
+  EXPECT_TRUE(WaitFor([&] { return raised.load() == 1; }));
+  struct stat st {};
+  ASSERT_EQ(::lstat(directory.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// A folder where another user could put, move or replace the lock is refused: one that others
+// may write into, a link, or one below a folder others may write into that is not sticky. Below
+// a sticky folder such as /tmp, where only an entry's owner may move it, a private folder holds.
+TEST_F(SingleInstanceTest, AFolderAnotherUserCouldTakeOverIsRefused) {
+  const std::filesystem::path root = dir_.path();
+  const std::filesystem::path privateOne = root / "private";
+  ASSERT_EQ(::mkdir(privateOne.c_str(), 0700), 0);
+  const struct {
+    const char* name;
+    std::filesystem::path folder;
+    mode_t folderMode;  // 0: the folder is not made beforehand
+    std::filesystem::path parent;
+    mode_t parentMode;
+    bool link;
+    Claim expected;
+  } rows[] = {
+      {"writable by others", root / "a", 0777, {}, 0, false, Claim::kUnavailable},
+      {"writable by the group", root / "b", 0770, {}, 0, false, Claim::kUnavailable},
+      {"below a folder others may write into", root / "open" / "c", 0, root / "open", 0777,
+       false, Claim::kUnavailable},
+      {"a link to a private folder", root / "d", 0, {}, 0, true, Claim::kUnavailable},
+      {"below a sticky shared folder", root / "sticky" / "e", 0, root / "sticky", 01777, false,
+       Claim::kFirst},
+      {"missing with its parents", root / "x" / "y" / "f", 0, {}, 0, false, Claim::kFirst},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.parent.empty()) {
+      ASSERT_EQ(::mkdir(row.parent.c_str(), 0700), 0);
+      ASSERT_EQ(::chmod(row.parent.c_str(), row.parentMode), 0);
+    }
+    if (row.folderMode != 0) {
+      ASSERT_EQ(::mkdir(row.folder.c_str(), 0700), 0);
+      ASSERT_EQ(::chmod(row.folder.c_str(), row.folderMode), 0);
+    }
+    if (row.link) std::filesystem::create_directory_symlink(privateOne, row.folder);
+    SingleInstance instance(row.folder.string());
+    EXPECT_EQ(instance.TryClaim(), row.expected);
+    SingleInstance again(row.folder.string());
+    EXPECT_EQ(again.TryClaim(),
+              row.expected == Claim::kFirst ? Claim::kAnotherRuns : Claim::kUnavailable);
+  }
+}
+
+// A folder that another user owns is refused even when nobody else may write into it: its owner
+// could still change that. Making one takes root.
+TEST_F(SingleInstanceTest, AFolderAnotherUserOwnsIsRefused) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user takes root";
+  const std::filesystem::path theirs = dir_.path() / "theirs";
+  ASSERT_EQ(::mkdir(theirs.c_str(), 0700), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+  SingleInstance instance(theirs.string());
+  EXPECT_EQ(instance.TryClaim(), Claim::kUnavailable);
 }
 
 }  // namespace
