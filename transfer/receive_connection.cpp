@@ -242,7 +242,10 @@ class Reception {
   std::vector<std::string> lastLevels_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
-  bool report_ = false;
+  // A folder or file message came: the connection is a transfer, whatever else it carried.
+  bool transfer_ = false;
+  // An address announcement came.
+  bool announcement_ = false;
   bool storePrepared_ = false;
   // What first kept the transfer from being whole.
   TransferReason reason_ = TransferReason::kNone;
@@ -270,12 +273,7 @@ TransferOutcome Reception::Run() {
     events_.Error("Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
-  if (events_.ConsentWanted() && !Consent(opening.total)) {
-    events_.Status("Transfer not accepted.");
-    return {TransferEnd::kFailed, TransferReason::kDeclined};
-  }
   total_ = opening.total;
-  report_ = true;
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
   source_.ProgressBegins();
@@ -283,7 +281,21 @@ TransferOutcome Reception::Run() {
     source_.HeaderBegins();
     const MessageHeader& m = reader_.ReadMessageHeader();
     source_.HeaderEnded();
-    switch (TypeOf(m)) {
+    const MessageType type = TypeOf(m);
+    if ((type == MessageType::kDirectory || type == MessageType::kFile) && !transfer_) {
+      // The first folder or file makes this connection a transfer; only now is there anything
+      // to accept.
+      transfer_ = true;
+      if (events_.ConsentWanted()) {
+        if (!Consent(total_)) {
+          events_.Status("Transfer not accepted.");
+          return {TransferEnd::kFailed, TransferReason::kDeclined};
+        }
+        // The wait for the user was no wait for the peer.
+        source_.ProgressBegins();
+      }
+    }
+    switch (type) {
       case MessageType::kIp:
         OnIp(m);
         break;
@@ -298,7 +310,11 @@ TransferOutcome Reception::Run() {
     }
   }
   SettleWriters();
-  if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
+  // A connection that carried address announcements and no folder or file has no transfer to
+  // report on; one that carried neither is an empty transfer.
+  if (announcement_ && !transfer_)
+    return {TransferEnd::kAddress,
+            source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kNone};
   if (context_.stop.stop_requested())
     return {TransferEnd::kCancelled, TransferReason::kStopped};
   // Whole only when the sender closed in order between two messages, every body arrived whole
@@ -323,7 +339,7 @@ TransferReason Reception::EndReason() const {
 }
 
 void Reception::OnIp(const MessageHeader& m) {
-  report_ = false;
+  announcement_ = true;
   if (m.size >= kMinAddressBody) {
     const bool replace = (m.flags & kFlagReplaceAddress) != 0;
     // The whole body is read, whatever Size says, so the next header starts where it should;
@@ -509,7 +525,8 @@ TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
     events_.Busy(false);
     release();
     // The close tells the sender what came of it: in order only when everything was stored.
-    if (result.end == TransferEnd::kComplete || result.end == TransferEnd::kAddress)
+    if (result.end == TransferEnd::kComplete ||
+        (result.end == TransferEnd::kAddress && result.reason == TransferReason::kNone))
       connection.socket.Close(socket);
     else
       connection.socket.Abort(socket);
