@@ -25,6 +25,7 @@ enum class TransferReason {
   kUnconfirmed,     // sent: the receiver did not close in order, so it did not store everything
   kTimedOut,        // nothing arrived for the idle time, a header took longer, too little
                     // arrived to keep the transfer moving, or the peer stopped answering
+  kPastTotal,       // received: a file would have brought more than the accepted total
   // failed
   kAlreadySending,  // another send still owns the lists
   kNothingToSend,   // "You must choose files."

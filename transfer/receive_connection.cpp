@@ -246,6 +246,12 @@ class Reception {
   bool transfer_ = false;
   // An address announcement came.
   bool announcement_ = false;
+  // The user accepted the total: the files' sizes may add up to it and no more.
+  bool bounded_ = false;
+  // The sizes of the files taken so far, while bounded_.
+  std::int64_t announcedBytes_ = 0;
+  // A file would have passed the accepted total; the connection ends.
+  bool pastTotal_ = false;
   bool storePrepared_ = false;
   // What first kept the transfer from being whole.
   TransferReason reason_ = TransferReason::kNone;
@@ -277,7 +283,7 @@ TransferOutcome Reception::Run() {
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
   source_.ProgressBegins();
-  while (!reader_.Ended() && !context_.stop.stop_requested()) {
+  while (!reader_.Ended() && !context_.stop.stop_requested() && !pastTotal_) {
     source_.HeaderBegins();
     const MessageHeader& m = reader_.ReadMessageHeader();
     source_.HeaderEnded();
@@ -291,6 +297,7 @@ TransferOutcome Reception::Run() {
           events_.Status("Transfer not accepted.");
           return {TransferEnd::kFailed, TransferReason::kDeclined};
         }
+        bounded_ = true;
         // The wait for the user was no wait for the peer.
         source_.ProgressBegins();
       }
@@ -429,6 +436,17 @@ std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relativ
 }
 
 void Reception::OnFile(const MessageHeader& m) {
+  if (bounded_) {
+    // What the user accepted binds the transfer: a file that would bring more than the total
+    // the question showed is not taken, not even in part, and the connection ends there.
+    const std::int64_t size = std::max<std::int64_t>(m.size, 0);
+    if (size > std::max<std::int64_t>(total_, 0) - announcedBytes_) {
+      pastTotal_ = true;
+      Note(TransferReason::kPastTotal);
+      return;
+    }
+    announcedBytes_ += size;
+  }
   PrepareStore();
   // A file header always ends with its own empty line; one that the close cut is no message.
   const bool headerWhole = !reader_.HeaderCut();

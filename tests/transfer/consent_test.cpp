@@ -167,6 +167,63 @@ TEST_F(ReceivingServerTest, WithoutConsentWantedNothingIsAsked) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(ReceivingServerTest, AfterYesATransferBringsNoMoreThanTheTotalTheQuestionShowed) {
+  const std::string big = Pattern(3 * 1024 * 1024);
+  struct Row {
+    const char* name;
+    bool ask;
+    std::string stream;
+    TransferOutcome outcome;
+    bool reset;
+    std::set<std::string> stored;
+  };
+  const Row rows[] = {
+      {"files that add up to the total", true,
+       OpeningHeaderText(8) + FileHeaderText(5, "a.txt", "/") + "aaaaa" +
+           FileHeaderText(3, "b.txt", "/") + "bbb",
+       {TransferEnd::kComplete, TransferReason::kNone}, false, {"a.txt", "b.txt"}},
+      // A total of 1 B shown, then a large file and another after it: neither is taken, not even
+      // in part.
+      {"a first file past the total", true,
+       OpeningHeaderText(1) + FileHeaderText(static_cast<int64_t>(big.size()), "big.bin", "/") +
+           big + FileHeaderText(5, "next.txt", "/") + "nnnnn",
+       {TransferEnd::kPartial, TransferReason::kPastTotal}, true, {}},
+      {"a second file past the total", true,
+       OpeningHeaderText(5) + FileHeaderText(5, "a.txt", "/") + "aaaaa" +
+           FileHeaderText(3, "b.txt", "/") + "bbb",
+       {TransferEnd::kPartial, TransferReason::kPastTotal}, true, {"a.txt"}},
+      {"a small total and a large first file in a folder", true,
+       OpeningHeaderText(10) + DirectoryMessageText("D\\") +
+           FileHeaderText(static_cast<int64_t>(big.size()), "big.bin", "D\\") + big,
+       {TransferEnd::kPartial, TransferReason::kPastTotal}, true, {"D/"}},
+      // An unreadable file counts -1 in a sender's total; a total below 0 leaves room for none.
+      {"a total below zero", true, OpeningHeaderText(-1) + FileHeaderText(1, "one", "/") + "1",
+       {TransferEnd::kPartial, TransferReason::kPastTotal}, true, {}},
+      // Nobody accepted anything: the total binds nothing, and the bytes that do not add up only
+      // make the transfer not whole.
+      {"not asked", false,
+       OpeningHeaderText(5) + FileHeaderText(5, "a.txt", "/") + "aaaaa" +
+           FileHeaderText(3, "b.txt", "/") + "bbb",
+       {TransferEnd::kPartial, TransferReason::kShortOfTotal}, true, {"a.txt", "b.txt"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(store_);
+    std::filesystem::create_directory(store_);
+    events_.Clear();
+    events_.SetConsent(row.ask, true);
+    EXPECT_EQ(DeliverToTheEnd(*receiver_, row.stream), row.reset);
+    EXPECT_EQ(LastOutcome(), row.outcome);
+    EXPECT_EQ(events_.questions().size(), row.ask ? 1u : 0u);
+    // Nothing else below the store: no part of a refused file, under any name.
+    EXPECT_EQ(Tree(store_), row.stored);
+    if (row.stored.count("a.txt")) {
+      EXPECT_EQ(ReadFile(store_ / "a.txt"), "aaaaa");
+    }
+    EXPECT_FALSE(receiver_->Receiving());
+  }
+}
+
 TEST_F(ReceivingServerTest, AnAnnouncementAsksNothingAndAFileAfterItMakesATransfer) {
   const std::string announcement = AddressAnnouncementText("10.0.0.9", false);
   // An announcement whose opening header, as a transfer's, carries a total.
