@@ -23,7 +23,9 @@ enum class TransferReason {
   kEntrySkipped,    // the analysis left something out (skippedList), or a header could not carry
                     // a name
   kUnconfirmed,     // sent: the receiver did not close in order, so it did not store everything
-  kTimedOut,        // nothing arrived for the idle time, or the peer stopped answering
+  kTimedOut,        // nothing arrived for the idle time, a header took longer, too little
+                    // arrived to keep the transfer moving, or the peer stopped answering
+  kPastTotal,       // received: a file would have brought more than the accepted total
   // failed
   kAlreadySending,  // another send still owns the lists
   kNothingToSend,   // "You must choose files."

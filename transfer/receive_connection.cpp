@@ -45,42 +45,98 @@ namespace {
 constexpr std::size_t kAddressKeep = kAddressChars * 4;
 
 // The connection as the receiver reads it. Once Stop has taken the socket out of its field, or
-// the connection's stop is requested, every receive fails, as it does on a closed socket: resetting the socket wakes
-// a blocked receive, and this keeps data still arriving from being read after it. A connection
-// on which nothing arrives for the idle time fails too, so a silent or vanished peer cannot hold
-// the receiver (and with it every later transfer) for good.
+// the connection's stop is requested, every receive fails, as it does on a closed socket:
+// resetting the socket wakes a blocked receive, and this keeps data still arriving from being
+// read after it.
+//
+// Progress, not any byte, keeps the connection: a receive also fails, as timed out, when nothing
+// arrives for the idle time, when a header is not whole after the idle time, or, once the
+// transfer's messages have begun, when the bytes of a progress window do not arrive within it
+// (TransferTimeouts). So neither a silent peer nor one that dribbles a byte now and then can hold
+// the receiver, and with it every later transfer, for good. The clocks run only while the
+// receiver waits for the peer: bytes already queued on the socket are taken whatever the time.
 class HeldConnection : public ByteSource {
  public:
   HeldConnection(int socket, const platform::SocketField& field, std::stop_token stop,
-                 std::chrono::milliseconds idle)
-      : socket_(socket), field_(field), stop_(std::move(stop)), source_(socket), idle_(idle) {}
+                 const TransferTimeouts& timeouts)
+      : socket_(socket),
+        field_(field),
+        stop_(std::move(stop)),
+        source_(socket),
+        idle_(timeouts.idle),
+        window_(timeouts.progressWindow),
+        windowBytes_(timeouts.progressBytes) {}
   ssize_t Receive(char* buffer, size_t max) override {
     if (!WaitReadable()) return -1;
-    return source_.Receive(buffer, max);
+    return Counted(source_.Receive(buffer, max));
   }
   ssize_t SpliceTo(platform::SplicePipe& pipe, size_t max) override {
     if (!WaitReadable()) return -1;
-    return source_.SpliceTo(pipe, max);
+    return Counted(source_.SpliceTo(pipe, max));
   }
   bool timedOut() const { return timedOut_; }
 
+  // A header is read from now until HeaderEnded: it has the idle time in all.
+  void HeaderBegins() {
+    inHeader_ = true;
+    headerLeft_ = idle_;
+  }
+  void HeaderEnded() { inHeader_ = false; }
+  // The transfer's messages begin (again, after a wait for the user): a fresh progress window.
+  void ProgressBegins() {
+    rated_ = window_.count() > 0 && windowBytes_ > 0;
+    windowLeft_ = window_;
+    windowGot_ = 0;
+  }
+
  private:
-  // True once there is something to read (or the end to meet); false after Stop or the idle time.
+  using Clock = std::chrono::steady_clock;
+
+  ssize_t Counted(ssize_t moved) {
+    if (moved > 0 && rated_) {
+      windowGot_ += moved;
+      if (windowGot_ >= windowBytes_) ProgressBegins();
+    }
+    return moved;
+  }
+
+  // The longest this wait may last by the three clocks.
+  std::chrono::milliseconds Allowed() const {
+    std::chrono::milliseconds allowed = idle_;
+    if (inHeader_) allowed = std::min(allowed, headerLeft_);
+    if (rated_) allowed = std::min(allowed, windowLeft_);
+    return allowed;
+  }
+
+  // True once there is something to read (or the end to meet); false after Stop or when a clock
+  // has run out.
   bool WaitReadable() {
-    const auto deadline = std::chrono::steady_clock::now() + idle_;
+    const Clock::time_point start = Clock::now();
+    const std::chrono::milliseconds allowed = Allowed();
+    bool ready = false;
     for (;;) {
       if (field_.Get() != socket_ || stop_.stop_requested()) return false;
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) {
-        timedOut_ = true;
-        return false;
-      }
-      // The slice bounds how long a missed wake-up could keep a stopped receive going.
+      const auto left = allowed - std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      Clock::now() - start);
+      // A clock that has run out still lets through what has already arrived. The slice bounds
+      // how long a missed wake-up could keep a stopped receive going.
       pollfd wait{socket_, POLLIN, 0};
-      const int ready = poll(&wait, 1, static_cast<int>(std::min<std::int64_t>(left.count(), kSliceMs)));
-      if (ready < 0 && errno != EINTR) return false;
-      if (ready > 0) break;
+      const int polled = poll(
+          &wait, 1, static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, kSliceMs)));
+      if (polled < 0 && errno != EINTR) return false;
+      if (polled > 0) {
+        ready = true;
+        break;
+      }
+      if (left.count() <= 0) break;
+    }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    if (inHeader_) headerLeft_ -= waited;
+    if (rated_) windowLeft_ -= waited;
+    if (!ready) {
+      timedOut_ = true;
+      return false;
     }
     return field_.Get() == socket_;
   }
@@ -91,6 +147,13 @@ class HeldConnection : public ByteSource {
   const std::stop_token stop_;
   SocketSource source_;
   const std::chrono::milliseconds idle_;
+  const std::chrono::milliseconds window_;
+  const std::int64_t windowBytes_;
+  bool inHeader_ = false;
+  std::chrono::milliseconds headerLeft_{0};
+  bool rated_ = false;
+  std::chrono::milliseconds windowLeft_{0};
+  std::int64_t windowGot_ = 0;
   bool timedOut_ = false;
 };
 
@@ -115,7 +178,7 @@ class Reception {
   Reception(int socket, std::string storeRoot, const ReceptionContext& context)
       : context_(context),
         events_(context.events),
-        source_(socket, context.field, context.stop, context.options.timeouts.idle),
+        source_(socket, context.field, context.stop, context.options.timeouts),
         reader_(source_),
         storeRoot_(std::move(storeRoot)),
         options_(context.options),
@@ -148,7 +211,8 @@ class Reception {
   void NoteCut(bool bodyCut, bool headerWhole) {
     if (bodyCut)
       Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
-    if (!headerWhole) Note(TransferReason::kConnectionLost);
+    if (!headerWhole)
+      Note(source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kConnectionLost);
   }
   void ShowProgress();
   void PrepareStore();
@@ -178,7 +242,16 @@ class Reception {
   std::vector<std::string> lastLevels_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
-  bool report_ = false;
+  // A folder or file message came: the connection is a transfer, whatever else it carried.
+  bool transfer_ = false;
+  // An address announcement came.
+  bool announcement_ = false;
+  // The user accepted the total: the files' sizes may add up to it and no more.
+  bool bounded_ = false;
+  // The sizes of the files taken so far, while bounded_.
+  std::int64_t announcedBytes_ = 0;
+  // A file would have passed the accepted total; the connection ends.
+  bool pastTotal_ = false;
   bool storePrepared_ = false;
   // What first kept the transfer from being whole.
   TransferReason reason_ = TransferReason::kNone;
@@ -198,23 +271,38 @@ bool Reception::Consent(std::int64_t total) {
 }
 
 TransferOutcome Reception::Run() {
+  source_.HeaderBegins();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
+  source_.HeaderEnded();
   if (!IsAcceptedVersion(opening)) {
     events_.Status("");
     events_.Error("Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
-  if (events_.ConsentWanted() && !Consent(opening.total)) {
-    events_.Status("Transfer not accepted.");
-    return {TransferEnd::kFailed, TransferReason::kDeclined};
-  }
   total_ = opening.total;
-  report_ = true;
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
-  while (!reader_.Ended() && !context_.stop.stop_requested()) {
+  source_.ProgressBegins();
+  while (!reader_.Ended() && !context_.stop.stop_requested() && !pastTotal_) {
+    source_.HeaderBegins();
     const MessageHeader& m = reader_.ReadMessageHeader();
-    switch (TypeOf(m)) {
+    source_.HeaderEnded();
+    const MessageType type = TypeOf(m);
+    if ((type == MessageType::kDirectory || type == MessageType::kFile) && !transfer_) {
+      // The first folder or file makes this connection a transfer; only now is there anything
+      // to accept.
+      transfer_ = true;
+      if (events_.ConsentWanted()) {
+        if (!Consent(total_)) {
+          events_.Status("Transfer not accepted.");
+          return {TransferEnd::kFailed, TransferReason::kDeclined};
+        }
+        bounded_ = true;
+        // The wait for the user was no wait for the peer.
+        source_.ProgressBegins();
+      }
+    }
+    switch (type) {
       case MessageType::kIp:
         OnIp(m);
         break;
@@ -229,7 +317,11 @@ TransferOutcome Reception::Run() {
     }
   }
   SettleWriters();
-  if (!report_) return {TransferEnd::kAddress, TransferReason::kNone};
+  // A connection that carried address announcements and no folder or file has no transfer to
+  // report on; one that carried neither is an empty transfer.
+  if (announcement_ && !transfer_)
+    return {TransferEnd::kAddress,
+            source_.timedOut() ? TransferReason::kTimedOut : TransferReason::kNone};
   if (context_.stop.stop_requested())
     return {TransferEnd::kCancelled, TransferReason::kStopped};
   // Whole only when the sender closed in order between two messages, every body arrived whole
@@ -254,7 +346,7 @@ TransferReason Reception::EndReason() const {
 }
 
 void Reception::OnIp(const MessageHeader& m) {
-  report_ = false;
+  announcement_ = true;
   if (m.size >= kMinAddressBody) {
     const bool replace = (m.flags & kFlagReplaceAddress) != 0;
     // The whole body is read, whatever Size says, so the next header starts where it should;
@@ -344,6 +436,17 @@ std::unique_ptr<platform::OutputFile> Reception::Open(const std::string& relativ
 }
 
 void Reception::OnFile(const MessageHeader& m) {
+  if (bounded_) {
+    // What the user accepted binds the transfer: a file that would bring more than the total
+    // the question showed is not taken, not even in part, and the connection ends there.
+    const std::int64_t size = std::max<std::int64_t>(m.size, 0);
+    if (size > std::max<std::int64_t>(total_, 0) - announcedBytes_) {
+      pastTotal_ = true;
+      Note(TransferReason::kPastTotal);
+      return;
+    }
+    announcedBytes_ += size;
+  }
   PrepareStore();
   // A file header always ends with its own empty line; one that the close cut is no message,
   // and its name or folder may be cut with it: nothing is made of it.
@@ -445,7 +548,8 @@ TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
     events_.Busy(false);
     release();
     // The close tells the sender what came of it: in order only when everything was stored.
-    if (result.end == TransferEnd::kComplete || result.end == TransferEnd::kAddress)
+    if (result.end == TransferEnd::kComplete ||
+        (result.end == TransferEnd::kAddress && result.reason == TransferReason::kNone))
       connection.socket.Close(socket);
     else
       connection.socket.Abort(socket);

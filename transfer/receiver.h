@@ -34,7 +34,8 @@ struct ReceiverOptions {
   // Threads that store small files beside the reading one; -1: as many as suit the machine, 0:
   // none, every file stored by the reading thread in turn.
   int writerThreads = -1;
-  // How long a connection may stay silent, and the keepalive of each one.
+  // How long a connection may stay silent or take over a header, how slow it may be, and the
+  // keepalive of each one.
   TransferTimeouts timeouts;
 };
 

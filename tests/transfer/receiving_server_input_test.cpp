@@ -87,11 +87,12 @@ TEST_F(ReceivingServerTest, NoByteSequenceStopsTheServerOrWritesOutsideTheStore)
   EXPECT_EQ(ReadFile(store_ / "A" / "B" / "f.txt"), "hello");
   EXPECT_EQ(ReadFile(store_ / "g.bin"), Pattern(20480));
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"A/", "A/B/", "A/B/f.txt", "g.bin"}));
-  // The ip message at its end clears the report flag: no completion text, the address taken.
-  EXPECT_EQ(Status(), "Recepient IP received");
+  // The ip message at its end is taken, and the folders and files before it still make the
+  // connection a transfer, judged as one.
+  EXPECT_EQ(Status(), "Receiving complete.");
   ASSERT_EQ(events_.offers().size(), 1u);
   EXPECT_EQ(events_.offers()[0].address, "10.0.0.7");
-  EXPECT_EQ(LastOutcome(), (transfer::TransferOutcome{transfer::TransferEnd::kAddress,
+  EXPECT_EQ(LastOutcome(), (transfer::TransferOutcome{transfer::TransferEnd::kComplete,
                                                       transfer::TransferReason::kNone}));
 }
 

@@ -487,7 +487,7 @@ TEST_F(ReceivingServerTest, AnIpMessageOfAnySizeKeepsTheReaderInStep) {
   EXPECT_EQ(events_.offers()[0].address.substr(0, 15), "10.1.2.3xxxxxxx");
   EXPECT_TRUE(events_.offers()[0].replace);
   EXPECT_EQ(ReadFile(store_ / "after.txt"), "data");
-  EXPECT_EQ(Status(), "Recepient IP received");
+  EXPECT_EQ(Status(), "Receiving complete.");
 
   // A body that the close cuts short is no address.
   events_.Clear();

@@ -21,6 +21,8 @@ std::string ReasonText(TransferReason reason) {
       return "the receiver did not confirm that it stored everything";
     case TransferReason::kTimedOut:
       return "the peer stopped answering";
+    case TransferReason::kPastTotal:
+      return "the sender sent more than the size that was accepted";
     case TransferReason::kEntrySkipped:
       return "files or folders were left out";
     case TransferReason::kAlreadySending:

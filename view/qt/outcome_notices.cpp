@@ -22,6 +22,8 @@ QString PartialBody(TransferSide side, TransferReason reason) {
       return QStringLiteral("The connection was lost before the end.");
     case TransferReason::kTimedOut:
       return QStringLiteral("The other computer stopped answering.");
+    case TransferReason::kPastTotal:
+      return QStringLiteral("The sender sent more than the size you accepted.");
     case TransferReason::kUnconfirmed:
       return QStringLiteral("The recipient did not confirm that it stored everything.");
     case TransferReason::kEntrySkipped:
