@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,20 @@ void RunChild(int templateId, win::DialogProc proc) {
   win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
+std::wstring LeftOutText(const std::vector<std::string>& problems) {
+  std::wstring text;
+  platform::MultiByteToWide(problems.front(), text);
+  if (!text.empty()) text[0] = static_cast<wchar_t>(std::towupper(text[0]));
+  text += L".";
+  if (problems.size() > 1) {
+    const int more = static_cast<int>(problems.size() - 1);
+    text += Format(more == 1 ? L" %d more path is not selected either."
+                             : L" %d more paths are not selected either.",
+                   more, 0);
+  }
+  return text;
+}
+
 // Files from outside the program join the selection as the file browser's Add puts them there.
 void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePaths) {
   AppState& s = app::State();
@@ -107,8 +122,12 @@ void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePa
     s.handedFiles.insert(s.handedFiles.end(), nativePaths.begin(), nativePaths.end());
     return;
   }
-  for (const std::string& problem : SelectCommandLineFiles(nativePaths)) Trace(problem);
+  const std::vector<std::string> problems = SelectCommandLineFiles(nativePaths);
+  for (const std::string& problem : problems) Trace(problem);
   UpdateSummary(dialog);
+  // A second start has no terminal the user reads, and a drop none at all: what was left out is
+  // named on the status line, the first one whole and the rest counted.
+  if (!problems.empty()) SetFailureStatus(LeftOutText(problems));
 }
 
 void RunSelectionDialog(const win::Hwnd& dialog) {

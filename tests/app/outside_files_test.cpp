@@ -43,6 +43,31 @@ TEST_F(OutsideFilesTest, DroppedFilesAndFoldersJoinTheSelectionAndTheSummaryFoll
   EXPECT_EQ(Text(ids::kIdcSummary), L"Selected: files: 1; folders: 1");
 }
 
+TEST_F(OutsideFilesTest, APathLeftOutIsNamedOnTheStatusLine) {
+  const std::string missing = (dir_.path() / "missing.txt").string();
+  const std::string gone = (dir_.path() / "gone").string();
+  const struct {
+    std::vector<std::string> paths;
+    std::string status;
+  } rows[] = {
+      {{paths_[0]}, ""},
+      {{paths_[0], missing}, "'" + missing + "' does not exist; it is not selected."},
+      {{missing, paths_[1], gone},
+       "'" + missing + "' does not exist; it is not selected. 1 more path is not selected either."},
+      {{missing, gone, gone + "2"},
+       "'" + missing +
+           "' does not exist; it is not selected. 2 more paths are not selected either."},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.status);
+    win::SetDlgItemText(dialog_, ids::kIdcStatus, L"");
+    // As a second start hands them over: a drop on the main window.
+    win::DropFiles(dialog_, row.paths);
+    loop_.RunPending();
+    EXPECT_EQ(Text(ids::kIdcStatus), std::wstring(row.status.begin(), row.status.end()));
+  }
+}
+
 TEST_F(OutsideFilesTest, AWindowThatTakesNoFilesGetsNoDrop) {
   win::DragAcceptFiles(dialog_, false);
   win::DropFiles(dialog_, paths_);
