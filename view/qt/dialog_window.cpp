@@ -330,7 +330,15 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
 
 void DialogWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) ReportPlacement();
+  if (event->type() == QEvent::WindowStateChange) {
+    if (!(windowState() & Qt::WindowMinimized)) shownState_ = windowState();
+    ReportPlacement();
+  }
+}
+
+void DialogWindow::Restore() {
+  if (windowState() & Qt::WindowMinimized) setWindowState(shownState_ & ~Qt::WindowMinimized);
+  if (!isVisible()) show();
 }
 
 void DialogWindow::Dismiss() {

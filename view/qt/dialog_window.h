@@ -49,6 +49,9 @@ class DialogWindow : public QWidget {
   // Mirrors control `id` (0: the dialog itself: title, menu bar, cursor, focus, and controls
   // added at run time).
   void Sync(int id);
+  // Shows the window again, out of the taskbar, in the state it had before it was minimised:
+  // maximised, full screen or normal. A window that is not minimised keeps its state.
+  void Restore();
   // Ends the window: from now on closing it is not the user's.
   void Dismiss();
 
@@ -87,6 +90,9 @@ class DialogWindow : public QWidget {
   bool dismissed_ = false;
   bool placed_ = false;
   win::WindowPlacement placement_;  // as last applied or reported
+  // The state the window was last shown in while not minimised; platforms differ in whether a
+  // minimised window's state still says it was maximised.
+  Qt::WindowStates shownState_ = Qt::WindowNoState;
   int grownFor_ = 0;  // the least client height that the window has last grown for, or opened with
 };
 
