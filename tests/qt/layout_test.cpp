@@ -370,6 +370,14 @@ TEST_F(DialogSizesTest, TheBrowserListsFoldersWithIconsAndTheSelectionShowsItsTo
   EXPECT_EQ(list->item(1)->text(), "notes.txt");
   EXPECT_EQ(list->item(2)->text(), "report.pdf");
   for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->icon().isNull()) << i;
+  // Rows in the dialog's font, a file's size beside its name.
+  EXPECT_EQ(QFontInfo(list->font()).pixelSize(), QFontInfo(browser->font()).pixelSize());
+  EXPECT_EQ(list->item(0)->toolTip(), "");
+  EXPECT_EQ(list->item(1)->toolTip(), QString::fromUtf8("notes.txt \u2014 5 B"));
+  EXPECT_EQ(list->item(2)->toolTip(), QString::fromUtf8("report.pdf \u2014 1.5 KB"));
+  const QFontMetrics listMetrics(list->font());
+  EXPECT_GE(list->sizeHintForColumn(0),
+            listMetrics.horizontalAdvance("report.pdf") + listMetrics.horizontalAdvance("1.5 KB"));
   auto* folder = qobject_cast<QLabel*>(browser->ControlWidget(ids::kIdcBrowserFolder));
   ASSERT_TRUE(folder);
   EXPECT_EQ(folder->toolTip(), QString::fromStdString(dir_.path().string()) + "/");
