@@ -4,7 +4,7 @@
 
 #include <cerrno>
 #include <cwchar>
-#include <cwctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -101,17 +101,24 @@ void RunChild(int templateId, win::DialogProc proc) {
   win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
-std::wstring LeftOutText(const std::vector<std::string>& problems) {
-  std::wstring text;
-  platform::MultiByteToWide(problems.front(), text);
-  if (!text.empty()) text[0] = static_cast<wchar_t>(std::towupper(text[0]));
-  text += L".";
-  if (problems.size() > 1) {
-    const int more = static_cast<int>(problems.size() - 1);
-    text += Format(more == 1 ? L" %d more path is not selected either."
-                             : L" %d more paths are not selected either.",
-                   more, 0);
+// What the status line, one short line, says of the paths left out: the first one's name and why,
+// and how many more there are; the trace has each one in full.
+std::wstring LeftOutStatus(const std::vector<std::string>& given,
+                           const std::vector<std::string>& problems) {
+  std::string name;
+  for (const std::string& path : given) {
+    if (problems.front().find("'" + path + "'") == std::string::npos) continue;
+    name = std::filesystem::path(path).filename().string();
+    if (name.empty()) name = path;
+    break;
   }
+  const bool missing = problems.front().find("does not exist") != std::string::npos;
+  std::wstring text = missing ? L"Not found: " : L"Path too long: ";
+  std::wstring wide;
+  platform::MultiByteToWide(name, wide);
+  text += wide;
+  if (problems.size() > 1)
+    text += Format(L" (%d more left out)", static_cast<int>(problems.size() - 1), 0);
   return text;
 }
 
@@ -126,8 +133,8 @@ void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePa
   for (const std::string& problem : problems) Trace(problem);
   UpdateSummary(dialog);
   // A second start has no terminal the user reads, and a drop none at all: what was left out is
-  // named on the status line, the first one whole and the rest counted.
-  if (!problems.empty()) SetFailureStatus(LeftOutText(problems));
+  // named on the status line.
+  if (!problems.empty()) SetFailureStatus(LeftOutStatus(nativePaths, problems));
 }
 
 void RunSelectionDialog(const win::Hwnd& dialog) {

@@ -46,17 +46,19 @@ TEST_F(OutsideFilesTest, DroppedFilesAndFoldersJoinTheSelectionAndTheSummaryFoll
 TEST_F(OutsideFilesTest, APathLeftOutIsNamedOnTheStatusLine) {
   const std::string missing = (dir_.path() / "missing.txt").string();
   const std::string gone = (dir_.path() / "gone").string();
+  // There, but deeper than a selection entry holds.
+  const std::filesystem::path deep =
+      dir_.path() / std::string(100, 'a') / std::string(100, 'b') / std::string(100, 'c');
+  std::filesystem::create_directories(deep);
   const struct {
     std::vector<std::string> paths;
     std::string status;
   } rows[] = {
       {{paths_[0]}, ""},
-      {{paths_[0], missing}, "'" + missing + "' does not exist; it is not selected."},
-      {{missing, paths_[1], gone},
-       "'" + missing + "' does not exist; it is not selected. 1 more path is not selected either."},
-      {{missing, gone, gone + "2"},
-       "'" + missing +
-           "' does not exist; it is not selected. 2 more paths are not selected either."},
+      {{paths_[0], missing}, "Not found: missing.txt"},
+      {{gone, paths_[1], missing}, "Not found: gone (1 more left out)"},
+      {{missing, gone, gone + "2"}, "Not found: missing.txt (2 more left out)"},
+      {{paths_[0], deep.string()}, "Path too long: " + std::string(100, 'c')},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.status);
