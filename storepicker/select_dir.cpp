@@ -59,7 +59,8 @@ std::wstring FreeFolderName(const std::wstring& parent) {
   for (int n = 1; n <= kMostTried; ++n) {
     const std::wstring name = n == 1 ? L"New folder" : L"New folder " + std::to_wstring(n);
     struct stat info;
-    const std::string native = platform::DeviceToNativePath(platform::WideToMultiByte(parent + name));
+    const std::string native =
+        platform::DeviceToNativePath(platform::WideToMultiByte(parent + name));
     if (::lstat(native.c_str(), &info) != 0 && errno == ENOENT) return name;
   }
   return L"";
@@ -92,7 +93,8 @@ void MakeNewFolder(const win::Hwnd& dialog) {
   // Listed anew, the parent holds the new folder; unfolded, it shows it.
   FillFolder(dialog, kTree, parent);
   win::TreeExpand(dialog, kTree, parent, win::TVE_EXPAND);
-  const win::HTreeItem made = FindSibling(dialog, kTree, win::TreeGetChild(dialog, kTree, parent), name);
+  const win::HTreeItem made =
+      FindSibling(dialog, kTree, win::TreeGetChild(dialog, kTree, parent), name);
   if (made != 0) win::TreeSelectItem(dialog, kTree, made);
   win::SetFocus(dialog, kTree);
 }
