@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cwchar>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,27 @@ void RunChild(int templateId, win::DialogProc proc) {
   win::DialogBox(app::State().instance.load(), templateId, app::State().mainWindow.load(), proc, 0);
 }
 
+// What the status line, one short line, says of the paths left out: the first one's name and why,
+// and how many more there are; the trace has each one in full.
+std::wstring LeftOutStatus(const std::vector<std::string>& given,
+                           const std::vector<std::string>& problems) {
+  std::string name;
+  for (const std::string& path : given) {
+    if (problems.front().find("'" + path + "'") == std::string::npos) continue;
+    name = std::filesystem::path(path).filename().string();
+    if (name.empty()) name = path;
+    break;
+  }
+  const bool missing = problems.front().find("does not exist") != std::string::npos;
+  std::wstring text = missing ? L"Not found: " : L"Path too long: ";
+  std::wstring wide;
+  platform::MultiByteToWide(name, wide);
+  text += wide;
+  if (problems.size() > 1)
+    text += Format(L" (%d more left out)", static_cast<int>(problems.size() - 1), 0);
+  return text;
+}
+
 // Files from outside the program join the selection as the file browser's Add puts them there.
 void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePaths) {
   AppState& s = app::State();
@@ -107,8 +129,12 @@ void TakeFiles(const win::Hwnd& dialog, const std::vector<std::string>& nativePa
     s.handedFiles.insert(s.handedFiles.end(), nativePaths.begin(), nativePaths.end());
     return;
   }
-  for (const std::string& problem : SelectCommandLineFiles(nativePaths)) Trace(problem);
+  const std::vector<std::string> problems = SelectCommandLineFiles(nativePaths);
+  for (const std::string& problem : problems) Trace(problem);
   UpdateSummary(dialog);
+  // A second start has no terminal the user reads, and a drop none at all: what was left out is
+  // named on the status line.
+  if (!problems.empty()) SetFailureStatus(LeftOutStatus(nativePaths, problems));
 }
 
 void RunSelectionDialog(const win::Hwnd& dialog) {

@@ -13,6 +13,10 @@ win::DialogTemplate MainDialogTemplate() {
   t.width = 161;
   t.height = 167;
   t.fullScreen = true;
+  // The least size keeps every field, button, the status line and the progress bar in view; the
+  // banner below them scrolls in a window shorter than that.
+  t.minWidth = 161;
+  t.minHeight = 133;
   t.controls = {
       {0, Kind::Static, L"Your IP:", 7, 10, 40, 8, win::kLeft, 0},
       {ids::kIdcOwnIp, Kind::Edit, L"", 65, 7, 89, 14,

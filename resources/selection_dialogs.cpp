@@ -59,7 +59,11 @@ win::DialogTemplate SelectDirTemplate() {
   t.height = 177;
   t.minWidth = 110;
   t.minHeight = 110;
-  return t;  // the folder tree is made at run time
+  // The folder tree is made at run time, above this button.
+  t.controls = {
+      {ids::kIdcNewFolder, Kind::Button, L"New folder", 3, 160, 150, 14, win::kTabStop, 0},
+  };
+  return t;
 }
 
 }  // namespace

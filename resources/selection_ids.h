@@ -18,5 +18,7 @@ inline constexpr int kIdcBrowserFolder = 1019;
 
 // store directory picker: the folder tree it makes at run time
 inline constexpr int kIdcFolderTree = 127;
+// makes a folder below the selected one
+inline constexpr int kIdcNewFolder = 1023;
 
 }  // namespace ids

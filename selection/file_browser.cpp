@@ -1,5 +1,7 @@
 #include "selection/file_browser.h"
 
+#include <cstdint>
+
 #include "app/dialog_menu_bar.h"
 #include "app/settings.h"
 #include "app/state.h"
@@ -9,7 +11,9 @@
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
+#include "selection/format_size.h"
 #include "selection/selection_list.h"
+#include "transfer/text.h"
 #include "window/window.h"
 
 namespace selection {
@@ -18,8 +22,6 @@ using app::CreateDialogMenuBar;
 using app::SaveLastFileSetting;
 
 namespace {
-
-constexpr int kListFontPixels = 22;
 
 // A folder's item is its name with a "/" after it, as a Linux user reads a folder; no file name
 // holds a "/", so the mark cannot be mistaken for part of a name.
@@ -62,7 +64,6 @@ void Confirm(const win::Hwnd& dialog) {
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
   win::SetWindowText(dialog, L"Add files");
-  win::SetDlgItemFontPixels(dialog, ids::kIdcBrowserList, kListFontPixels);
   std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
   // at the root instead.
@@ -126,7 +127,12 @@ void FillBrowserList(const win::Hwnd& dialog) {
       win::ListBoxAddItem(dialog, ids::kIdcBrowserList, entry.name + kFolderMark,
                           win::ItemIcon::kFolder);
     } else {
-      win::ListBoxAddItem(dialog, ids::kIdcBrowserList, entry.name, win::ItemIcon::kFile);
+      // Sized as the selection dialog sizes what it lists; a file that cannot be read for its
+      // size (gone since the listing, or no permission) shows none.
+      const std::int64_t size =
+          transfer::FileSize(platform::WideToMultiByte(dir + entry.name));
+      win::ListBoxAddItem(dialog, ids::kIdcBrowserList, entry.name, win::ItemIcon::kFile,
+                          size >= 0 ? FormatSize(size) : L"");
     }
     return true;
   });

@@ -1,7 +1,8 @@
 #pragma once
 // The file browser (dialog 109): one directory of the file system at a time in a sorted,
 // multiple-selection list, folders first and marked with a folder icon and a trailing "/",
-// hidden names (a leading ".") left out, the directory's path above the list. Double-tapping a
+// hidden names (a leading ".") left out, each file's size at its row's right end in the units of
+// the selection dialog, the directory's path above the list. Double-tapping a
 // folder opens it, "Up" goes to the parent, and Ok adds every selected item of the directory on
 // screen to the selection. Its directory is app::State().browseDirectory, which outlives the dialog.
 #include <string>

@@ -1,9 +1,16 @@
 #include "storepicker/select_dir.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <string>
+
 #include "app/dialog_menu_bar.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "platform/codepage.h"
+#include "platform/error_text.h"
 #include "platform/paths.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -45,6 +52,61 @@ void Confirm(const win::Hwnd& dialog) {
   win::EndDialog(dialog, 0);
 }
 
+// The first of "New folder", "New folder 2", ... that names nothing yet in `parent` (device
+// form, ending in "\"); empty when every one up to the last tried is taken.
+std::wstring FreeFolderName(const std::wstring& parent) {
+  constexpr int kMostTried = 999;
+  for (int n = 1; n <= kMostTried; ++n) {
+    const std::wstring name = n == 1 ? L"New folder" : L"New folder " + std::to_wstring(n);
+    struct stat info;
+    const std::string native =
+        platform::DeviceToNativePath(platform::WideToMultiByte(parent + name));
+    if (::lstat(native.c_str(), &info) != 0 && errno == ENOENT) return name;
+  }
+  return L"";
+}
+
+// A new folder below the selected one (the user's own place for received files), shown in the
+// tree and selected, so that Ok takes it. What stops it is said in a box; the tree stays as it was.
+void MakeNewFolder(const win::Hwnd& dialog) {
+  const win::HTreeItem parent = win::TreeGetSelection(dialog, kTree);
+  if (parent == 0) return;  // no folder to put it in; the root of the file system is none
+  const std::wstring parentPath = ItemPath(dialog, kTree, parent);
+  const std::wstring name = FreeFolderName(parentPath);
+  std::string reason;
+  if (name.empty()) {
+    reason = platform::SystemErrorReason(EEXIST);
+  } else {
+    const std::string native =
+        platform::DeviceToNativePath(platform::WideToMultiByte(parentPath + name));
+    if (::mkdir(native.c_str(), 0777) != 0) reason = platform::SystemErrorReason(errno);
+  }
+  if (!reason.empty()) {
+    std::wstring why;
+    platform::MultiByteToWide(reason, why);
+    win::MessageBox(app::State().instance.load(), dialog,
+                    L"Cannot make a new folder in " + platform::DeviceToDisplayPath(parentPath) +
+                        L": " + why,
+                    L"Store folder", win::MB_OK | win::MB_ICONERROR);
+    return;
+  }
+  // Listed anew, the parent holds the new folder; unfolded, it shows it.
+  FillFolder(dialog, kTree, parent);
+  win::TreeExpand(dialog, kTree, parent, win::TVE_EXPAND);
+  const win::HTreeItem made =
+      FindSibling(dialog, kTree, win::TreeGetChild(dialog, kTree, parent), name);
+  if (made != 0) win::TreeSelectItem(dialog, kTree, made);
+  win::SetFocus(dialog, kTree);
+}
+
+// The tree takes the room above "New folder", which spans the width at the bottom.
+void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
+  const int h = win::TemplateRect(dialog, ids::kIdcNewFolder).Height();
+  const int top = size.height - h - 2;
+  win::MoveDlgItem(dialog, ids::kIdcNewFolder, win::Rect{2, top, size.width - 2, top + h});
+  win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, size.width - 2, top - 2});
+}
+
 bool OnInitDialog(const win::Hwnd& dialog) {
   win::SetWindowText(dialog, L"Store folder");
   win::CreateTreeView(dialog, kTree, L"Select directory", win::Rect{6, 6, 6 + 228, 6 + 258},
@@ -75,11 +137,9 @@ bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam
   switch (message) {
     case win::Msg::InitDialog:
       return OnInitDialog(dialog);
-    case win::Msg::Size: {
-      const win::ClientSize size = win::ClientSizeOf(lParam);
-      win::MoveDlgItem(dialog, kTree, win::Rect{2, 2, size.width - 2, size.height - 2});
+    case win::Msg::Size:
+      OnSize(dialog, win::ClientSizeOf(lParam));
       return false;
-    }
     case win::Msg::Activate:
       if (win::LoWord(wParam) != win::WA_INACTIVE) {
         win::SetFocus(dialog, 0);
@@ -98,6 +158,9 @@ bool SelectDirProc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam
         case win::IDCANCEL:
         case ids::kCmdCancel:
           win::EndDialog(dialog, 0);
+          return true;
+        case ids::kIdcNewFolder:
+          MakeNewFolder(dialog);
           return true;
         default:
           return false;

@@ -23,6 +23,8 @@ struct ListBoxItem {
   std::wstring text;
   bool selected = false;
   ItemIcon icon = ItemIcon::kNone;
+  // shown at the row's right end, in the list's font (a file's size); empty for none
+  std::wstring detail;
 };
 
 // How a list view column takes its width: as set, as wide as its widest cell (the set width

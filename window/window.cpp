@@ -314,7 +314,8 @@ void BringToFront(const Hwnd& dialog) {
     });
 }
 
-int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon) {
+int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon,
+                   const std::wstring& detail) {
   int index = -1;
   ChangeItem(dialog, id, [&](Control& c) {
     auto at = c.items.end();
@@ -324,7 +325,7 @@ int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIco
       if (fa != fb) return fa;
       return CollateLess(a.text, b.text);
     };
-    const ListBoxItem item{text, false, icon};
+    const ListBoxItem item{text, false, icon, detail};
     if (c.tmpl.style & kSorted) at = std::upper_bound(c.items.begin(), c.items.end(), item, before);
     index = static_cast<int>(at - c.items.begin());
     c.items.insert(at, item);
@@ -347,6 +348,12 @@ int ListBoxCount(const Hwnd& dialog, int id) {
 std::wstring ListBoxText(const Hwnd& dialog, int id, int index) {
   return ReadItem<std::wstring>(dialog, id, L"", [&](const Control& c) {
     return index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index].text : L"";
+  });
+}
+
+std::wstring ListBoxDetail(const Hwnd& dialog, int id, int index) {
+  return ReadItem<std::wstring>(dialog, id, L"", [&](const Control& c) {
+    return index >= 0 && index < static_cast<int>(c.items.size()) ? c.items[index].detail : L"";
   });
 }
 

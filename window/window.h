@@ -100,10 +100,13 @@ void BringToFront(const Hwnd& dialog);
 // List box.
 // An item with its icon. A sorted list box keeps folder items before the others, each group in
 // the order of names (letters without regard to case); returns the item's index.
-int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon);
+// `detail` shows at the item's right end and takes no part in the order.
+int ListBoxAddItem(const Hwnd& dialog, int id, const std::wstring& text, ItemIcon icon,
+                   const std::wstring& detail = L"");
 void ListBoxReset(const Hwnd& dialog, int id);
 int ListBoxCount(const Hwnd& dialog, int id);
 std::wstring ListBoxText(const Hwnd& dialog, int id, int index);
+std::wstring ListBoxDetail(const Hwnd& dialog, int id, int index);
 bool ListBoxSelected(const Hwnd& dialog, int id, int index);
 int ListBoxCaret(const Hwnd& dialog, int id);
 

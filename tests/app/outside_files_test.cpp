@@ -43,6 +43,33 @@ TEST_F(OutsideFilesTest, DroppedFilesAndFoldersJoinTheSelectionAndTheSummaryFoll
   EXPECT_EQ(Text(ids::kIdcSummary), L"Selected: files: 1; folders: 1");
 }
 
+TEST_F(OutsideFilesTest, APathLeftOutIsNamedOnTheStatusLine) {
+  const std::string missing = (dir_.path() / "missing.txt").string();
+  const std::string gone = (dir_.path() / "gone").string();
+  // There, but deeper than a selection entry holds.
+  const std::filesystem::path deep =
+      dir_.path() / std::string(100, 'a') / std::string(100, 'b') / std::string(100, 'c');
+  std::filesystem::create_directories(deep);
+  const struct {
+    std::vector<std::string> paths;
+    std::string status;
+  } rows[] = {
+      {{paths_[0]}, ""},
+      {{paths_[0], missing}, "Not found: missing.txt"},
+      {{gone, paths_[1], missing}, "Not found: gone (1 more left out)"},
+      {{missing, gone, gone + "2"}, "Not found: missing.txt (2 more left out)"},
+      {{paths_[0], deep.string()}, "Path too long: " + std::string(100, 'c')},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.status);
+    win::SetDlgItemText(dialog_, ids::kIdcStatus, L"");
+    // As a second start hands them over: a drop on the main window.
+    win::DropFiles(dialog_, row.paths);
+    loop_.RunPending();
+    EXPECT_EQ(Text(ids::kIdcStatus), std::wstring(row.status.begin(), row.status.end()));
+  }
+}
+
 TEST_F(OutsideFilesTest, AWindowThatTakesNoFilesGetsNoDrop) {
   win::DragAcceptFiles(dialog_, false);
   win::DropFiles(dialog_, paths_);

@@ -15,6 +15,7 @@
 
 #include "app/settings.h"
 #include "banner/advertisiment.h"
+#include "banner/banner.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "resources/selection_ids.h"
@@ -211,24 +212,36 @@ TEST_F(LayoutTest, ARememberedWindowThatScrollsGrowsToShowTheWholeBanner) {
   view_.Closed(next);
 }
 
-TEST_F(LayoutTest, ASmallerWindowScrollsItsControlsAndKeepsTheSoftKeys) {
+// Whether the whole of the control's widget lies in the part of the client area on screen.
+bool InView(hpqt::DialogWindow* window, int id) {
+  const QWidget* c = window->ControlWidget(id);
+  const QWidget* viewport = window->findChild<QScrollArea*>()->viewport();
+  return c && c->isVisible() &&
+         viewport->rect().contains(QRect(c->mapTo(viewport, QPoint(0, 0)), c->size()));
+}
+
+TEST_F(LayoutTest, AtItsLeastSizeTheMainWindowShowsItsControlsAndScrollsOnlyTheBanner) {
   EXPECT_LE(Window()->minimumWidth(), kSmallScreen.width());
   EXPECT_LE(Window()->minimumHeight(), kSmallScreen.height());
   Window()->resize(Window()->minimumSize());
   ASSERT_TRUE(WaitWithEvents([&] { return Window()->size() == Window()->minimumSize(); }));
   auto* scroll = Window()->findChild<QScrollArea*>();
   ASSERT_TRUE(scroll);
-  // The client area keeps the template's layout and scrolls inside the window.
-  EXPECT_EQ(Window()->Client()->size(), QSize(161 * 2, 167 * 2));
-  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-  EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
   ASSERT_TRUE(Window()->Bar());
   EXPECT_TRUE(Window()->rect().contains(Window()->Bar()->geometry()));
   EXPECT_TRUE(Window()->Bar()->isVisible());
-  // The control farthest to the right and down can be scrolled into view.
-  QWidget* browse = Window()->ControlWidget(ids::kIdcStoreBrowse);
-  scroll->ensureWidgetVisible(browse, 0, 0);
-  const QRect inViewport(browse->mapTo(scroll->viewport(), QPoint(0, 0)), browse->size());
+  for (int id : {ids::kIdcOwnIp, ids::kIdcRecipientIp, ids::kIdcRequestIp, ids::kIdcSummary,
+                 ids::kIdcSelect, ids::kIdcStop, ids::kIdcSend, ids::kIdcStorePath,
+                 ids::kIdcStoreBrowse, ids::kIdcStatus, ids::kIdcProgress})
+    EXPECT_TRUE(InView(Window(), id)) << id;
+  // The client area keeps the layout the banner needs and scrolls it, downwards only.
+  EXPECT_EQ(Window()->Client()->width(), 161 * 2);
+  EXPECT_EQ(Window()->Client()->height(), banner::BannerFitHeight(dialog_));
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+  QWidget* picture = Window()->ControlWidget(ids::kIdcBannerPicture);
+  scroll->ensureWidgetVisible(picture, 0, 0);
+  const QRect inViewport(picture->mapTo(scroll->viewport(), QPoint(0, 0)), picture->size());
   EXPECT_TRUE(scroll->viewport()->rect().contains(inViewport));
 }
 
@@ -338,6 +351,43 @@ TEST_F(DialogSizesTest, EveryDialogFitsASmallScreenWithItsSoftKeysInView) {
   }
 }
 
+TEST_F(DialogSizesTest, AtItsLeastSizeEveryDialogShowsItsButtonsAndTotalsWithoutScrolling) {
+  const struct {
+    int id;
+    win::DialogProc proc;
+    const char* title;
+    std::vector<int> shown;
+  } rows[] = {
+      {ids::kSelectionDialog, SelectionDialogProc, "Choose files",
+       {ids::kIdcSelectionView, ids::kIdcSelectionTotal, ids::kIdcDelete, ids::kIdcAdd}},
+      {ids::kFileBrowserDialog, FileBrowserProc, "Add files",
+       {ids::kIdcUp, ids::kIdcBrowserFolder, ids::kIdcBrowserList}},
+      {ids::kSelectDirDialog, SelectDirProc, "Store folder",
+       {ids::kIdcFolderTree, ids::kIdcNewFolder}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.title);
+    hpqt::DialogWindow* w = OpenOver(row.id, row.proc);
+    ASSERT_TRUE(w);
+    w->resize(w->minimumSize());
+    ASSERT_TRUE(WaitWithEvents([&] {
+      return w->size() == w->minimumSize() &&
+             win::GetClientRect(w->Dialog()).Height() ==
+                 w->minimumHeight() - hpqt::SoftKeyBar::kHeight;
+    }));
+    ASSERT_TRUE(WaitWithEvents([&] {
+      for (int id : row.shown)
+        if (!InView(w, id)) return false;
+      return true;
+    }));
+    auto* scroll = w->findChild<QScrollArea*>();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(w->Bar());
+    EXPECT_TRUE(w->rect().contains(w->Bar()->geometry()));
+  }
+}
+
 TEST_F(DialogSizesTest, TheBrowserListsFoldersWithIconsAndTheSelectionShowsItsTotal) {
   hpqt::DialogWindow* selection = OpenOver(ids::kSelectionDialog, SelectionDialogProc);
   ASSERT_TRUE(selection);
@@ -370,6 +420,14 @@ TEST_F(DialogSizesTest, TheBrowserListsFoldersWithIconsAndTheSelectionShowsItsTo
   EXPECT_EQ(list->item(1)->text(), "notes.txt");
   EXPECT_EQ(list->item(2)->text(), "report.pdf");
   for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->item(i)->icon().isNull()) << i;
+  // Rows in the dialog's font, a file's size beside its name.
+  EXPECT_EQ(QFontInfo(list->font()).pixelSize(), QFontInfo(browser->font()).pixelSize());
+  EXPECT_EQ(list->item(0)->toolTip(), "");
+  EXPECT_EQ(list->item(1)->toolTip(), QString::fromUtf8("notes.txt \u2014 5 B"));
+  EXPECT_EQ(list->item(2)->toolTip(), QString::fromUtf8("report.pdf \u2014 1.5 KB"));
+  const QFontMetrics listMetrics(list->font());
+  EXPECT_GE(list->sizeHintForColumn(0),
+            listMetrics.horizontalAdvance("report.pdf") + listMetrics.horizontalAdvance("1.5 KB"));
   auto* folder = qobject_cast<QLabel*>(browser->ControlWidget(ids::kIdcBrowserFolder));
   ASSERT_TRUE(folder);
   EXPECT_EQ(folder->toolTip(), QString::fromStdString(dir_.path().string()) + "/");

@@ -248,3 +248,36 @@ TEST_F(MainViewTest, PopUpDialogIsCentredOverItsOwnerAndModalToIt) {
 
 }  // namespace
 }  // namespace hptest
+
+namespace hptest {
+
+// A second start raises the running window: it comes back in the state the user left it in.
+TEST_F(MainViewTest, RaisingKeepsTheWindowMaximisedOrNormal) {
+  const struct {
+    const char* name;
+    Qt::WindowStates before;
+    bool maximised;
+  } rows[] = {
+      {"maximised", Qt::WindowMaximized, true},
+      {"minimised from maximised", Qt::WindowMaximized | Qt::WindowMinimized, true},
+      {"normal", Qt::WindowNoState, false},
+      {"minimised from normal", Qt::WindowMinimized, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Window()->setWindowState(Qt::WindowNoState);
+    Window()->setWindowState(row.before & ~Qt::WindowMinimized);
+    ASSERT_TRUE(WaitWithEvents([&] { return Window()->isMaximized() == row.maximised; }));
+    // Minimised as the user does it, after the window was shown in its state.
+    if (row.before & Qt::WindowMinimized) {
+      Window()->setWindowState(Window()->windowState() | Qt::WindowMinimized);
+      ASSERT_TRUE(WaitWithEvents([&] { return Window()->isMinimized(); }));
+    }
+    view_.Raise(dialog_);
+    ASSERT_TRUE(WaitWithEvents([&] { return !Window()->isMinimized(); }));
+    EXPECT_EQ(Window()->isMaximized(), row.maximised);
+    EXPECT_TRUE(Window()->isVisible());
+  }
+}
+
+}  // namespace hptest

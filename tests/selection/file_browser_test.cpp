@@ -57,11 +57,34 @@ TEST_F(FileBrowserTest, ListsTheDirectorySortedWithFoldersMarked) {
   for (int i = 0; i < win::ListBoxCount(d, kList); ++i)
     EXPECT_FALSE(win::ListBoxSelected(d, kList, i)) << "item " << i << " selected after a fill";
   EXPECT_TRUE(win::IsDlgItemEnabled(d, ids::kIdcUp));
-  d->Read(kList, [](const win::Control& c) { EXPECT_EQ(c.fontPixels, 22); });
+  // The rows in the dialog's own font, as every other list of the program.
+  d->Read(kList, [](const win::Control& c) { EXPECT_EQ(c.fontPixels, 0); });
   ASSERT_TRUE(d->MenuBar());
   EXPECT_EQ(d->MenuBar()->left.command, ids::kCmdCancel);
   EXPECT_EQ(d->MenuBar()->right.command, ids::kCmdOk);
   EXPECT_EQ(d->MenuBar()->right.text, L"Ok");
+}
+
+TEST_F(FileBrowserTest, EachFileShowsItsSizeAsTheSelectionDialogWritesIt) {
+  MakeFile("Sizes/empty.txt", 0);
+  MakeFile("Sizes/half.bin", 1536);
+  MakeFile("Sizes/big.iso", 3 * 1024 * 1024 + 5000);
+  MakeFolder("Sizes/Inner");
+  win::Hwnd d = Open(WideDevice("Sizes") + L"\\");
+  const struct {
+    const wchar_t* item;
+    const wchar_t* detail;
+  } rows[] = {
+      {L"Inner/", L""},  // a folder's size is not known until a send walks it
+      {L"big.iso", L"3 MB"},
+      {L"empty.txt", L"0 B"},
+      {L"half.bin", L"1.5 KB"},
+  };
+  ASSERT_EQ(win::ListBoxCount(d, kList), 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(win::ListBoxText(d, kList, i), rows[i].item);
+    EXPECT_EQ(win::ListBoxDetail(d, kList, i), rows[i].detail) << i;
+  }
 }
 
 TEST_F(FileBrowserTest, BrowseUpCutsTheLastComponent) {

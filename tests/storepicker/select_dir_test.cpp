@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/mainwindow.h"
 #include "app/status.h"
 #include "platform/paths.h"
@@ -247,12 +249,65 @@ TEST_F(SelectDirTest, CancelAndTheBackKeyChangeNothing) {
   EXPECT_EQ(Setting(L"Directory"), Shown("Photos"));
 }
 
-TEST_F(SelectDirTest, SizeChangeKeepsTheTreeTwoPixelsFromEachEdge) {
+TEST_F(SelectDirTest, SizeChangePutsNewFolderAtTheBottomAndTheTreeAboveIt) {
   win::Hwnd d = Open(L"");
   EXPECT_FALSE(win::SendMessage(d, win::Msg::Size, 0, win::MakeLParam(300, 500)));
   const win::Rect r = win::GetDlgItemRect(d, kTree);
+  const win::Rect b = win::GetDlgItemRect(d, ids::kIdcNewFolder);
+  EXPECT_EQ((std::vector<int>{b.left, b.top, b.right, b.bottom}),
+            (std::vector<int>{2, 470, 298, 498}));
   EXPECT_EQ((std::vector<int>{r.left, r.top, r.right, r.bottom}),
-            (std::vector<int>{2, 2, 298, 498}));
+            (std::vector<int>{2, 2, 298, 468}));
+  EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcNewFolder, 100), L"New folder");
+}
+
+TEST_F(SelectDirTest, NewFolderMakesAFolderBelowTheSelectedOneAndSelectsIt) {
+  MakeFolder("Music/Live/New folder");
+  MakeFile("Music/Live/New folder 2");  // a file takes the name as well
+  const struct {
+    const char* selected;  // the store path the picker opens with
+    const char* made;
+  } rows[] = {
+      {"Photos", "Photos/New folder"},  // a folder without subfolders shows its first one
+      {"Photos", "Photos/New folder 2"},
+      {"Music/Live", "Music/Live/New folder 3"},
+      {"Music", "Music/New folder"},  // already unfolded: the new one joins its siblings
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.made);
+    win::Hwnd d = Open(Shown(row.selected));
+    if (std::string(row.selected) == "Music")
+      win::TreeExpand(d, kTree, win::TreeGetSelection(d, kTree), win::TVE_EXPAND);
+    EXPECT_TRUE(Command(d, ids::kIdcNewFolder));
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / row.made));
+    const win::HTreeItem made = win::TreeGetSelection(d, kTree);
+    ASSERT_NE(made, 0);
+    EXPECT_EQ(ItemPath(d, kTree, made), WideDevice(row.made) + L"\\");
+    EXPECT_FALSE(d->Ended());
+    EXPECT_TRUE(view_.Boxes().empty());
+    // Ok takes it as the store folder.
+    EXPECT_TRUE(Command(d, ids::kCmdOk));
+    EXPECT_EQ(win::GetDlgItemText(main_, ids::kIdcStorePath, 259), Shown(row.made));
+  }
+}
+
+TEST_F(SelectDirTest, NewFolderThatCannotBeMadeSaysWhyAndChangesNothing) {
+  win::Hwnd d = Open(Shown("Photos"));
+  const win::HTreeItem photos = win::TreeGetSelection(d, kTree);
+  // The folder went away after the picker listed it.
+  std::filesystem::remove(dir_.path() / "Photos");
+  EXPECT_TRUE(Command(d, ids::kIdcNewFolder));
+  const std::vector<hptest::ShownBox> boxes = view_.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, L"Cannot make a new folder in " + Shown("Photos") +
+                               L": No such file or directory");
+  EXPECT_EQ(win::TreeGetSelection(d, kTree), photos);
+  EXPECT_FALSE(d->Ended());
+  // With no folder selected there is nowhere to make one.
+  win::TreeSelectItem(d, kTree, 0);
+  EXPECT_TRUE(Command(d, ids::kIdcNewFolder));
+  EXPECT_EQ(view_.Boxes().size(), 1u);
+  EXPECT_EQ(win::TreeGetSelection(d, kTree), 0);
 }
 
 TEST_F(SelectDirTest, ActivationFocusesTheTree) {

@@ -10,6 +10,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -34,8 +35,6 @@ Qt::WindowFlags FlagsFor(const win::Hwnd& dialog) {
 // The window frame's share of the screen before the window manager has framed the window: a
 // title bar and thin borders, in device pixels (window managers draw frames unscaled).
 constexpr QMargins kFrameGuess(2, 28, 2, 2);
-// However small the user makes a window, this much of it stays (with the soft keys below).
-constexpr QSize kSmallestWindow(240, 160);
 
 }  // namespace
 
@@ -74,7 +73,10 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   scroll_->setWidgetResizable(true);
   client_ = new ClientArea(this);
   client_->setMinimumSize(LayoutMinimum());
-  grownFor_ = LayoutMinimum().height();
+  // A window grows for content that needs more than its template's full height, not for the
+  // room between the template's least and full heights, which the window opens with.
+  const int uy0 = dialog->module() ? dialog->module()->unitY : 1;
+  grownFor_ = std::max(LayoutMinimum().height(), dialog->Template().height * uy0);
   scroll_->setWidget(client_);
   layout->addWidget(scroll_, 1);
 
@@ -189,6 +191,7 @@ void DialogWindow::SyncDialog() {
 
   const QSize least = LayoutMinimum();
   if (client_->minimumSize() != least) client_->setMinimumSize(least);
+  if (placed_ && dialog_->Template().fullScreen) UpdateLeast();
 
   if (!owner_ && placed_) {
     const win::WindowPlacement placement = dialog_->Placement();
@@ -217,15 +220,18 @@ void DialogWindow::SyncDialog() {
   if (target && !there) target->setFocus(Qt::OtherFocusReason);
 }
 
-QSize DialogWindow::LayoutMinimum() const {
+QSize DialogWindow::TemplateMinimum() const {
   const win::DialogTemplate& t = dialog_->Template();
   const win::Module* module = dialog_->module();
   const int ux = module ? module->unitX : 1;
   const int uy = module ? module->unitY : 1;
-  const QSize templated((t.minWidth > 0 ? t.minWidth : t.width) * ux,
-                        (t.minHeight > 0 ? t.minHeight : t.height) * uy);
+  return QSize((t.minWidth > 0 ? t.minWidth : t.width) * ux,
+               (t.minHeight > 0 ? t.minHeight : t.height) * uy);
+}
+
+QSize DialogWindow::LayoutMinimum() const {
   const win::ClientSize needed = dialog_->MinClientSize();
-  return templated.expandedTo(QSize(needed.width, needed.height));
+  return TemplateMinimum().expandedTo(QSize(needed.width, needed.height));
 }
 
 QRect DialogWindow::Room() const {
@@ -250,8 +256,7 @@ void DialogWindow::Place() {
     return;
   }
   const QRect room = Room();
-  const QSize least = LayoutMinimum().boundedTo(kSmallestWindow) + QSize(0, bar);
-  setMinimumSize(least.boundedTo(room.size()));
+  UpdateLeast();
   const win::WindowPlacement placement = dialog_->Placement();
   if (!owner_ && placement.known) {
     ApplyPlacement(placement);
@@ -267,6 +272,16 @@ void DialogWindow::Place() {
   frame.moveTop(std::clamp(frame.top(), room.top(),
                            std::max(room.top(), room.bottom() - size.height() + 1)));
   setGeometry(frame);
+}
+
+void DialogWindow::UpdateLeast() {
+  QSize least = TemplateMinimum() + QSize(0, bar_ ? SoftKeyBar::kHeight : 0);
+  // A layout taller than the least scrolls there, and its scroll bar takes width that the
+  // controls at the right edge must not lose.
+  if (LayoutMinimum().height() > TemplateMinimum().height())
+    least.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+  least = least.boundedTo(Room().size());
+  if (minimumSize() != least) setMinimumSize(least);
 }
 
 void DialogWindow::GrowToLayout() {
@@ -330,7 +345,15 @@ void DialogWindow::resizeEvent(QResizeEvent* event) {
 
 void DialogWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) ReportPlacement();
+  if (event->type() == QEvent::WindowStateChange) {
+    if (!(windowState() & Qt::WindowMinimized)) shownState_ = windowState();
+    ReportPlacement();
+  }
+}
+
+void DialogWindow::Restore() {
+  if (windowState() & Qt::WindowMinimized) setWindowState(shownState_ & ~Qt::WindowMinimized);
+  if (!isVisible()) show();
 }
 
 void DialogWindow::Dismiss() {

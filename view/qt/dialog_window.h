@@ -3,8 +3,11 @@
 // pixel rectangle, and the soft-key bar below it when the dialog has a menu bar. It mirrors the
 // dialog's model and turns the window's own events into messages: the close box is Close (the
 // dialog decides), a new client size goes to the model, and so does a top-level window's place
-// on the desktop. A window smaller than the smallest layout its dialog keeps scrolls the client
-// area, so every control stays reachable while the soft keys stay in view; a window opens at
+// on the desktop. A window is never smaller than its template's least size, which keeps the
+// dialog's buttons, fields and totals in view (as much of it as the screen has room for); a window
+// smaller than the layout its dialog keeps (room the model asks for beyond the template's, as the
+// banner does) scrolls the client area, so every control stays reachable while the soft keys
+// stay in view; a window opens at
 // its template's size or as much of it as the screen has room for. When the model's layout comes
 // to need more height than the window shows (content that arrives later), the window grows by
 // what it lacks, once, as far as the screen has room, and reports its new place as it reports
@@ -37,6 +40,9 @@ class DialogWindow : public QWidget {
   // The smallest client size the dialog's layout keeps, in pixels: its template's, or more where
   // the model asks for more.
   QSize LayoutMinimum() const;
+  // The template's least client size in pixels (its full size where it names no least): the
+  // window's own least, with the soft keys below.
+  QSize TemplateMinimum() const;
   // The widget of control `id`; none when the dialog has no such control.
   QWidget* ControlWidget(int id) const;
   // The soft-key bar; none while the dialog has no menu bar.
@@ -49,6 +55,9 @@ class DialogWindow : public QWidget {
   // Mirrors control `id` (0: the dialog itself: title, menu bar, cursor, focus, and controls
   // added at run time).
   void Sync(int id);
+  // Shows the window again, out of the taskbar, in the state it had before it was minimised:
+  // maximised, full screen or normal. A window that is not minimised keeps its state.
+  void Restore();
   // Ends the window: from now on closing it is not the user's.
   void Dismiss();
 
@@ -68,6 +77,9 @@ class DialogWindow : public QWidget {
   void SyncControl(int id);
   void AddMirror(int id);
   void Place();
+  // The window's least size: the template's least client size with the soft keys, and room for
+  // a vertical scroll bar while the layout needs more height than that; within the screen.
+  void UpdateLeast();
   // Makes a shown window taller by what its client area lacks of the layout's least height, when
   // that least has risen since the window last took it in.
   void GrowToLayout();
@@ -87,6 +99,9 @@ class DialogWindow : public QWidget {
   bool dismissed_ = false;
   bool placed_ = false;
   win::WindowPlacement placement_;  // as last applied or reported
+  // The state the window was last shown in while not minimised; platforms differ in whether a
+  // minimised window's state still says it was maximised.
+  Qt::WindowStates shownState_ = Qt::WindowNoState;
   int grownFor_ = 0;  // the least client height that the window has last grown for, or opened with
 };
 

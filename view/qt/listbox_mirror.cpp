@@ -2,9 +2,14 @@
 // widget shows them as they are and never sorts by itself. A multiple-selection box toggles an
 // item per tap. Selection changes by the user go into the model, caret included, before any
 // notification; a double click sets the caret to the item that was double-clicked. An item's
-// icon is the desktop's folder or file icon.
+// icon is the desktop's folder or file icon, and its detail (a file's size) stands at the row's
+// right end; a name too long for the rest of the row loses its middle.
+#include <QApplication>
 #include <QFileIconProvider>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "view/qt/item_keys.h"
 #include "view/qt/mirrors.h"
@@ -13,6 +18,50 @@
 
 namespace hpqt {
 namespace {
+
+// Where an item keeps its detail.
+constexpr int kDetailRole = Qt::UserRole + 2;
+
+// The row as the style draws it, its text cut short of the detail, and the detail right-aligned
+// in the text's colour.
+class DetailDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QString detail = index.data(kDetailRole).toString();
+    if (detail.isEmpty()) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+    const int detailWidth = opt.fontMetrics.horizontalAdvance(detail) + kGap;
+    opt.text = opt.fontMetrics.elidedText(opt.text, Qt::ElideMiddle,
+                                          std::max(0, textRect.width() - detailWidth));
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    painter->save();
+    const bool selected = opt.state & QStyle::State_Selected;
+    painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(opt.font);
+    painter->drawText(textRect.adjusted(0, 0, -kGap / 2, 0), Qt::AlignRight | Qt::AlignVCenter,
+                      detail);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QString detail = index.data(kDetailRole).toString();
+    if (!detail.isEmpty()) size.rwidth() += option.fontMetrics.horizontalAdvance(detail) + kGap;
+    return size;
+  }
+
+ private:
+  static constexpr int kGap = 16;  // pixels between a name and its detail
+};
 
 class ListBoxMirror : public ControlMirror {
  public:
@@ -25,6 +74,7 @@ class ListBoxMirror : public ControlMirror {
     list_->setSelectionMode((c.tmpl.style & win::kMultiSelect) ? QAbstractItemView::MultiSelection
                                                                : QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
+    list_->setItemDelegate(new DetailDelegate(list_));
     if (!(c.tmpl.style & win::kBorder)) list_->setFrameShape(QFrame::NoFrame);
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
       if (Updating()) return;
@@ -66,6 +116,12 @@ class ListBoxMirror : public ControlMirror {
       QListWidgetItem* item = list_->item(i);
       if (item->text() != text) item->setText(text);
       if (item->isSelected() != c.items[i].selected) item->setSelected(c.items[i].selected);
+      const QString detail = ToQt(c.items[i].detail);
+      if (item->data(kDetailRole).toString() != detail) {
+        item->setData(kDetailRole, detail);
+        // A narrow list still tells the size of a file whose name it cuts short.
+        item->setToolTip(detail.isEmpty() ? QString() : text + QStringLiteral(" \u2014 ") + detail);
+      }
       const int icon = static_cast<int>(c.items[i].icon);
       if (item->data(kIconRole).toInt() != icon || !item->data(kIconRole).isValid()) {
         item->setData(kIconRole, icon);

@@ -133,7 +133,9 @@ int QtView::ShowMessageBox(const win::Hwnd& owner, const std::wstring& text,
 void QtView::Raise(const win::Hwnd& dialog) {
   DialogWindow* window = WindowOf(dialog);
   if (!window) return;
-  window->showNormal();
+  // Back from the taskbar in the state it had: a maximised window stays maximised, and a
+  // normal one keeps its place.
+  window->Restore();
   window->raise();
   window->activateWindow();
   // Dialogs that the window owns stay in front of it, as they are modal to it: raised after it,
