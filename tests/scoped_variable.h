@@ -1,5 +1,6 @@
 #pragma once
-// Sets an environment variable for as long as it lives and puts the old value back.
+// Sets an environment variable (or removes it, for no value) for as long as it lives and puts
+// the old value back.
 #include <stdlib.h>
 
 #include <optional>
@@ -9,9 +10,13 @@ namespace hptest {
 
 class ScopedVariable {
  public:
-  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+  ScopedVariable(const char* name, const std::string& value) : ScopedVariable(name, value.c_str()) {}
+  ScopedVariable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) saved_ = old;
-    setenv(name, value.c_str(), 1);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
   }
   ~ScopedVariable() {
     if (saved_)

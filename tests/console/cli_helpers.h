@@ -1,7 +1,9 @@
 #pragma once
 // What the console program's tests share: looking for text in its output, a private network
 // namespace for a test thread, and the table of command lines with their answers.
+#include <arpa/inet.h>
 #include <net/if.h>
+#include <netinet/in.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -16,8 +18,21 @@
 #include <vector>
 
 #include "tests/console/cli_process.h"
+#include "transfer/port.h"
 
 namespace hptest {
+
+// A plain connection to the transfer port on the loopback; -1 when none can be made.
+inline int ConnectToTransferPort() {
+  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(transfer::kTransferPort);
+  if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
+  close(s);
+  return -1;
+}
 
 inline bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -42,6 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using hptest::CliProcess;
+using hptest::ConnectToTransferPort;
 using hptest::Contains;
 using hptest::EnterNetworkNamespace;
 using transfer::AddressAnnouncementText;
@@ -129,17 +130,6 @@ int Count(const std::string& text, const std::string& part) {
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
     ++count;
   return count;
-}
-
-int ConnectToTransferPort() {
-  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(kTransferPort);
-  if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
-  close(s);
-  return -1;
 }
 
 // A socket listening on the transfer port of the loopback; -1 when it cannot be had.

@@ -35,6 +35,7 @@ using transfer::kTransferPort;
 namespace {
 
 using hptest::CliProcess;
+using hptest::ConnectToTransferPort;
 using hptest::Contains;
 using hptest::EnterNetworkNamespace;
 
@@ -54,17 +55,6 @@ bool InOrder(const std::string& text, const std::vector<std::string>& parts) {
     at = found + part.size();
   }
   return true;
-}
-
-int ConnectToTransferPort() {
-  const int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(kTransferPort);
-  if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return s;
-  close(s);
-  return -1;
 }
 
 // Connects, writes `stream` and closes; false when no connection could be made.

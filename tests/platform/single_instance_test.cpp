@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scoped_variable.h"
 #include "tests/temp_dir.h"
 #include "tests/wait.h"
 
@@ -193,41 +194,18 @@ TEST_F(SingleInstanceTest, AMissingDirectoryIsMadePrivate) {
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-// Sets an environment variable (or removes it, for no value) for as long as it lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (saved_)
-      setenv(name_, saved_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 // Without a runtime folder the instance folder is the user's own, below the cache home, never a
 // name in /tmp that another user could make first: two starts of one user meet there, and it is
 // made private with its missing parents.
 TEST_F(SingleInstanceTest, DirectoryComesFromTheRuntimeDirectoryOrIsPrivateBelowTheCacheHome) {
   {
-    const ScopedVariable runtime("XDG_RUNTIME_DIR", "/run/user/4242");
+    const hptest::ScopedVariable runtime("XDG_RUNTIME_DIR", "/run/user/4242");
     EXPECT_EQ(platform::InstanceDirectory(), "/run/user/4242");
   }
   const std::string cache = Dir() + "/cache";
-  const ScopedVariable runtime("XDG_RUNTIME_DIR", nullptr);
-  const ScopedVariable cacheHome("XDG_CACHE_HOME", cache.c_str());
+  const hptest::ScopedVariable runtime("XDG_RUNTIME_DIR", nullptr);
+  const hptest::ScopedVariable cacheHome("XDG_CACHE_HOME", cache.c_str());
   const std::string directory = platform::InstanceDirectory();
   EXPECT_EQ(directory.rfind(cache + "/Halcyonparcels/instance-", 0), 0u) << directory;
   EXPECT_EQ(directory.find('/', cache.size() + 16), std::string::npos) << directory;
