@@ -362,16 +362,7 @@ TransferOutcome Send::Transmit() {
   // Held until every way out of the send.
   const platform::UnattendedMode unattended;
 
-  plan_.skippedList = request_.leftOut;
-  events_.AnalysisStarted(request_.selection.size(), stop_);
-  PlanSend(request_.selection, plan_, stop,
-           [this](std::size_t done) { events_.AnalysisProgress(done); });
-  events_.AnalysisEnded();
-  if (stop.stop_requested())
-    return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
-  for (const SkippedEntry& skipped : plan_.skippedList)
-    Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
-
+  if (!Plan(stop)) return {TransferEnd::kCancelled, TransferReason::kAnalysisCancelled};
   events_.Busy(true);
   // The bar of the last transfer is no part of this one, whatever becomes of it.
   events_.Progress(0);
@@ -400,45 +391,11 @@ TransferOutcome Send::Transmit() {
   }
   platform::EnlargeSendBuffer(socket);
 
-  TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
   bool endedInOrder = false;
   // A Stop that came before the socket was in the field could not cut it off; it still counts.
-  if (!stop.stop_requested()) {
-    events_.Progress(0);
-    events_.Status("Sending");
-    Progress progress(events_);
-    progress.total = plan_.totalBytes;
-    const std::uint32_t started = platform::GetTickCount();
-    std::vector<SkippedEntry> passedOver;
-    Written written =
-        WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop, passedOver);
-    // Named with the rest of what was left out, for whoever reads the plan after the end.
-    plan_.skippedList.insert(plan_.skippedList.end(), passedOver.begin(), passedOver.end());
-    TransferReason reason = written.reason;
-    if (written.inStep) {
-      endedInOrder = ReceiverClosedInOrder(socket, socket_, request_.timeouts.confirm, stop);
-      if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
-    }
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      tally_ = SendTally{progress.files, progress.sent,
-                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
-    }
-    if (!stop.stop_requested()) {
-      if (reason == TransferReason::kNone && !plan_.skippedList.empty())
-        reason = TransferReason::kEntrySkipped;
-      if (reason == TransferReason::kNone && progress.sent != plan_.totalBytes)
-        reason = TransferReason::kShortOfTotal;
-      if (reason == TransferReason::kNone) {
-        if (plan_.totalBytes == 0) events_.Progress(100);
-        events_.Status("Transfer complete.");
-        outcome = {TransferEnd::kComplete, TransferReason::kNone};
-      } else {
-        events_.FailureStatus("Some files may not sent.");
-        outcome = {TransferEnd::kPartial, reason};
-      }
-    }
-  }
+  const TransferOutcome outcome =
+      stop.stop_requested() ? TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}
+                            : Stream(socket, stop, endedInOrder);
   // A send that did not end in order resets, so that the receiver cannot take a stream cut at
   // a message boundary for a whole one.
   if (endedInOrder)
@@ -447,6 +404,53 @@ TransferOutcome Send::Transmit() {
     socket_.Abort(socket);
   events_.Busy(false);
   return outcome;
+}
+
+bool Send::Plan(const std::stop_token& stop) {
+  plan_.skippedList = request_.leftOut;
+  events_.AnalysisStarted(request_.selection.size(), stop_);
+  PlanSend(request_.selection, plan_, stop,
+           [this](std::size_t done) { events_.AnalysisProgress(done); });
+  events_.AnalysisEnded();
+  if (stop.stop_requested()) return false;
+  for (const SkippedEntry& skipped : plan_.skippedList)
+    Trace("Not sent: " + skipped.path + ": " + SkipReasonText(skipped.reason));
+  return true;
+}
+
+TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& endedInOrder) {
+  events_.Progress(0);
+  events_.Status("Sending");
+  Progress progress(events_);
+  progress.total = plan_.totalBytes;
+  const std::uint32_t started = platform::GetTickCount();
+  std::vector<SkippedEntry> passedOver;
+  const Written written =
+      WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop, passedOver);
+  // Named with the rest of what was left out, for whoever reads the plan after the end.
+  plan_.skippedList.insert(plan_.skippedList.end(), passedOver.begin(), passedOver.end());
+  TransferReason reason = written.reason;
+  if (written.inStep) {
+    endedInOrder = ReceiverClosedInOrder(socket, socket_, request_.timeouts.confirm, stop);
+    if (!endedInOrder && reason == TransferReason::kNone) reason = TransferReason::kUnconfirmed;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tally_ = SendTally{progress.files, progress.sent,
+                       static_cast<std::uint32_t>(platform::GetTickCount() - started)};
+  }
+  if (stop.stop_requested()) return {TransferEnd::kCancelled, TransferReason::kStopped};
+  if (reason == TransferReason::kNone && !plan_.skippedList.empty())
+    reason = TransferReason::kEntrySkipped;
+  if (reason == TransferReason::kNone && progress.sent != plan_.totalBytes)
+    reason = TransferReason::kShortOfTotal;
+  if (reason != TransferReason::kNone) {
+    events_.FailureStatus("Some files may not sent.");
+    return {TransferEnd::kPartial, reason};
+  }
+  if (plan_.totalBytes == 0) events_.Progress(100);
+  events_.Status("Transfer complete.");
+  return {TransferEnd::kComplete, TransferReason::kNone};
 }
 
 }  // namespace transfer

@@ -82,6 +82,11 @@ class Send {
 
  private:
   TransferOutcome Transmit();
+  // The walk of the selection into plan_; false when it was stopped.
+  bool Plan(const std::stop_token& stop);
+  // Writes the transfer on the connected `socket` and waits for the receiver's verdict;
+  // `endedInOrder` tells whether the connection may be closed rather than reset.
+  TransferOutcome Stream(int socket, const std::stop_token& stop, bool& endedInOrder);
   void Fail(const std::string& text);
 
   Events& events_;
