@@ -274,6 +274,10 @@ TransferOutcome Reception::Run() {
   source_.HeaderBegins();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
   source_.HeaderEnded();
+  // Stopped before its opening header was in: a stopped connection, not a sender of another
+  // version.
+  if (!IsAcceptedVersion(opening) && context_.stop.stop_requested())
+    return {TransferEnd::kCancelled, TransferReason::kStopped};
   if (!IsAcceptedVersion(opening)) {
     events_.Status("");
     events_.Error("Sender using old version of program. It must be updated.");

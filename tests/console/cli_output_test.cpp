@@ -110,9 +110,21 @@ struct Printed {
   std::string out, err;
 };
 
-void ExpectRun(const char* name, const Printed& run, int exit, const Lines& out, const Lines& err) {
+// A receiver's bar moves at each block end and once where a read stopped, so which tenths it
+// passes on the way depends on how the bytes happen to arrive; only its end is pinned.
+Lines WithoutBarOnTheWay(Lines lines) {
+  std::erase_if(lines, [](const std::string& line) {
+    return line.rfind("Progress: ", 0) == 0 && line != "Progress: 100%";
+  });
+  return lines;
+}
+
+void ExpectRun(const char* name, const Printed& run, int exit, const Lines& out, const Lines& err,
+               bool receiving = false) {
   EXPECT_EQ(run.exit, exit) << name << "\n" << run.out << run.err;
-  EXPECT_EQ(Normalised(run.out), out) << name << ": standard output\n" << Shown(Normalised(run.out));
+  const Lines printed = receiving ? WithoutBarOnTheWay(Normalised(run.out)) : Normalised(run.out);
+  EXPECT_EQ(printed, receiving ? WithoutBarOnTheWay(out) : out)
+      << name << ": standard output\n" << Shown(Normalised(run.out));
   EXPECT_EQ(Normalised(run.err), err) << name << ": standard error\n" << Shown(Normalised(run.err));
 }
 
@@ -446,7 +458,8 @@ TEST_F(CliOutputTest, SendsToAReceiverAndWhatTheReceiverPrints) {
              "Transfer from 127.0.0.1: refused (another transfer was being received)",
              "Some files may not received.",
              "Transfer from 127.0.0.1: not complete (fewer bytes went over than announced)",
-             "Transfer from 127.0.0.1: stopped"});
+             "Transfer from 127.0.0.1: stopped"},
+            true);
 }
 
 // `receive --once` ends with the outcome of its first transfer; a receiver that cannot listen

@@ -437,6 +437,23 @@ TEST_F(ReceivingServerTest, StopEndsAReceiveAtOnceAndTheServerTakesTheNextTransf
   EXPECT_EQ(Outcomes(), (std::vector<TransferOutcome>{TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped}, TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}}));
 }
 
+// A connection stopped before its opening header is whole is a stopped one: no word of another
+// version of the protocol.
+TEST_F(ReceivingServerTest, StopBeforeTheOpeningHeaderEndsTheConnectionAsStopped) {
+  const int s = Connect();
+  ASSERT_GE(s, 0);
+  const std::string start = "Version:3.0\nTo";
+  ASSERT_TRUE(SendBytes(s, start.data(), start.size()));
+  ASSERT_TRUE(Until([&] { return receiver_->Receiving(); }));
+  receiver_->StopTransfer();
+  ASSERT_TRUE(Until([&] { return receiver_->finished() == 1; }));
+  close(s);
+  EXPECT_EQ(Outcomes(),
+            (std::vector<TransferOutcome>{{TransferEnd::kCancelled, TransferReason::kStopped}}));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(Idle());
+}
+
 TEST_F(ReceivingServerTest, AnnouncementsOfferTheirAddressAsTheRecipient) {
   // The view fills an empty recipient field with an offer, and replaces a filled one only when
   // the offer asks to (Flags:1).
