@@ -283,6 +283,16 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
   }
 }
 
+void EndProgram() {
+  if (Session* session = CurrentSession()) session->Stop();
+  const win::Hwnd front = app::State().mainWindow.load();
+  const win::Hwnd main = MainWindowItself();
+  if (main) SaveWindowGeometry(main);
+  // The dialog in front first: its loop runs inside the main window's.
+  if (front && front != main) win::EndDialog(front, 0);
+  if (main) win::EndDialog(main, 0);
+}
+
 bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::wstring& why) {
   const auto cannot = [&](const std::string& reason) {
     std::wstring wide;

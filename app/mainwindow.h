@@ -17,6 +17,11 @@ bool InitMainWindow(const win::Hwnd& dialog);
 // ("Cannot open the store folder /srv/in (No such file or directory)").
 bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::wstring& why);
 
+// Ends the program as Exit does after a yes, without asking: stops every transfer and ends the
+// main window and the dialog in front of it. For the desktop session ending the program
+// (SIGTERM, SIGINT); on the UI thread.
+void EndProgram();
+
 // "Halcyonparcels v3.0" and the credits.
 std::wstring AboutText();
 

@@ -97,6 +97,10 @@ class Program {
     return true;
   }
 
+  void Signal(int number) {
+    if (pid_ > 0 && !exited_) ::kill(pid_, number);
+  }
+
   void Terminate() {
     if (pid_ <= 0 || exited_) return;
     ::kill(pid_, SIGTERM);
@@ -197,6 +201,36 @@ TEST(SingleInstanceProcessTest, FilesNamedOnASecondStartReachTheRunningCopysSele
   EXPECT_EQ(ReadFile(root.path() / "second.log").find("Selected from the command line"),
             std::string::npos);
   first.Terminate();
+}
+
+}  // namespace
+}  // namespace hptest
+
+namespace hptest {
+namespace {
+
+// SIGTERM (the session ending) and SIGINT end the program as Exit does: every engine thread
+// stopped and joined, the sockets library cleaned up, exit code 0.
+TEST(SingleInstanceProcessTest, EndingSignalsEndTheProgramInOrder) {
+  for (const int ending : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(ending == SIGTERM ? "SIGTERM" : "SIGINT");
+    TempDir root;
+    ASSERT_TRUE(root.ok());
+    for (const char* dir : {"run", "config", "data", "home"})
+      ASSERT_EQ(::mkdir((root.path() / dir).c_str(), 0700), 0);
+    Program copy(root.path(), "copy.log");
+    int code = 0;
+    const Started started = StartAndSetUp(copy, root.path() / "copy.log", code);
+    if (started == Started::kNoNamespace)
+      GTEST_SKIP() << "no network namespace could be made for the program";
+    ASSERT_EQ(started, Started::kRunning) << ReadFile(root.path() / "copy.log");
+    copy.Signal(ending);
+    ASSERT_TRUE(WaitFor([&] { return copy.Exited(code); }, std::chrono::seconds(30)));
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(ReadFile(root.path() / "copy.log").find("WSACleanup\n--- Exit ---"),
+              std::string::npos)
+        << ReadFile(root.path() / "copy.log");
+  }
 }
 
 }  // namespace

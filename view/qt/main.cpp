@@ -3,7 +3,12 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QUrl>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +45,14 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // SIGTERM (the session ending, a service manager) and SIGINT end the program as Exit does:
+  // blocked here, before any thread starts, so that every thread inherits the mask, and read on
+  // the GUI thread from a signalfd.
+  sigset_t ending;
+  sigemptyset(&ending);
+  sigaddset(&ending, SIGTERM);
+  sigaddset(&ending, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
   std::setlocale(LC_ALL, "");
   // Answered before the application object exists: it would need a display.
   const DesktopArguments early = ParseDesktopArguments(Arguments(argc, argv), false);
@@ -70,6 +83,17 @@ int main(int argc, char** argv) {
                  arguments.error.c_str());
     return 2;
   }
+  const int endingSignals = signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK);
+  QSocketNotifier signalNotifier(endingSignals, QSocketNotifier::Read);
+  QObject::connect(&signalNotifier, &QSocketNotifier::activated, [endingSignals] {
+    signalfd_siginfo info{};
+    if (read(endingSignals, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    // A question or message box in front has a loop of its own: it goes first.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      if (!modal->close()) break;
+    }
+    app::EndProgram();
+  });
   hpqt::QtLoop loop;
   hpqt::QtView view;
   win::Module module;
@@ -107,5 +131,6 @@ int main(int argc, char** argv) {
   // it returns, so the loop, the view and the notifications below outlive them all.
   const int code = RunProgram(&module, options);
   InstallOutcomeListener(nullptr);
+  if (endingSignals >= 0) close(endingSignals);
   return code;
 }
