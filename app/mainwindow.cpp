@@ -198,6 +198,9 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     if (Session* session = CurrentSession())
       session->StartBackground([](std::stop_token stop) { BannerThread(stop); });
   }
+  // Before the receiver starts: it takes the store folder it looks through for what an earlier
+  // run left from the field, and a connection must not find that field still empty.
+  LoadSettings();
   if (options.startServer) {
     // Listening before the "notify" below: it makes peers connect back at once.
     if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);
@@ -207,7 +210,6 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   std::string address;
   if (!GetLocalAddress(address, options.localAddress)) address = "none";
   win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
-  LoadSettings();
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
   win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
