@@ -200,7 +200,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   }
   // Before the receiver starts: it takes the store folder it looks through for what an earlier
   // run left from the field, and a connection must not find that field still empty.
-  LoadSettings();
+  const std::wstring settingsNotice = LoadSettings();
   if (options.startServer) {
     // Listening before the "notify" below: it makes peers connect back at once.
     if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);
@@ -212,6 +212,8 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
+  // After "Server running", which would otherwise take its place at once.
+  if (!settingsNotice.empty()) SetStatus(settingsNotice);
   win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
   SendDiscovery(discovery::kCommandNotify);
   return true;
