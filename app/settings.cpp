@@ -104,26 +104,24 @@ bool ReadAskBeforeReceivingSetting() {
 namespace {
 
 // What the person is told of a settings file read in part or not at all: the lines lost, and
-// where the whole file now is (its name only; the trace has the path).
+// the name the whole file is now kept under (the trace has its path). Short enough for one line
+// of the status line.
 std::wstring SettingsFileNotice(const platform::SettingsFileCheck& check) {
   if (check.droppedLines == 0 && !check.unreadable) return {};
-  std::string text;
-  if (check.unreadable) {
-    text = "The settings file could not be read";
+  const int lines = check.droppedLines;
+  std::string text = check.unreadable ? "Settings file unreadable"
+                                      : std::to_string(lines) + " settings line" +
+                                            (lines == 1 ? "" : "s") + " dropped";
+  if (check.keptAs.empty()) {
+    Trace("Settings: " + text + "; the file could not be kept aside");
+    text += ".";
   } else {
-    const int lines = check.droppedLines;
-    text = std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-           " of the settings file could not be read and " + (lines == 1 ? "was" : "were") +
-           " left out";
-  }
-  Trace("Settings: " + text + (check.keptAs.empty() ? "" : "; kept as " + check.keptAs));
-  if (!check.keptAs.empty()) {
+    Trace("Settings: " + text + "; the whole file is kept as " + check.keptAs);
     const std::size_t slash = check.keptAs.rfind('/');
-    text += "; the whole file is kept as " +
-            (slash == std::string::npos ? check.keptAs : check.keptAs.substr(slash + 1));
+    text += "; see " + (slash == std::string::npos ? check.keptAs : check.keptAs.substr(slash + 1));
   }
   std::wstring wide;
-  platform::Utf8ToWide(text + ".", wide);
+  platform::Utf8ToWide(text, wide);
   return wide;
 }
 

@@ -370,13 +370,11 @@ TEST_F(SettingsTest, AStrayLineCostsOnlyItselfAndTheStatusLineSaysSoOnce) {
   EXPECT_EQ(Text(ids::kIdcStorePath), Wide((home_.path() / "store").string()));
   EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
   EXPECT_TRUE(app::ReadAskBeforeReceivingSetting());
-  EXPECT_EQ(Text(ids::kIdcStatus),
-            L"1 line of the settings file could not be read and was left out; the whole file is "
-            L"kept as settings.broken.");
+  EXPECT_EQ(Text(ids::kIdcStatus), L"1 settings line dropped; see settings.broken");
   EXPECT_EQ(ReadWhole(SettingsDir() + "/settings.broken"), text);
   EXPECT_NE(ReadWhole((trace.path() / "trace").string())
-                .find("Settings: 1 line of the settings file could not be read and was left out; "
-                      "kept as " + SettingsDir() + "/settings.broken\n"),
+                .find("Settings: 1 settings line dropped; the whole file is kept as " +
+                      SettingsDir() + "/settings.broken\n"),
             std::string::npos);
 
   // The next start finds a whole file and says nothing of it.
@@ -392,8 +390,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadAtAllIsNamedOnTheStatusLine) {
   std::filesystem::create_directories(SettingsPath());  // a folder where the file belongs
   OpenMainWindow();
   loop_.RunPending();
-  EXPECT_EQ(Text(ids::kIdcStatus),
-            L"The settings file could not be read; the whole file is kept as settings.broken.");
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Settings file unreadable; see settings.broken");
   EXPECT_TRUE(std::filesystem::is_directory(SettingsDir() + "/settings.broken"));
 }
 
