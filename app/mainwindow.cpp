@@ -198,8 +198,8 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     if (Session* session = CurrentSession())
       session->StartBackground([](std::stop_token stop) { BannerThread(stop); });
   }
-  // Before the receiver starts: it takes the store folder it looks through for what an earlier
-  // run left from the field, and a connection must not find that field still empty.
+  // Before the receiver starts: it reads the store folder from its field at once (to look for
+  // what an earlier run left there), and no connection may find that field still empty.
   const std::wstring settingsNotice = LoadSettings();
   if (options.startServer) {
     // Listening before the "notify" below: it makes peers connect back at once.

@@ -48,10 +48,11 @@ class Receiver {
   Receiver& operator=(const Receiver&) = delete;
 
   // Binds and listens ("Server starting", then "Server running"), and accepts on a thread of its
-  // own from then on. Before the first connection is taken, that thread looks through the store
-  // folder StoreRoot() names at this moment for the temporary files a receiver of an earlier run
-  // left there: kept as NAME.part, or removed when they hold no byte, each told in the trace. When it cannot: the error ("Error bind 98 (Address already in use)\n") and
-  // "Cannot start server", and the result says which step failed.
+  // own from then on. When it cannot: the error ("Error bind 98 (Address already in use)\n") and
+  // "Cannot start server", and the result says which step failed. Once it listens, and before
+  // it takes the first connection, that thread looks through the store folder StoreRoot() names
+  // at this moment for the temporary files a receiver of an earlier run left there: each is kept
+  // as NAME.part, or removed when it holds no byte, and told in the trace.
   ServerStart Start();
   // The port it listens on; 0 before Start or when it failed.
   std::uint16_t port() const { return port_.load(); }
