@@ -224,6 +224,9 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     if (Session* session = CurrentSession())
       session->StartBackground([](std::stop_token stop) { BannerThread(stop); });
   }
+  // Before the receiver starts: it reads the store folder from its field at once (to look for
+  // what an earlier run left there), and no connection may find that field still empty.
+  const std::wstring settingsNotice = LoadSettings();
   if (options.startServer) {
     // Listening before the "notify" below: it makes peers connect back at once.
     if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);
@@ -233,9 +236,10 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   std::string address;
   if (!GetLocalAddress(address, options.localAddress)) address = "none";
   win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
-  LoadSettings();
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
+  // After "Server running", which would otherwise take its place at once.
+  if (!settingsNotice.empty()) SetStatus(settingsNotice);
   win::SetProgressRange(dialog, ids::kIdcProgress, 0, 100);
   SendDiscovery(discovery::kCommandNotify);
   return true;

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
+#include "platform/trace.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
 
@@ -100,7 +101,35 @@ bool ReadAskBeforeReceivingSetting() {
   return false;
 }
 
-void LoadSettings() {
+namespace {
+
+// What the person is told of a settings file read in part or not at all: the lines lost, and
+// the name the whole file is now kept under (the trace has its path). Short enough for one line
+// of the status line.
+std::wstring SettingsFileNotice(const platform::SettingsFileCheck& check) {
+  if (check.droppedLines == 0 && !check.unreadable) return {};
+  const int lines = check.droppedLines;
+  std::string text = check.unreadable ? "Settings file unreadable"
+                                      : std::to_string(lines) + " settings line" +
+                                            (lines == 1 ? "" : "s") + " dropped";
+  if (check.keptAs.empty()) {
+    Trace("Settings: " + text + "; the file could not be kept aside");
+    text += ".";
+  } else {
+    Trace("Settings: " + text + "; the whole file is kept as " + check.keptAs);
+    const std::size_t slash = check.keptAs.rfind('/');
+    text += "; see " + (slash == std::string::npos ? check.keptAs : check.keptAs.substr(slash + 1));
+  }
+  std::wstring wide;
+  platform::Utf8ToWide(text, wide);
+  return wide;
+}
+
+}  // namespace
+
+std::wstring LoadSettings() {
+  const std::wstring notice =
+      SettingsFileNotice(platform::CheckSettingsFile(platform::SettingsDirectory()));
   std::vector<platform::SettingsValue> values;
   const bool opened = OpenKey(values);
   std::wstring text;
@@ -113,7 +142,7 @@ void LoadSettings() {
     if (platform::MultiByteToWide(platform::DefaultStoreDirectory(), folder))
       SetMainField(ids::kIdcStorePath, folder);
   }
-  if (!opened) return;
+  if (!opened) return notice;
   if (TakeValue(values, L"IP", kIpLimit, text)) SetMainField(ids::kIdcRecipientIp, text);
   if (TakeValue(values, L"LastFile", kLastFileLimit, text) && !text.empty()) {
     // Kept as the user reads paths; a value still in device form is stored so once.
@@ -121,6 +150,7 @@ void LoadSettings() {
     if (text.find(L'\\') != std::wstring::npos)
       SaveLastFileSetting(platform::DeviceToDisplayPath(text));
   }
+  return notice;
 }
 
 }  // namespace app

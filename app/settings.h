@@ -34,7 +34,9 @@ bool ReadAdServerSetting(std::wstring& text);
 bool ReadAskBeforeReceivingSetting();
 
 // Directory into field 123 (the default store folder when there is no Directory value; an empty
-// one stays empty), IP into field 122, LastFile into browseDirectory when not empty.
-void LoadSettings();
+// one stays empty), IP into field 122, LastFile into browseDirectory when not empty. A settings
+// file that could be read only in part, or not at all, is first kept aside (and traced): the
+// text for the status line that says so is returned, else an empty one.
+std::wstring LoadSettings();
 
 }  // namespace app

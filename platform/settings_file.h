@@ -13,10 +13,12 @@
 // value is a text; callers see it as UTF-16LE with its NUL, the form in which the program counts
 // a value's bytes and sets its read limits. A file in the former format (its first line
 // "Halcyonparcels settings 1", values as hex bytes) is read once and rewritten as a keyfile. A
-// file that is neither (GKeyFile refuses a whole file for one line it cannot parse), or that
-// cannot be read (anything but a regular file, such as a FIFO or a folder, is not even opened
-// for reading), loads nothing; the next write first keeps it as "settings.broken" beside the new
-// file ("settings.broken.2" and on when that name is taken), so that no value of it is lost.
+// keyfile with lines GKeyFile cannot parse (it refuses the whole file for one of them) loads
+// every line it can parse on its own. A file that cannot be read (anything but a regular file,
+// such as a FIFO or a folder, is not even opened for reading) loads nothing. Either is kept
+// whole as "settings.broken" beside the new file ("settings.broken.2" and on when that name is
+// taken) by CheckSettingsFile or the next write, whichever comes first, so that no line of it
+// is lost.
 // Writing replaces the file in one rename, so readers and crashes only ever see a whole file.
 #include <cstdint>
 #include <string>
@@ -56,6 +58,19 @@ bool ReadSettingsKey(const std::string& directory, const std::string& keyPath,
 // file could not be replaced; the old file is then unchanged.
 bool WriteSettingsValue(const std::string& directory, const std::string& keyPath,
                         const SettingsValue& value);
+
+// What CheckSettingsFile found and did.
+struct SettingsFileCheck {
+  int droppedLines = 0;     // lines of the file that did not parse and were left out
+  bool unreadable = false;  // nothing of the file could be read
+  std::string keptAs;       // where the whole file was kept aside; empty when it was not
+};
+
+// Keeps a settings file that could be read only in part, or not at all, aside as
+// settings.broken (see above) and puts what could be read of it back in its place, so that the
+// program can tell the person once. Nothing is done (and nothing found) for a whole file, or
+// none at all.
+SettingsFileCheck CheckSettingsFile(const std::string& directory);
 
 // The file's text and back, for the reader and writer above (and their tests). Formatting
 // leaves out a key or a value whose name a keyfile cannot hold (a "[" or "]" in a key path; an

@@ -208,8 +208,45 @@ std::string Spelling(gchar** names, std::string_view wanted) {
   return std::string(wanted);
 }
 
-// Loads a keyfile, or the former format turned into one; none for anything else.
-KeyFile LoadKeyFile(std::string_view text) {
+bool Loads(const std::string& text) {
+  KeyFile probe(g_key_file_new());
+  return g_key_file_load_from_data(probe.get(), text.data(), text.size(), G_KEY_FILE_NONE,
+                                   nullptr);
+}
+
+// The lines of a keyfile that GKeyFile refused as a whole which it takes one by one: blanks
+// and comments, each group line that parses alone, and each value line that parses below a
+// group (one below a group line that did not parse would land in the group before it, so it
+// goes too). How many lines were left out is added to `dropped`.
+std::string ReadableLines(std::string_view text, int& dropped) {
+  std::string kept;
+  bool inGroup = false;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string line(text.substr(start, end - start));
+    start = end + 1;
+    std::size_t first = line.find_first_not_of(" \t\r");
+    bool keep = first == std::string::npos || line[first] == '#';
+    if (!keep && line[first] == '[') {
+      inGroup = Loads(line + "\n");
+      keep = inGroup;
+    } else if (!keep) {
+      keep = inGroup && Loads("[K]\n" + line + "\n");
+    }
+    if (keep)
+      kept += line + "\n";
+    else
+      ++dropped;
+  }
+  return kept;
+}
+
+// Loads a keyfile, or the former format turned into one; none for anything else. A keyfile
+// with lines GKeyFile refuses loads every line it takes; `dropped` (when given) counts the rest.
+KeyFile LoadKeyFile(std::string_view text, int* dropped = nullptr) {
+  if (dropped) *dropped = 0;
   KeyFile file(g_key_file_new());
   if (IsOldFormat(text)) {
     for (const SettingsKey& key : ParseOldSettings(text)) {
@@ -222,8 +259,16 @@ KeyFile LoadKeyFile(std::string_view text) {
     }
     return file;
   }
-  if (!g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS,
-                                 nullptr))
+  if (g_key_file_load_from_data(file.get(), text.data(), text.size(), G_KEY_FILE_KEEP_COMMENTS,
+                                nullptr))
+    return file;
+  // One stray line must not cost the person every other setting.
+  int left = 0;
+  const std::string readable = ReadableLines(text, left);
+  if (dropped) *dropped = left;
+  file.reset(g_key_file_new());
+  if (!g_key_file_load_from_data(file.get(), readable.data(), readable.size(),
+                                 G_KEY_FILE_KEEP_COMMENTS, nullptr))
     return nullptr;
   return file;
 }
@@ -370,12 +415,15 @@ bool MoveToFreeName(const std::string& from, const std::string& to) {
 // settings.broken (or settings.broken.2, ...): a single line that GKeyFile refuses, a cut or
 // an oversized file would otherwise take every other value of the person's with it. The caller
 // holds the lock. False when it stays where it is; nothing may be written over it then.
-bool KeepUnreadableFile(const std::string& directory) {
+bool KeepUnreadableFile(const std::string& directory, std::string* keptAs = nullptr) {
   const std::string path = directory + "/" + kFileName;
   for (int n = 1; n <= kBrokenFileNames; ++n) {
     std::string aside = directory + "/" + kBrokenFileName;
     if (n > 1) aside += "." + std::to_string(n);
-    if (MoveToFreeName(path, aside)) return true;
+    if (MoveToFreeName(path, aside)) {
+      if (keptAs) *keptAs = aside;
+      return true;
+    }
     if (errno != EEXIST) return false;
   }
   return false;
@@ -436,11 +484,13 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
 
   std::string text;
   KeyFile file;
+  int dropped = 0;
   const std::string path = directory + "/" + kFileName;
-  if (ReadFile(path, text)) file = LoadKeyFile(text);
-  if (!file) {
+  if (ReadFile(path, text)) file = LoadKeyFile(text, &dropped);
+  // A file read only in part is kept whole too: the lines left out may still be worth a look.
+  if (!file || dropped > 0) {
     if (Occupied(path) && !KeepUnreadableFile(directory)) return false;
-    file.reset(g_key_file_new());
+    if (!file) file.reset(g_key_file_new());
   }
   // A name the file already holds in another letter case is the same value: names compare
   // without regard to ASCII case.
@@ -450,6 +500,27 @@ bool WriteSettingsValue(const std::string& directory, const std::string& keyPath
   const std::string name = Spelling(names.get(), value.name);
   g_key_file_set_string(file.get(), group.c_str(), name.c_str(), BytesToText(value.bytes).c_str());
   return ReplaceFile(directory, TextOf(file.get()));
+}
+
+SettingsFileCheck CheckSettingsFile(const std::string& directory) {
+  SettingsFileCheck check;
+  const std::string path = directory + "/" + kFileName;
+  if (!Occupied(path)) return check;
+  const WriteLock lock(directory + "/" + kLockFileName);
+  if (!lock.ok()) return check;
+  std::string text;
+  KeyFile file;
+  if (ReadFile(path, text)) {
+    file = LoadKeyFile(text, &check.droppedLines);
+    if (file && check.droppedLines == 0) return check;
+  } else if (!Occupied(path)) {
+    return check;  // gone since the first look
+  }
+  check.unreadable = !file;
+  if (!KeepUnreadableFile(directory, &check.keptAs)) return check;
+  // What could be read goes back in place at once, so that the next start has nothing to say.
+  if (file) ReplaceFile(directory, TextOf(file.get()));
+  return check;
 }
 
 }  // namespace platform

@@ -22,9 +22,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -108,6 +110,30 @@ class StoreDirectory {
   std::string lastFolderPath_;
   std::shared_ptr<const Folder> lastFolder_;
 };
+
+// A temporary file that a receiver of an earlier run left below the store (killed, or the machine
+// lost power, before it could put the file in place or keep it as NAME.part).
+struct Leftover {
+  std::string relative;  // where it lay below the store, "/" between levels
+  std::string keptAs;    // below the store, where its bytes now are; empty: it held none and went
+};
+
+// Whether `leaf` is a temporary name CreateFile makes (".NAME.hp-" and 8 hex digits), and NAME.
+bool IsTemporaryName(const std::string& leaf, std::string* name = nullptr);
+
+// Walks the store below `nativeRoot` (folders in it too, symbolic links never followed) for
+// regular files under a temporary name whose last change is older than `olderThan`: each one
+// that holds bytes is kept as NAME.part beside it (else NAME.part.1, ..., a name nothing holds),
+// one that holds none is removed. Only names of that exact form are touched; a file changed
+// since `olderThan` may still be written by a receiver that runs now and stays. `stop` (may be
+// empty) is asked between entries and ends the walk early when it says so. What was done, in
+// the order of the walk.
+std::vector<Leftover> KeepLeftovers(const std::string& nativeRoot, const timespec& olderThan,
+                                    const std::function<bool()>& stop = {});
+
+// When the running process started, on the wall clock (as file times are kept); the time of
+// the first call when the system does not tell.
+timespec ProcessStartTime();
 
 // How a receiver opens its files; tests put a failing file in the way with it.
 using OutputFileOpener =

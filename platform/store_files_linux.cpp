@@ -7,9 +7,12 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -86,6 +89,21 @@ bool RenameWithoutReplacing(int dir, const char* from, const char* to) {
     return false;
   }
   return errno == ENOENT && ::renameat(dir, from, dir, to) == 0;
+}
+
+// Moves the temporary file `temporary` of the folder `dir` to NAME.part, else the first of
+// NAME.part.1, NAME.part.2, ... that nothing holds; the name it now has, or empty when it stays
+// (a NAME too long to take the suffix, every number taken, a failed rename).
+std::string KeepAsPart(int dir, const std::string& temporary, const std::string& leaf) {
+  constexpr int kPartNumbers = 999;
+  for (int number = 0; number <= kPartNumbers; ++number) {
+    std::string part = leaf + kPartSuffix;
+    if (number > 0) part += "." + std::to_string(number);
+    if (part.size() > kNameMax) return {};
+    if (RenameWithoutReplacing(dir, temporary.c_str(), part.c_str())) return part;
+    if (errno != EEXIST) return {};
+  }
+  return {};
 }
 
 class StoreFile final : public OutputFile {
@@ -174,19 +192,8 @@ class StoreFile final : public OutputFile {
     if (here != folder_) ::close(here);
   }
 
-  // NAME.part, else the first of NAME.part.1, NAME.part.2, ... that nothing holds. A NAME too
-  // long to take the suffix, or one with every number taken, keeps its hidden temporary name.
-  void KeepPart(int here) {
-    for (int number = 0; number <= kPartNumbers; ++number) {
-      std::string part = leaf_ + kPartSuffix;
-      if (number > 0) part += "." + std::to_string(number);
-      if (part.size() > kNameMax) return;
-      if (RenameWithoutReplacing(here, temporary_.c_str(), part.c_str())) return;
-      if (errno != EEXIST) return;
-    }
-  }
+  void KeepPart(int here) { KeepAsPart(here, temporary_, leaf_); }
 
-  static constexpr int kPartNumbers = 999;
   // The folder's descriptor, shared with the store's cache and the other files of the folder.
   const std::shared_ptr<const StoreDirectory::Folder> folderHeld_;
   const int folder_;
@@ -196,6 +203,89 @@ class StoreFile final : public OutputFile {
   bool reserved_ = false;
   bool stored_ = false;
 };
+
+bool Before(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// How deep the walk for leftovers goes: one descriptor stays open per level.
+constexpr int kLeftoverDepth = 64;
+
+void KeepLeftoversIn(int dir, const std::string& relative, int depth, const timespec& olderThan,
+                     const std::function<bool()>& stop, std::vector<Leftover>& done) {
+  DIR* listing = ::fdopendir(dir);
+  if (!listing) {
+    ::close(dir);
+    return;
+  }
+  // The names first, then the work: renames while the listing is read could show an entry
+  // twice or not at all.
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    if (stop && stop()) break;
+    struct stat info;
+    if (::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const std::string path = relative.empty() ? name : relative + "/" + name;
+    if (S_ISDIR(info.st_mode)) {
+      if (depth >= kLeftoverDepth) continue;
+      // O_NOFOLLOW: a link put there since the look is not entered either.
+      const int below =
+          ::openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (below >= 0) KeepLeftoversIn(below, path, depth + 1, olderThan, stop, done);
+      continue;
+    }
+    std::string leaf;
+    if (!S_ISREG(info.st_mode) || !IsTemporaryName(name, &leaf) ||
+        !Before(info.st_mtim, olderThan))
+      continue;
+    if (info.st_size == 0) {
+      if (::unlinkat(dir, name.c_str(), 0) == 0) done.push_back({path, {}});
+      continue;
+    }
+    const std::string part = KeepAsPart(dir, name, leaf);
+    if (!part.empty()) done.push_back({path, relative.empty() ? part : relative + "/" + part});
+  }
+  ::closedir(listing);
+}
+
+// /proc/self/stat's start time (clock ticks since boot, field 22) and /proc/stat's boot time.
+bool StartFromProc(timespec& start) {
+  std::FILE* stat = std::fopen("/proc/self/stat", "re");
+  if (!stat) return false;
+  char line[1024];
+  const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  if (!read) return false;
+  // The command name in parentheses may hold blanks: fields are counted after its end.
+  const char* at = std::strrchr(line, ')');
+  if (!at) return false;
+  unsigned long long ticks = 0;
+  ++at;
+  for (int field = 3; field <= 22; ++field) {
+    while (*at == ' ') ++at;
+    if (field == 22) {
+      if (std::sscanf(at, "%llu", &ticks) != 1) return false;
+      break;
+    }
+    at = std::strchr(at, ' ');
+    if (!at) return false;
+  }
+  std::FILE* system = std::fopen("/proc/stat", "re");
+  if (!system) return false;
+  long long boot = -1;
+  while (std::fgets(line, sizeof line, system))
+    if (std::sscanf(line, "btime %lld", &boot) == 1) break;
+  std::fclose(system);
+  const long hertz = ::sysconf(_SC_CLK_TCK);
+  if (boot < 0 || hertz <= 0) return false;
+  start.tv_sec = static_cast<time_t>(boot + static_cast<long long>(ticks / hertz));
+  start.tv_nsec = static_cast<long>((ticks % hertz) * (1000000000LL / hertz));
+  return true;
+}
 
 long Openat2(int dirfd, const char* path, std::uint64_t flags, std::uint64_t resolve) {
   open_how how{};
@@ -316,6 +406,36 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
     nextTemporary_ = FirstTemporaryNumber();
   }
   return nullptr;
+}
+
+bool IsTemporaryName(const std::string& leaf, std::string* name) {
+  // "." + NAME + ".hp-" + 8 lowercase hex digits, as TemporaryName writes them.
+  constexpr std::size_t kTail = 12;
+  if (leaf.size() < 1 + 1 + kTail || leaf[0] != '.') return false;
+  const std::size_t tail = leaf.size() - kTail;
+  if (leaf.compare(tail, 4, ".hp-") != 0) return false;
+  for (std::size_t i = tail + 4; i < leaf.size(); ++i)
+    if (!((leaf[i] >= '0' && leaf[i] <= '9') || (leaf[i] >= 'a' && leaf[i] <= 'f'))) return false;
+  if (name) *name = leaf.substr(1, tail - 1);
+  return true;
+}
+
+std::vector<Leftover> KeepLeftovers(const std::string& nativeRoot, const timespec& olderThan,
+                                    const std::function<bool()>& stop) {
+  std::vector<Leftover> done;
+  // The store directory's own path is the user's choice: links in it are followed.
+  const int root = ::open(nativeRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (root >= 0) KeepLeftoversIn(root, {}, 0, olderThan, stop, done);
+  return done;
+}
+
+timespec ProcessStartTime() {
+  static const timespec start = [] {
+    timespec found{};
+    if (!StartFromProc(found)) ::clock_gettime(CLOCK_REALTIME, &found);
+    return found;
+  }();
+  return start;
 }
 
 }  // namespace platform

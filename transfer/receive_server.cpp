@@ -9,9 +9,12 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/error_text.h"
 #include "platform/socket_library.h"
+#include "platform/store_files.h"
+#include "platform/trace.h"
 #include "transfer/receiver.h"
 #include "transfer/text.h"
 
@@ -77,11 +80,30 @@ ServerStart Receiver::Start() {
   listener_.store(listener);
   port_.store(start.port);
   events_.Status("Server running");
-  acceptor_ = std::jthread([this] { AcceptLoop(); });
+  // The store as it is now; a folder chosen later holds no file of an earlier run of ours.
+  acceptor_ = std::jthread([this, root = events_.StoreRoot()] { AcceptLoop(root); });
   return start;
 }
 
-void Receiver::AcceptLoop() {
+// Files a receiver that ended without closing them left in the store. Only after the port is
+// ours: no other receiver of this program then writes there, and those of this one begin later.
+// Only files last changed before this process started are touched either way.
+void Receiver::KeepLeftovers(const std::string& storeRoot) {
+  if (storeRoot.empty()) return;
+  const std::vector<platform::Leftover> kept = platform::KeepLeftovers(
+      storeRoot, platform::ProcessStartTime(), [this] { return closing_.load(); });
+  for (const platform::Leftover& leftover : kept) {
+    if (leftover.keptAs.empty())
+      Trace("Removed an empty file an earlier run left in the store: " + leftover.relative);
+    else
+      Trace("Kept a file an earlier run left in the store: " + leftover.relative + " as " +
+            leftover.keptAs);
+  }
+}
+
+void Receiver::AcceptLoop(const std::string& storeRoot) {
+  KeepLeftovers(storeRoot);
+  leftoversChecked_.store(true);
   const int listener = listener_.load();
   while (!closing_.load()) {
     pollfd wait{listener, POLLIN, 0};

@@ -49,7 +49,10 @@ class Receiver {
 
   // Binds and listens ("Server starting", then "Server running"), and accepts on a thread of its
   // own from then on. When it cannot: the error ("Error bind 98 (Address already in use)\n") and
-  // "Cannot start server", and the result says which step failed.
+  // "Cannot start server", and the result says which step failed. Once it listens, and before
+  // it takes the first connection, that thread looks through the store folder StoreRoot() names
+  // at this moment for the temporary files a receiver of an earlier run left there: each is kept
+  // as NAME.part, or removed when it holds no byte, and told in the trace.
   ServerStart Start();
   // The port it listens on; 0 before Start or when it failed.
   std::uint16_t port() const { return port_.load(); }
@@ -62,6 +65,9 @@ class Receiver {
   // StopTransfer, then waits up to `wait` for that connection to let go. True when no transfer is
   // being received any more.
   bool StopReceiving(std::chrono::milliseconds wait);
+
+  // The look for files an earlier run left in the store has ended (tests wait on it).
+  bool leftoversChecked() const { return leftoversChecked_.load(); }
 
   // Connections taken, and connections whose thread has ended (tests wait on them).
   int accepted() const { return accepted_.load(); }
@@ -82,7 +88,8 @@ class Receiver {
     std::jthread thread;
   };
 
-  void AcceptLoop();
+  void AcceptLoop(const std::string& storeRoot);
+  void KeepLeftovers(const std::string& storeRoot);
   void StartConnection(int socket);
   void Reap(bool all);
   TransferOutcome ReceiveOn(int socket, Connection& connection);
@@ -96,6 +103,7 @@ class Receiver {
   std::atomic<bool> receiving_{false};
   std::atomic<int> accepted_{0};
   std::atomic<int> finished_{0};
+  std::atomic<bool> leftoversChecked_{false};
   std::mutex mutex_;
   std::list<std::unique_ptr<Connection>> connections_;
   // The connection whose transfer is being received; guarded by mutex_.

@@ -9,6 +9,9 @@
 #include "app/settings.h"
 #include "platform/user_dirs.h"
 #include "settings_fixture.h"
+#include "platform/trace.h"
+#include "tests/scoped_variable.h"
+#include "tests/temp_dir.h"
 #include "tests/wait.h"
 
 using app::ReadSetting;
@@ -348,6 +351,47 @@ TEST_F(SettingsTest, AFileOfTheFormerFormatLoadsAndIsRewrittenAsAKeyfile) {
   EXPECT_TRUE(ReadSetting(L"AdServer", 520, text));
   EXPECT_EQ(text, L"ads.example.org:8080");
   EXPECT_EQ(ReadWhole(SettingsPath()), now);
+}
+
+// One stray line costs only itself: every other setting loads, the file is kept whole aside, and
+// the status line says so once, after the receiver has told that it runs.
+TEST_F(SettingsTest, AStrayLineCostsOnlyItselfAndTheStatusLineSaysSoOnce) {
+  hptest::TempDir trace;
+  ASSERT_TRUE(trace.ok());
+  const hptest::ScopedVariable tracing(kTraceVariable, (trace.path() / "trace").string());
+  const std::string text =
+      "[Software\\Quillmere\\Halcyonparcels]\nDirectory=" + (home_.path() / "store").string() +
+      "\nIP=10.0.0.7\nthis line has no equals sign\nAskBeforeReceiving=true\n";
+  std::filesystem::create_directories(SettingsDir());
+  std::ofstream(SettingsPath(), std::ios::binary) << text;
+  options_.startServer = true;
+  OpenMainWindow();
+  loop_.RunPending();
+  EXPECT_EQ(Text(ids::kIdcStorePath), Wide((home_.path() / "store").string()));
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
+  EXPECT_TRUE(app::ReadAskBeforeReceivingSetting());
+  EXPECT_EQ(Text(ids::kIdcStatus), L"1 settings line dropped; see settings.broken");
+  EXPECT_EQ(ReadWhole(SettingsDir() + "/settings.broken"), text);
+  EXPECT_NE(ReadWhole((trace.path() / "trace").string())
+                .find("Settings: 1 settings line dropped; the whole file is kept as " +
+                      SettingsDir() + "/settings.broken\n"),
+            std::string::npos);
+
+  // The next start finds a whole file and says nothing of it.
+  MainWindowTest::TearDown();
+  OpenMainWindow();
+  loop_.RunPending();
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Server running");
+  EXPECT_EQ(Text(ids::kIdcRecipientIp), L"10.0.0.7");
+  EXPECT_FALSE(std::filesystem::exists(SettingsDir() + "/settings.broken.2"));
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadAtAllIsNamedOnTheStatusLine) {
+  std::filesystem::create_directories(SettingsPath());  // a folder where the file belongs
+  OpenMainWindow();
+  loop_.RunPending();
+  EXPECT_EQ(Text(ids::kIdcStatus), L"Settings file unreadable; see settings.broken");
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsDir() + "/settings.broken"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -159,7 +160,7 @@ TEST(SettingsFileTest, WhatDoesNotParseLoadsNothingAndIsKeptAsideByTheNextWrite)
   EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), "no group line\n");
 }
 
-// One line that GKeyFile refuses makes the whole file unreadable; the person's other values
+// One line that GKeyFile refuses costs only that line; the whole file, as the person left it,
 // must survive the program's next write. So must a file too large to read, and every earlier
 // unreadable file: each write that meets one keeps it under a name of its own.
 TEST(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
@@ -174,7 +175,13 @@ TEST(SettingsFileTest, AnUnreadableFileIsNeverWrittenOver) {
   for (const std::string& text : unreadable) {
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
     ASSERT_TRUE(platform::WriteSettingsValue(dir.path().string(), "K", {"A", "sz", Utf16(L"1")}));
-    EXPECT_EQ(ReadWhole(settings), "[K]\nA=1\n");
+    // The lines that parse go on into the new file.
+    EXPECT_EQ(ReadWhole(settings),
+              std::string(&text == &unreadable[0] ? "[Software\\Quillmere\\Halcyonparcels]\n"
+                                                    "Directory=/srv/store\n"
+                                                    "AdServer=ads.example.org\n\n"
+                                                  : "") +
+                  "[K]\nA=1\n");
   }
   EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), person);
   EXPECT_EQ(ReadWhole(dir.path() / "settings.broken.2"), huge);
@@ -377,6 +384,76 @@ TEST(SettingsFileTest, WritesKeepOtherKeysAndReplaceValuesByName) {
   EXPECT_EQ(values[0].bytes, Utf16(L"2"));
   EXPECT_FALSE(platform::ReadSettingsKey(d, "K3", values));
   EXPECT_FALSE(platform::ReadSettingsKey(d + "/missing", "K1", values));
+}
+
+// GKeyFile refuses a whole file for one line it cannot parse: every other line still counts.
+TEST(SettingsFileTest, AFileWithBadLinesKeepsEveryGoodOne) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* values;  // the values of K read back, "name=text;" each
+    int dropped;
+  } rows[] = {
+      {"line without equals sign", "[K]\nA=1\nstray line\nB=2\n", "A=1;B=2;", 1},
+      {"value before any group", "Z=0\n[K]\nA=1\n", "A=1;", 1},
+      {"cut group line and what it holds", "[K]\nA=1\n[L\nX=9\n[K]\nB=2\n", "A=1;B=2;", 2},
+      {"several, with comments and blanks", "# mine\n[K]\n\nA=1\n=no name\n  \n[K]]\nC=3\n",
+       "A=1;", 3},
+      {"carriage returns", "[K]\r\nA=1\r\nbad\r\nB=2\r\n", "A=1;B=2;", 1},
+  };
+  for (const auto& row : rows) {
+    hptest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    std::ofstream(dir.path() / "settings", std::ios::binary) << row.text;
+    std::vector<SettingsValue> values;
+    ASSERT_TRUE(platform::ReadSettingsKey(dir.path().string(), "K", values)) << row.name;
+    std::string seen;
+    for (const SettingsValue& v : values) {
+      std::string text;
+      for (std::size_t i = 0; i + 2 < v.bytes.size(); i += 2) text += char(v.bytes[i]);
+      seen += v.name + "=" + text + ";";
+    }
+    EXPECT_EQ(seen, row.values) << row.name;
+
+    // The start-up check keeps the whole file aside, and the lines that parse in its place.
+    const platform::SettingsFileCheck check = platform::CheckSettingsFile(dir.path().string());
+    EXPECT_EQ(check.droppedLines, row.dropped) << row.name;
+    EXPECT_FALSE(check.unreadable) << row.name;
+    EXPECT_EQ(check.keptAs, (dir.path() / "settings.broken").string()) << row.name;
+    EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), row.text) << row.name;
+    values.clear();
+    ASSERT_TRUE(platform::ReadSettingsKey(dir.path().string(), "K", values)) << row.name;
+    EXPECT_EQ(values.size(), std::count(row.values, row.values + strlen(row.values), ';'))
+        << row.name;
+    // Told once: the file in place now reads whole.
+    const platform::SettingsFileCheck again = platform::CheckSettingsFile(dir.path().string());
+    EXPECT_EQ(again.droppedLines, 0) << row.name;
+    EXPECT_TRUE(again.keptAs.empty()) << row.name;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.broken.2")) << row.name;
+  }
+}
+
+TEST(SettingsFileTest, TheStartUpCheckKeepsAnUnreadableFileAsideAndLeavesAGoodOneAlone) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  const std::string directory = dir.path().string();
+  platform::SettingsFileCheck check = platform::CheckSettingsFile(directory);  // no file
+  EXPECT_EQ(check.droppedLines, 0);
+  EXPECT_FALSE(check.unreadable);
+  EXPECT_TRUE(check.keptAs.empty());
+
+  std::ofstream(dir.path() / "settings") << "[K]\nA=1\n";
+  check = platform::CheckSettingsFile(directory);
+  EXPECT_TRUE(check.keptAs.empty());
+  EXPECT_EQ(ReadWhole(dir.path() / "settings"), "[K]\nA=1\n");
+
+  const std::string huge = "[K]\nA=" + std::string(platform::kMaxSettingsFileBytes, 'x') + "\n";
+  std::ofstream(dir.path() / "settings", std::ios::trunc) << huge;
+  check = platform::CheckSettingsFile(directory);
+  EXPECT_TRUE(check.unreadable);
+  EXPECT_EQ(check.keptAs, directory + "/settings.broken");
+  EXPECT_EQ(ReadWhole(dir.path() / "settings.broken"), huge);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings"));
 }
 
 }  // namespace

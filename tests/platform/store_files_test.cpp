@@ -1,6 +1,7 @@
 #include "platform/store_files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,8 @@
 #include <iterator>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "platform/paths.h"
@@ -358,3 +361,98 @@ TEST(StoreFiles, AFolderMovedOutOfTheStoreWhileItsFilesArriveGetsNoneOfThem) {
 }
 
 }  // namespace
+
+namespace leftovers {
+
+// A file's last change set to `seconds` from now, as an earlier run (or this one) left it.
+void Age(const fs::path& path, long seconds) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const timespec times[2] = {{now.tv_sec + seconds, 0}, {now.tv_sec + seconds, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST(StoreFiles, TemporaryFilesOfAnEarlierRunAreKeptAsPartOrRemovedAndNothingElseIsTouched) {
+  hptest::TempDir store, outside;
+  ASSERT_TRUE(store.ok() && outside.ok());
+  const fs::path& root = store.path();
+  fs::create_directories(root / "sub" / "deeper");
+  struct Case {
+    const char* path;
+    const char* content;
+    long age;  // seconds from now of its last change
+  };
+  const Case kCases[] = {
+      {".film.mkv.hp-0123abcd", "half a film", -3600},       // kept as film.mkv.part
+      {".empty.txt.hp-00000000", "", -3600},                  // removed
+      {"sub/deeper/.notes.hp-deadbeef", "notes", -3600},      // kept in its folder
+      {".taken.hp-12345678", "new bytes", -3600},             // taken.part stands: .part.1
+      {"taken.part", "older part", -3600},                    // not a temporary name
+      {".now.bin.hp-89abcdef", "still arriving", 3600},       // changed after the start: stays
+      {".short.hp-1234567", "x", -3600},                      // 7 digits
+      {".upper.hp-ABCDEF12", "x", -3600},                     // not as the receiver writes them
+      {"plain.hp-12345678", "x", -3600},                      // not hidden
+      {".tail.hp-12345678.x", "x", -3600},                    // something after the digits
+      {"..hp-12345678", "x", -3600},                          // no name
+  };
+  for (const Case& c : kCases) {
+    Put(root / c.path, c.content);
+    Age(root / c.path, c.age);
+  }
+  // A link to a folder outside and a link under a temporary name: neither is followed.
+  Put(outside.path() / ".far.hp-12345678", "outside");
+  Age(outside.path() / ".far.hp-12345678", -3600);
+  fs::create_directory_symlink(outside.path(), root / "link");
+  fs::create_symlink(outside.path() / ".far.hp-12345678", root / ".linked.hp-12345678");
+
+  timespec start{};
+  clock_gettime(CLOCK_REALTIME, &start);
+  const std::vector<platform::Leftover> done = platform::KeepLeftovers(root.string(), start);
+
+  std::set<std::pair<std::string, std::string>> told;
+  for (const platform::Leftover& leftover : done) told.insert({leftover.relative, leftover.keptAs});
+  const std::set<std::pair<std::string, std::string>> expected = {
+      {".film.mkv.hp-0123abcd", "film.mkv.part"},
+      {".empty.txt.hp-00000000", ""},
+      {"sub/deeper/.notes.hp-deadbeef", "sub/deeper/notes.part"},
+      {".taken.hp-12345678", "taken.part.1"}};
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(Contents(root / "film.mkv.part"), "half a film");
+  EXPECT_EQ(Contents(root / "sub/deeper/notes.part"), "notes");
+  EXPECT_EQ(Contents(root / "taken.part"), "older part");
+  EXPECT_EQ(Contents(root / "taken.part.1"), "new bytes");
+  std::set<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    entries.insert(entry.path().lexically_relative(root).string());
+  EXPECT_EQ(entries,
+            (std::set<std::string>{"film.mkv.part", "sub", "sub/deeper", "sub/deeper/notes.part",
+                                   "taken.part", "taken.part.1", ".now.bin.hp-89abcdef",
+                                   ".short.hp-1234567", ".upper.hp-ABCDEF12", "plain.hp-12345678",
+                                   ".tail.hp-12345678.x", "..hp-12345678", "link",
+                                   ".linked.hp-12345678"}));
+  EXPECT_EQ(Contents(outside.path() / ".far.hp-12345678"), "outside");
+  EXPECT_TRUE(fs::is_symlink(root / ".linked.hp-12345678"));
+}
+
+TEST(StoreFiles, TheTemporaryNamesOfTheStoreAreKnownForWhatTheyAre) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  auto store = platform::StoreDirectory::Open(dir.path().string());
+  ASSERT_TRUE(store);
+  for (const std::string& leaf : {std::string("report.pdf"), std::string(".hidden"),
+                                  std::string(250, 'l')}) {
+    auto file = store->CreateFile(leaf);
+    ASSERT_TRUE(file) << leaf;
+    std::string made;
+    for (const auto& entry : fs::directory_iterator(dir.path())) made = entry.path().filename();
+    std::string name;
+    EXPECT_TRUE(platform::IsTemporaryName(made, &name)) << made;
+    EXPECT_EQ(leaf.compare(0, name.size(), name), 0) << made;
+    file.reset();
+    fs::remove_all(dir.path());
+    fs::create_directory(dir.path());
+    store = platform::StoreDirectory::Open(dir.path().string());
+  }
+}
+
+}  // namespace leftovers
