@@ -27,7 +27,7 @@ enum class Side { kSend, kReceive };
 struct ConsentRequest {
   std::string peer;
   std::int64_t total = 0;
-  std::stop_token withdrawn;
+  std::stop_token withdrawn{};
 };
 // Called once with the answer, from any thread; true stores the transfer. A reply that comes
 // after the question was withdrawn, or after the connection has ended, changes nothing.
