@@ -13,7 +13,7 @@ int RecordingView::ShowMessageBox(const win::Hwnd&, const std::wstring& text,
   const std::size_t index = boxes_.size() - 1;
   ++open_;
   bool released = false;
-  changed_.wait_for(lock, withdrawn, std::chrono::seconds(60), [&] {
+  changed_.wait_for(lock, withdrawn, std::chrono::seconds(15), [&] {
     released = !hold_;
     return released;
   });

@@ -38,7 +38,8 @@ class RecordingView : public win::View {
   // The button that answers every box from now on (IDOK, IDYES, IDNO).
   void Answer(int button);
   // From now on a box blocks the thread that shows it until it is withdrawn or released (with
-  // the Answer button), for 60 s at the most.
+  // the Answer button), for 15 s at the most (a box nothing takes away fails its test
+  // rather than hold the run).
   void HoldBoxes();
   void Release();
   // Boxes up at this moment.
