@@ -107,7 +107,8 @@ void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
   const std::wstring text = (request.peer.empty() ? L"A computer" : Ascii(request.peer)) +
                             L" wants to send you " + selection::FormatSize(request.total) +
                             L". Accept?";
-  AskUserLater(text, std::move(reply));
+  // The box goes when the connection stops waiting for it (its sender gave up or was stopped).
+  AskUserLater(text, std::move(reply), request.withdrawn);
 }
 
 void MainWindowEvents::SetDiscovery(discovery::Discovery* discovery) {

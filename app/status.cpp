@@ -57,15 +57,16 @@ bool AskUser(const std::wstring& text) {
                          kQuestionBox) == win::IDYES;
 }
 
-void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer) {
+void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer,
+                  std::stop_token withdrawn) {
   win::Module* module = app::State().instance.load();
   if (!module || !module->loop) {
     answer(false);
     return;
   }
-  module->loop->Post([module, text, answer = std::move(answer)] {
-    answer(win::MessageBox(module, MainWindowItself(), text, L"Halcyonparcels", kQuestionBox) ==
-           win::IDYES);
+  module->loop->Post([module, text, answer = std::move(answer), withdrawn] {
+    answer(win::MessageBox(module, MainWindowItself(), text, L"Halcyonparcels", kQuestionBox,
+                           withdrawn) == win::IDYES);
   });
 }
 

@@ -4,6 +4,7 @@
 // may be called from any thread; the window layer hands each change to the UI thread.
 #include <cstddef>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "transfer/events.h"
@@ -43,8 +44,10 @@ void ShowErrorLater(const std::wstring& text);
 // A question box with Yes and No owned by the main window; true for Yes.
 bool AskUser(const std::wstring& text);
 // The same question on the UI thread; returns at once, and `answer` hears true for Yes (false at
-// once when there is no window to ask in).
-void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer);
+// once when there is no window to ask in). Once `withdrawn` is requested the box is taken away,
+// or never shown, and `answer` hears false.
+void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer,
+                  std::stop_token withdrawn = {});
 
 // The main window's fields: at most `maxChars` characters of one, or a new text for one. While
 // the selection dialog runs, `mainWindow` names that dialog, which has none of those fields, so

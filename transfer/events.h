@@ -20,13 +20,17 @@ namespace transfer {
 enum class Side { kSend, kReceive };
 
 // A question the receiver asks before it stores a transfer: `peer` (dotted address, empty when it
-// cannot be had) wants to send `total` bytes.
+// cannot be had) wants to send `total` bytes. `withdrawn` is requested, from the connection's
+// thread, when the question no longer stands: the sender gave up or vanished (it reset the
+// connection) or the receiver was stopped. The connection has then ended as not accepted, and a
+// view takes the question off the screen.
 struct ConsentRequest {
   std::string peer;
   std::int64_t total = 0;
+  std::stop_token withdrawn{};
 };
 // Called once with the answer, from any thread; true stores the transfer. A reply that comes
-// after the connection has ended changes nothing.
+// after the question was withdrawn, or after the connection has ended, changes nothing.
 using ConsentReply = std::function<void(bool accept)>;
 
 class Events {

@@ -76,6 +76,22 @@ class HeldConnection : public ByteSource {
   }
   bool timedOut() const { return timedOut_; }
 
+  // Whether the peer has gone while nothing is read: it reset the connection (a sender that gives
+  // up or is stopped resets), or the connection failed (keepalive), or Stop took the socket. An
+  // end of the stream alone is no sign of that: a sender shuts its sending side down after its
+  // last byte and waits for this end's close, so a whole small transfer may be queued here
+  // behind a FIN while its sender still waits for the answer. Data still queued is not looked at.
+  bool PeerGone() const {
+    if (field_.Get() != socket_) return true;
+    pollfd probe{socket_, 0, 0};
+    for (;;) {
+      const int polled = poll(&probe, 1, 0);
+      if (polled < 0 && errno == EINTR) continue;
+      if (polled < 0) return true;
+      return polled > 0 && (probe.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+  }
+
   // A header is read from now until HeaderEnded: it has the idle time in all.
   void HeaderBegins() {
     inHeader_ = true;
@@ -171,7 +187,12 @@ struct ConsentWait {
   std::mutex mutex;
   std::condition_variable_any answered;
   std::optional<bool> accept;
+  // The connection no longer waits: a reply from now on is dropped.
+  bool closed = false;
 };
+
+// How often a connection waiting for the user looks whether its peer is still there.
+constexpr std::chrono::milliseconds kPeerCheck{200};
 
 class Reception {
  public:
@@ -222,7 +243,7 @@ class Reception {
   // What the end of the connection, as the reader met it, says about the transfer.
   TransferReason EndReason() const;
   // Asks the user through the events and waits for the answer; false when the connection is
-  // stopped first.
+  // stopped or its peer goes first, which withdraws the question.
   bool Consent(std::int64_t total);
 
   const ReceptionContext& context_;
@@ -260,14 +281,39 @@ class Reception {
 
 bool Reception::Consent(std::int64_t total) {
   auto wait = std::make_shared<ConsentWait>();
-  events_.AskConsent(ConsentRequest{context_.peer, total}, [wait](bool accept) {
-    std::lock_guard<std::mutex> lock(wait->mutex);
-    if (!wait->accept) wait->accept = accept;
-    wait->answered.notify_all();
-  });
-  std::unique_lock<std::mutex> lock(wait->mutex);
-  wait->answered.wait(lock, context_.stop, [&] { return wait->accept.has_value(); });
-  return wait->accept.value_or(false) && !context_.stop.stop_requested();
+  std::stop_source withdraw;
+  events_.AskConsent(ConsentRequest{context_.peer, total, withdraw.get_token()},
+                     [wait](bool accept) {
+                       std::lock_guard<std::mutex> lock(wait->mutex);
+                       if (!wait->accept && !wait->closed) wait->accept = accept;
+                       wait->answered.notify_all();
+                     });
+  bool withdrawn = false;
+  std::optional<bool> answer;
+  {
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    for (;;) {
+      if (wait->answered.wait_for(lock, context_.stop, kPeerCheck,
+                                  [&] { return wait->accept.has_value(); }))
+        break;
+      if (context_.stop.stop_requested()) {
+        withdrawn = true;
+        break;
+      }
+      lock.unlock();
+      const bool gone = source_.PeerGone();
+      lock.lock();
+      // An answer that came meanwhile was given while the question still stood.
+      if (gone && !wait->accept) {
+        withdrawn = true;
+        break;
+      }
+    }
+    wait->closed = true;
+    answer = wait->accept;
+  }
+  if (withdrawn) withdraw.request_stop();
+  return !withdrawn && answer.value_or(false) && !context_.stop.stop_requested();
 }
 
 TransferOutcome Reception::Run() {

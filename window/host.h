@@ -2,6 +2,7 @@
 // What the window layer needs from whoever puts dialogs on a screen: a UI thread to run tasks
 // and modal loops on, and a view that mirrors the models and shows message boxes.
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "window/types.h"
@@ -30,9 +31,12 @@ class View {
   virtual void Closed(const Hwnd& dialog) = 0;
   // controlId 0: the dialog itself (title, menu bar, cursor).
   virtual void Changed(const Hwnd& dialog, int controlId) = 0;
-  // On the UI thread; returns when the user dismisses the box, with the button's id.
+  // On the UI thread; returns when the user dismisses the box, with the button's id, or when
+  // `withdrawn` is requested (from any thread) while it is up: the box then goes away as if No
+  // (OK on a box without Yes/No) had been pressed.
   virtual int ShowMessageBox(const Hwnd& owner, const std::wstring& text,
-                             const std::wstring& caption, unsigned flags) = 0;
+                             const std::wstring& caption, unsigned flags,
+                             const std::stop_token& withdrawn) = 0;
   // Brings the dialog's window to the front.
   virtual void Raise(const Hwnd& dialog) = 0;
   // Width and height in pixels of one line of text in the dialog font, or bold, or at a pixel

@@ -296,12 +296,13 @@ void EnableMenuItem(const Hmenu& menu, int command, bool enabled) {
 }
 
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
-               const std::wstring& caption, unsigned flags) {
+               const std::wstring& caption, unsigned flags, std::stop_token withdrawn) {
   if (owner && owner->module()) module = owner->module();
   if (!module) return IDOK;
   return OnUi(module, [=]() -> int {
     if (!module->view) return IDOK;
-    return module->view->ShowMessageBox(owner, text, caption, flags);
+    if (withdrawn.stop_requested()) return (flags & MB_YESNO) ? IDNO : IDOK;
+    return module->view->ShowMessageBox(owner, text, caption, flags, withdrawn);
   });
 }
 

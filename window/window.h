@@ -2,6 +2,7 @@
 // The operations of the window layer, in the shape the dialog procedures use them: by window
 // handle and control id. All of them are safe from any thread; those that run a dialog or a
 // message box hand the work to the UI thread and wait for it when called from elsewhere.
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,11 @@ Hmenu GetMenuBarPopup(const Hwnd& dialog, int command);
 void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible);
 void EnableMenuItem(const Hmenu& menu, int command, bool enabled);
 
-// A message box owned by the dialog (none: no owner); returns when it is dismissed.
+// A message box owned by the dialog (none: no owner); returns when it is dismissed. Once
+// `withdrawn` is requested it is taken away, or not shown at all, and the answer is IDNO (IDOK on
+// a box without Yes/No).
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
-               const std::wstring& caption, unsigned flags);
+               const std::wstring& caption, unsigned flags, std::stop_token withdrawn = {});
 void BringToFront(const Hwnd& dialog);
 
 // List box.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tcp_options.h"
 #include "tests/transfer/receiving_server_fixture.h"
 
 using transfer::AddressAnnouncementText;
@@ -101,9 +102,11 @@ TEST_F(ReceivingServerTest, AskBeforeReceivingStoresOnYesAndResetsOnNoWritingNot
     EXPECT_TRUE(Tree(store_).empty());
     const transfer::ConsentReply reply = events_.TakeConsentReply();
     ASSERT_TRUE(reply);
-    // The sender keeps its end open: what it sees next is the receiver's doing.
+    // The sender keeps its end open: what it sees next is the receiver's doing. Its sending side
+    // ended after the last byte, as a sender's is, does not withdraw the question.
     if (row.answer) shutdown(s, SHUT_WR);
     reply(row.answer);
+    EXPECT_FALSE(asked[0].withdrawn.stop_requested());
     ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
     EXPECT_EQ(LastOutcome(), row.outcome);
     ASSERT_EQ(events_.ended(), 1u);
@@ -148,11 +151,64 @@ TEST_F(ReceivingServerTest, AnAnswerAtOnceAndALateOneAfterTheEndChangeNothingMor
   ASSERT_TRUE(reply);
   EXPECT_TRUE(receiver_->StopReceiving(std::chrono::seconds(10)));
   ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
+  // The view was told to take the question away.
+  EXPECT_TRUE(events_.questions().back().withdrawn.stop_requested());
   reply(true);
   close(s);
   EXPECT_NE(LastOutcome().end, TransferEnd::kComplete);
   EXPECT_FALSE(std::filesystem::exists(store_ / "late.txt"));
   EXPECT_EQ(Tree(store_), (std::set<std::string>{"at-once.txt"}));
+}
+
+TEST_F(ReceivingServerTest, AQuestionOpenWhenTheSenderResetsIsWithdrawnAndALateYesStoresNothing) {
+  const std::string big = Pattern(3 * 1024 * 1024);
+  struct Row {
+    const char* name;
+    std::string stream;
+  };
+  // A sender resets when it gives up waiting for the receiver's close, and when it is stopped.
+  const Row rows[] = {
+      {"a small file sent whole, its sending side ended", OneFile("report.txt", "hello")},
+      // A sender of a large file is still writing when the receiver stops reading to ask.
+      {"a large file under way",
+       OpeningHeaderText(static_cast<int64_t>(big.size())) +
+           FileHeaderText(static_cast<int64_t>(big.size()), "big.iso", "/") +
+           big.substr(0, 100000)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(store_);
+    std::filesystem::create_directory(store_);
+    events_.Clear();
+    events_.SetConsent(true, std::nullopt);
+    const int finished = receiver_->finished();
+    const int s = Connect();
+    ASSERT_GE(s, 0);
+    ASSERT_TRUE(SendBytes(s, row.stream.data(), row.stream.size()));
+    shutdown(s, SHUT_WR);
+    ASSERT_TRUE(Until([&] { return !events_.questions().empty(); }));
+    const transfer::ConsentReply reply = events_.TakeConsentReply();
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(events_.questions()[0].withdrawn.stop_requested());
+
+    platform::ResetAndClose(s);
+    // Nobody answers: the connection ends by itself, as not accepted, and withdraws the question.
+    ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
+    EXPECT_TRUE(events_.questions()[0].withdrawn.stop_requested());
+    const TransferOutcome declined{TransferEnd::kFailed, TransferReason::kDeclined};
+    EXPECT_EQ(LastOutcome(), declined);
+    ASSERT_EQ(events_.ended(), 1u);
+    EXPECT_EQ(events_.lastEnd().outcome, declined);
+    EXPECT_EQ(Status(), "Transfer not accepted.");
+
+    // The user's Yes after that finds nothing to accept: no file, no part of one, nothing hidden.
+    reply(true);
+    EXPECT_EQ(events_.ended(), 1u);
+    EXPECT_TRUE(Tree(store_).empty());
+    EXPECT_EQ(Status(), "Transfer not accepted.");
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(Idle());
+  }
 }
 
 TEST_F(ReceivingServerTest, WithoutConsentWantedNothingIsAsked) {

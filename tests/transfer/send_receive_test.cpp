@@ -30,11 +30,13 @@ class SendReceiveTest : public ReceivingServerTest {
     ReceivingServerTest::TearDown();
   }
   // Sends the selection to the receiver; the thread routine's result.
-  int RunSend(const std::function<bool()>& during = {}) {
+  int RunSend(const std::function<bool()>& during = {},
+              const transfer::TransferTimeouts& timeouts = {}) {
     transfer::SendRequest request;
     request.selection = src_.selection();
     request.address = "127.0.0.1";
     request.port = receiver_->port();
+    request.timeouts = timeouts;
     send_ = std::make_unique<transfer::Send>(events_, request);
     return hptest::RunSend(*send_, during);
   }
@@ -53,6 +55,50 @@ class SendReceiveTest : public ReceivingServerTest {
   hptest::SourceTree src_;
   std::unique_ptr<transfer::Send> send_;
 };
+
+TEST_F(SendReceiveTest, AQuestionNobodyAnswersIsWithdrawnWhenItsSenderGivesUpOrIsStopped) {
+  struct Row {
+    const char* name;
+    bool stop;
+    TransferOutcome sent;
+  };
+  const Row rows[] = {
+      // The sender waits for the receiver's close after its last byte, and gives up on it.
+      {"the sender gives up", false, {TransferEnd::kPartial, TransferReason::kUnconfirmed}},
+      {"the sender is stopped", true, {TransferEnd::kCancelled, TransferReason::kStopped}},
+  };
+  src_.Write("report.txt", "hello");
+  src_.Select({"report.txt"});
+  transfer::TransferTimeouts timeouts;
+  // Long enough for the question to be asked first on a loaded machine.
+  timeouts.confirm = std::chrono::milliseconds(2000);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    events_.Clear();
+    events_.SetConsent(true, std::nullopt);
+    const int finished = receiver_->finished();
+    RunSend(
+        [&] {
+          if (events_.questions().empty()) return false;
+          if (row.stop) send_->Stop();
+          return true;
+        },
+        timeouts);
+    EXPECT_EQ(EndOf(transfer::Side::kSend), row.sent);
+    ASSERT_TRUE(Until([&] { return receiver_->finished() > finished; }));
+    ASSERT_EQ(events_.questions().size(), 1u);
+    EXPECT_TRUE(events_.questions()[0].withdrawn.stop_requested());
+    EXPECT_EQ(EndOf(transfer::Side::kReceive),
+              (TransferOutcome{TransferEnd::kFailed, TransferReason::kDeclined}));
+    // The answer that comes after that stores nothing.
+    const transfer::ConsentReply reply = events_.TakeConsentReply();
+    ASSERT_TRUE(reply);
+    reply(true);
+    EXPECT_TRUE(hptest::Tree(store_).empty());
+    EXPECT_EQ(Count("Transfer not accepted."), 1u);
+    EXPECT_EQ(Count("Some files may not received."), 0u);
+  }
+}
 
 TEST_F(SendReceiveTest, ATreeArrivesByteForByteInTheRightFolders) {
   const std::string utf8 = "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac";

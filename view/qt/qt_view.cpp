@@ -106,7 +106,8 @@ void QtView::FocusMoved(QWidget* now) {
 }
 
 int QtView::ShowMessageBox(const win::Hwnd& owner, const std::wstring& text,
-                           const std::wstring& caption, unsigned flags) {
+                           const std::wstring& caption, unsigned flags,
+                           const std::stop_token& withdrawn) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   if (flags & win::MB_ICONERROR) {
     icon = QMessageBox::Critical;
@@ -122,12 +123,21 @@ int QtView::ShowMessageBox(const win::Hwnd& owner, const std::wstring& text,
   // Return takes the answer that changes nothing; Escape does too.
   if (yesNo) box.setDefaultButton(QMessageBox::No);
   if (flags & win::MB_TOPMOST) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  // Withdrawn from another thread: the box is closed on this one, if it is still up by then.
+  QPointer<QMessageBox> shown(&box);
+  const std::stop_callback takeAway(withdrawn, [this, shown] {
+    QMetaObject::invokeMethod(
+        this, [shown] {
+          if (shown) shown->done(QMessageBox::No);
+        },
+        Qt::QueuedConnection);
+  });
   // A nested loop: posted tasks and model changes keep being handled while the box is up.
   const int answer = box.exec();
   if (DialogWindow* window = WindowOf(owner); window && !window->isHidden())
     window->activateWindow();
   if (!yesNo) return win::IDOK;
-  return answer == QMessageBox::Yes ? win::IDYES : win::IDNO;
+  return answer == QMessageBox::Yes && !withdrawn.stop_requested() ? win::IDYES : win::IDNO;
 }
 
 void QtView::Raise(const win::Hwnd& dialog) {

@@ -27,7 +27,8 @@ class QtView : public QObject, public win::View {
   void Closed(const win::Hwnd& dialog) override;
   void Changed(const win::Hwnd& dialog, int controlId) override;
   int ShowMessageBox(const win::Hwnd& owner, const std::wstring& text,
-                     const std::wstring& caption, unsigned flags) override;
+                     const std::wstring& caption, unsigned flags,
+                     const std::stop_token& withdrawn) override;
   void Raise(const win::Hwnd& dialog) override;
   win::Rect TextExtent(const std::wstring& text, bool bold, int pixels) const override;
 
