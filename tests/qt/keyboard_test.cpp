@@ -160,11 +160,15 @@ TEST_F(KeyboardTest, ExitDuringATransferAsksAndOnlyYesStopsAndQuits) {
     SCOPED_TRACE(answer.quits ? "yes" : "no");
     if (!session_->Busy()) {
       win::SendMessage(dialog_, win::Msg::Command, win::MakeWParam(ids::kIdcSend, 0), 0);
-      ASSERT_TRUE(WaitWithEvents([&] { return session_->Busy(); }));
-      // The send's analysis dialog has come and gone; the keys go to the main window again.
-      ASSERT_TRUE(WaitWithEvents([&] { return !QApplication::activeModalWidget(); }));
-      Window()->activateWindow();
-      ASSERT_TRUE(WaitWithEvents([&] { return QApplication::activeWindow() == Window(); }));
+      // Stop is enabled once the send's walk has ended; its analysis dialog has then come and
+      // gone, and the keys go to the main window again.
+      ASSERT_TRUE(WaitWithEvents([&] {
+        return win::IsDlgItemEnabled(dialog_, ids::kIdcStop) && !QApplication::activeModalWidget();
+      }));
+      ASSERT_TRUE(WaitWithEvents([&] {
+        if (QApplication::activeWindow() != Window()) Window()->activateWindow();
+        return QApplication::activeWindow() == Window();
+      }));
     }
     QString asked;
     bool answered = false;
