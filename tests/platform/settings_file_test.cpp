@@ -48,7 +48,7 @@ std::string ReadWhole(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Texts go in as the registry's string data and come back the same, each as one readable line.
+// Texts go in as UTF-16 string values and come back the same, each as one readable line.
 TEST(SettingsFileTest, TextsWriteAsKeyfileLinesAndReadBackTheSame) {
   const struct {
     const char* name;
@@ -98,8 +98,8 @@ TEST(SettingsFileTest, AWrittenValueKeepsItsTextUpToTheFirstNul) {
   EXPECT_EQ(values[1].bytes, Utf16(L"A\uFFFDB"));
 }
 
-// A person's comments and other groups survive the program's writes; names match as the
-// registry matches them, without regard to ASCII case.
+// A person's comments and other groups survive the program's writes; names match without
+// regard to ASCII case.
 TEST(SettingsFileTest, WritesKeepCommentsOtherGroupsAndTheSpellingOfNames) {
   hptest::TempDir dir;
   ASSERT_TRUE(dir.ok());
