@@ -12,7 +12,8 @@ namespace {
 
 constexpr int kBarWidth = 30;
 
-// The engine's texts are UTF-8; the console prints in the locale's encoding.
+}  // namespace
+
 std::string Local(const std::string& utf8) {
   if (platform::MultiByteIsUtf8()) return utf8;
   std::wstring wide;
@@ -20,15 +21,11 @@ std::string Local(const std::string& utf8) {
   return platform::WideToMultiByte(wide);
 }
 
-// The statuses with which a send's errors begin: the engine's connect failures and an empty
-// selection.
 bool StartsLikeASendError(const std::string& text) {
   for (const char* start : {"Connect error ", "Invalid address ", "You must choose files."})
     if (text.rfind(start, 0) == 0) return true;
   return false;
 }
-
-}  // namespace
 
 ConsoleView::ConsoleView(std::FILE* out, std::FILE* err, bool terminal)
     : out_(out), err_(err), terminal_(terminal) {}

@@ -18,6 +18,13 @@
 
 namespace console {
 
+// The engine's texts are UTF-8; the console prints in the locale's encoding.
+std::string Local(const std::string& utf8);
+
+// The statuses with which a send's errors begin: the engine's connect failures and an empty
+// selection.
+bool StartsLikeASendError(const std::string& text);
+
 class ConsoleView : public transfer::Events {
  public:
   // Hears each end, after its line is printed, on the thread that ran the transfer.

@@ -1,12 +1,16 @@
-// `send [-q] [-v] --to ADDRESS PATH...`: one send of the paths to the peer, as the Send command
-// makes it.
+// `send [-q] [-v] --to ADDRESS [--to ADDRESS]... PATH...`: one send of the paths to each peer,
+// as the Send command makes it; with several, the sends run at once, one connection each.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "discovery/address_text.h"
 #include "discovery/local_address.h"
@@ -42,7 +46,15 @@ constexpr std::string_view kDetails =
     "A host name longer than the recipient field's 15 characters is looked up first\n"
     "and its address used.\n"
     "\n"
-    "ADDRESS is looked up before anything is sent: when it is neither four dotted\n"
+    "With --to given more than once, the same files go to every ADDRESS at once, one\n"
+    "connection each. Every line of a send then begins with its recipient\n"
+    "(\"10.0.0.5: Sending\", \"10.0.0.5: Error!: Connect error 111 (Connection\n"
+    "refused)\"), each recipient gets a summary line of its own (\"10.0.0.5: Sent 3\n"
+    "files, 12.4 MB in 0.8 s (15.5 MB/s)\"), and the one progress bar, or progress\n"
+    "line, shows all of them together: the part of all the bytes to send that went\n"
+    "out. An address given twice is sent to once.\n"
+    "\n"
+    "Every ADDRESS is looked up before anything is sent: when it is neither four dotted\n"
     "decimal numbers nor a host name that resolves, the send ends at once with\n"
     "\"Error!: Invalid address ADDRESS (reason)\" on standard error, such as \"(not four\n"
     "dotted decimal numbers)\" for 10.77.1 or \"(name not found)\".\n"
@@ -65,7 +77,7 @@ constexpr std::string_view kDetails =
     "status line.\n"
     "\n"
     "Options:\n"
-    "  --to ADDRESS  the receiving computer (required)\n"
+    "  --to ADDRESS  the receiving computer (required; again for more recipients)\n"
     "  -q            no progress bar or progress lines\n"
     "  -v            also print the wireless adapter test's diagnostic lines\n"
     "\n"
@@ -73,7 +85,9 @@ constexpr std::string_view kDetails =
     "ends the program at once.\n"
     "\n"
     "The exit status is 0 after \"Transfer complete.\", 130 after Ctrl-C, and 1 when\n"
-    "the send failed or was not complete (\"Some files may not sent.\").\n";
+    "the send failed or was not complete (\"Some files may not sent.\"). With several\n"
+    "recipients it is 0 only when every one of them confirmed the whole transfer;\n"
+    "Ctrl-C stops every send.\n";
 
 // The address the send goes to: the dotted address of the one given, which must be four dotted
 // decimal numbers or a host name that resolves (a name longer than the desktop program's
@@ -91,9 +105,10 @@ std::string SendAddress(const std::string& given, ConsoleView& view) {
   return Dotted(dotted);
 }
 
-// What was left out and the summary line, once the send has ended (or never began).
+// What was left out and the summary line, once the send has ended (or never began); each line
+// begins with `prefix` (the recipient, when there are several).
 void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferOutcome& outcome,
-                  std::uint32_t started) {
+                  std::uint32_t started, const std::string& prefix = {}) {
   const bool complete = outcome.end == TransferEnd::kComplete;
   SendTally tally;
   std::int64_t meant = 0, leftOut = 0;
@@ -101,7 +116,7 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
     tally = send->tally();
     const transfer::SendPlan& plan = send->plan();
     for (const SkippedEntry& skipped : plan.skippedList)
-      view.PrintLine("Not sent: " + PrintablePath(skipped.path) + ": " +
+      view.PrintLine(prefix + "Not sent: " + PrintablePath(skipped.path) + ": " +
                          SkipReasonText(skipped.reason),
                      true);
     meant = static_cast<std::int64_t>(plan.sendList.size());
@@ -109,16 +124,164 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
   }
   // A send that never got to "Sending" took no time sending; the whole run is what it took.
   if (tally.milliseconds == 0) tally.milliseconds = platform::GetTickCount() - started;
-  view.PrintLine(SendSummary(complete, tally.files, meant, tally.bytes, tally.milliseconds, leftOut),
-                 !complete);
+  view.PrintLine(
+      prefix + SendSummary(complete, tally.files, meant, tally.bytes, tally.milliseconds, leftOut),
+      !complete);
+}
+
+// The sends to several recipients at once, as they reach the one console: what they share.
+// The bar shows them together, as the mean of their percentages: each sends the same
+// selection, so that is the part of all their bytes that went out, and one bar stays on one
+// line of a terminal (and one "Progress:" line at each tenth elsewhere) however many there are.
+class SendGroup {
+ public:
+  SendGroup(ConsoleView& view, Interrupts& interrupts, std::size_t sends)
+      : view_(view), interrupts_(interrupts), percents_(sends, 0) {}
+
+  ConsoleView& view() { return view_; }
+
+  void Progress(std::size_t index, int percent) {
+    int mean = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      percents_[index] = std::clamp(percent, 0, 100);
+      int sum = 0;
+      for (int p : percents_) sum += p;
+      mean = sum / static_cast<int>(percents_.size());
+    }
+    view_.Progress(mean);
+  }
+
+  // The bar is up while any of the sends runs.
+  void Busy(bool busy) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    busyCount_ += busy ? 1 : -1;
+    view_.Busy(busyCount_ > 0);
+  }
+
+  // The command's main thread wakes once every send has told its end.
+  void Ended() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (++ended_ == percents_.size()) interrupts_.Wake();
+  }
+
+ private:
+  ConsoleView& view_;
+  Interrupts& interrupts_;
+  std::mutex mutex_;
+  std::vector<int> percents_;
+  int busyCount_ = 0;
+  std::size_t ended_ = 0;
+};
+
+// One recipient's send as the console shows it among several: each of its lines begins with the
+// recipient ("10.0.0.5: Sending"), its progress joins the others' on the one bar, and its
+// errors are printed as the console prints them ("10.0.0.5: Error!: Connect error 111 …"),
+// once, without taking down the bar the other sends still show.
+class RecipientEvents : public transfer::Events {
+ public:
+  RecipientEvents(SendGroup& group, std::size_t index, const std::string& address)
+      : group_(group), index_(index), prefix_(address + ": ") {}
+
+  const std::string& prefix() const { return prefix_; }
+
+  void Status(const std::string& text) override {
+    // Each send has a status line of its own: the shared view sees them with their prefixes,
+    // so one send's text never hides another's.
+    if (text.empty()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (text == status_) return;
+      status_ = text;
+    }
+    // A failure's first line is left to its error, printed once, as with one recipient.
+    if (StartsLikeASendError(text)) return;
+    group_.view().Status(prefix_ + text);
+  }
+  void FailureStatus(const std::string& text) override {
+    if (text.empty()) return;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (text == status_) return;
+      status_ = text;
+    }
+    group_.view().FailureStatus(prefix_ + text);
+  }
+  void Progress(int percent) override { group_.Progress(index_, percent); }
+  void Busy(bool busy) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (busy == busy_) return;
+      busy_ = busy;
+    }
+    group_.Busy(busy);
+  }
+  void Error(const std::string& text) override {
+    std::string message = text;
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    Busy(false);
+    group_.view().PrintLine(prefix_ + "Error!: " + Local(message), true);
+  }
+  void Ended(transfer::Side, const std::string&, const TransferOutcome&) override {
+    group_.Ended();
+  }
+  std::string StoreRoot() override { return group_.view().StoreRoot(); }
+  std::string OwnAddress() override { return group_.view().OwnAddress(); }
+
+ private:
+  SendGroup& group_;
+  const std::size_t index_;
+  const std::string prefix_;
+  std::mutex mutex_;
+  std::string status_;
+  bool busy_ = false;
+};
+
+// The sends to several recipients, each with its own events, thread, connection and stop.
+// Ctrl-C stops them all; the exit status is 0 only when every one of them confirmed.
+int SendToSeveral(ConsoleView& view, Interrupts& interrupts,
+                  const std::vector<std::string>& addresses,
+                  const std::vector<std::string>& paths, std::uint32_t started) {
+  SendGroup group(view, interrupts, addresses.size());
+  std::vector<std::unique_ptr<RecipientEvents>> events;
+  std::vector<std::unique_ptr<transfer::Send>> sends;
+  for (std::size_t i = 0; i < addresses.size(); ++i) {
+    events.push_back(std::make_unique<RecipientEvents>(group, i, addresses[i]));
+    sends.push_back(
+        std::make_unique<transfer::Send>(*events.back(), SendRequestFor(addresses[i], paths)));
+  }
+  for (const auto& send : sends) send->Start();
+  int signalled = 0;
+  for (int caught; (caught = interrupts.Next()) != 0;) {
+    if (signalled != 0) return ExitForSignal(caught);
+    signalled = caught;
+    for (const auto& send : sends) send->Stop();
+    view.FailureStatus("Canceled.");
+  }
+  bool allComplete = true;
+  for (std::size_t i = 0; i < sends.size(); ++i) {
+    sends[i]->WaitForEnd(std::chrono::hours(1));
+    const TransferOutcome outcome = sends[i]->outcome().value_or(
+        TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
+    allComplete = allComplete && outcome.end == TransferEnd::kComplete;
+    PrintSummary(view, sends[i].get(), outcome, started, events[i]->prefix());
+  }
+  // The sends' threads are joined here, before the events they speak to go.
+  sends.clear();
+  if (allComplete) return kExitOk;
+  return signalled != 0 ? ExitForSignal(signalled) : kExitFailure;
 }
 
 int RunSend(const std::vector<std::string>& arguments) {
   const CliCommand command = SendCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {"--to"}, {"-q", "-v"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  const std::string given = parsed.Value("--to");
-  if (given.empty()) return UsageError(command, "--to ADDRESS is required");
+  std::vector<std::string> given;
+  for (const auto& [option, value] : parsed.options)
+    if (option == "--to") given.push_back(value);
+  if (given.empty() || std::any_of(given.begin(), given.end(),
+                                   [](const std::string& g) { return g.empty(); }))
+    return UsageError(command, "--to ADDRESS is required");
   if (parsed.operands.empty()) return UsageError(command, "nothing to send: give one or more paths");
   for (const std::string& path : parsed.operands) {
     std::error_code error;
@@ -138,10 +301,19 @@ int RunSend(const std::vector<std::string>& arguments) {
 
   const std::uint32_t started = platform::GetTickCount();
   // An address that is no address ends the command before anything of the send begins: its
-  // error is all there is to say.
-  const std::string address = SendAddress(given, view);
-  if (address.empty()) return kExitFailure;
+  // error is all there is to say. With several, every one is looked up first, so that a typo
+  // in one sends to none. The same recipient twice gets one send.
+  std::vector<std::string> addresses;
+  for (const std::string& g : given) {
+    const std::string address = SendAddress(g, view);
+    if (address.empty()) return kExitFailure;
+    if (std::find(addresses.begin(), addresses.end(), address) == addresses.end())
+      addresses.push_back(address);
+  }
   view.LeaveErrorStatusesToErrors(true);
+  if (addresses.size() > 1)
+    return SendToSeveral(view, interrupts, addresses, parsed.operands, started);
+  const std::string& address = addresses.front();
   transfer::Send send(view, SendRequestFor(address, parsed.operands));
   view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
   send.Start();

@@ -1,0 +1,250 @@
+// `send` with --to given more than once: one selection to two receivers at once, one connection
+// each. Receivers listen on the fixed transfer port, so the two live on two hosts of the test's
+// own (network namespaces joined by a veth pair): one on the sending host itself, reached over
+// its loopback, and one across the link.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "tests/console/cli_helpers.h"
+#include "tests/console/cli_process.h"
+#include "tests/discovery/netns.h"
+#include "tests/temp_dir.h"
+#include "tests/transfer/receiving_server_fixture.h"
+#include "transfer/message_writer.h"
+#include "transfer/port.h"
+#include "transfer/text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hptest::CliProcess;
+using hptest::Contains;
+using hptest::NetnsPair;
+
+constexpr const char* kNear = "127.0.0.1";  // the receiver on the sending host
+constexpr const char* kSenderAddress = "10.216.0.1";
+constexpr const char* kFar = "10.216.0.2";  // the receiver across the link
+
+struct SendRun {
+  int exit = -1;
+  std::string out, err;
+};
+
+class CliSeveralTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.ok());
+    hosts_ = std::make_unique<NetnsPair>(
+        std::vector<hptest::VethLink>{{"hpmany0", kSenderAddress, "hpmany1", kFar}});
+    if (!hosts_->made()) GTEST_SKIP() << "no network namespaces: " << hosts_->problem();
+    const std::string exec = hosts_->ExecProblem();
+    if (!exec.empty()) GTEST_SKIP() << exec;
+    ASSERT_TRUE(hosts_->ok()) << "the veth link could not be set up: " << hosts_->problem();
+    source_ = temp_.path() / "source";
+    nearStore_ = temp_.path() / "near";
+    farStore_ = temp_.path() / "far";
+    for (const fs::path& p : {source_, nearStore_, farStore_}) fs::create_directories(p);
+    Write(source_ / "single.txt", "by itself");
+    Write(source_ / "Photos" / "a.jpg", hptest::Pattern(3u << 20, 1));
+    Write(source_ / "Photos" / "2010" / "b.jpg", hptest::Pattern(123457, 2));
+    Write(source_ / "Photos" / "2010" / "empty-file", "");
+    fs::create_directories(source_ / "Photos" / "2010" / "empty");
+  }
+
+  void TearDown() override {
+    for (std::unique_ptr<CliProcess>* r : {&near_, &far_}) {
+      if (!*r) continue;
+      kill((*r)->pid(), SIGINT);
+      (*r)->Wait();
+    }
+  }
+
+  // `receive` on host `ns` into `store`.
+  std::unique_ptr<CliProcess> StartReceiver(const std::string& ns, const fs::path& store) {
+    auto receiver = std::make_unique<CliProcess>(
+        std::vector<std::string>{"ip", "netns", "exec", ns},
+        std::vector<std::string>{"receive", "--store", store.string()});
+    if (!receiver->started() ||
+        !receiver->ReadUntil([](const std::string& out) { return Contains(out, "Server running\n"); }))
+      return nullptr;
+    return receiver;
+  }
+
+  SendRun Send(CliProcess& cli) {
+    SendRun run;
+    const int status = cli.Wait(std::chrono::seconds(60));
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = cli.out;
+    run.err = cli.err;
+    return run;
+  }
+
+  std::unique_ptr<CliProcess> StartSend(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = {"send"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return std::make_unique<CliProcess>(std::vector<std::string>{"ip", "netns", "exec", hosts_->a()},
+                                        all);
+  }
+
+  static void Write(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+  }
+
+  // The store holds exactly what was sent: the same tree, byte for byte.
+  bool Identical(const fs::path& store) {
+    const std::string diff = "diff -r '" + source_.string() + "' '" + store.string() + "' >&2";
+    return std::system(diff.c_str()) == 0;
+  }
+
+  hptest::TempDir temp_;
+  std::unique_ptr<NetnsPair> hosts_;
+  fs::path source_, nearStore_, farStore_;
+  std::unique_ptr<CliProcess> near_, far_;
+};
+
+TEST_F(CliSeveralTest, EveryRecipientGetsEveryByteAndItsOwnLines) {
+  near_ = StartReceiver(hosts_->a(), nearStore_);
+  far_ = StartReceiver(hosts_->b(), farStore_);
+  ASSERT_TRUE(near_ && far_);
+  auto cli = StartSend({"--to", kNear, "--to", kFar, (source_ / "single.txt").string(),
+                        (source_ / "Photos").string()});
+  const SendRun sent = Send(*cli);
+  EXPECT_EQ(sent.exit, 0) << sent.out << sent.err;
+  EXPECT_TRUE(Identical(nearStore_));
+  EXPECT_TRUE(Identical(farStore_));
+  for (const std::string to : {kNear, kFar}) {
+    EXPECT_TRUE(Contains(sent.out, to + ": Connecting...\n")) << sent.out;
+    EXPECT_TRUE(Contains(sent.out, to + ": Sending\n")) << sent.out;
+    EXPECT_TRUE(Contains(sent.out, to + ": Transfer complete.\n")) << sent.out;
+    // The summary: both files of Photos, the one by itself, and the empty file.
+    EXPECT_TRUE(Contains(sent.out, to + ": Sent 4 files, ")) << sent.out;
+  }
+  // No line of a send without its recipient, apart from the progress lines of them all.
+  std::size_t at = 0;
+  for (std::size_t end; (end = sent.out.find('\n', at)) != std::string::npos; at = end + 1) {
+    const std::string line = sent.out.substr(at, end - at);
+    EXPECT_TRUE(line.rfind(std::string(kNear) + ": ", 0) == 0 ||
+                line.rfind(std::string(kFar) + ": ", 0) == 0 || line.rfind("Progress: ", 0) == 0)
+        << line;
+  }
+  EXPECT_TRUE(Contains(sent.out, "Progress: 100%\n")) << sent.out;
+  EXPECT_TRUE(sent.err.empty()) << sent.err;
+}
+
+TEST_F(CliSeveralTest, OneRecipientThatFailsLeavesTheOtherWholeAndTheExitAtOne) {
+  struct Row {
+    const char* name;
+    bool listening;  // the near receiver runs
+    bool busy;       // ... and is receiving another transfer already
+    std::string failure;
+  };
+  const Row rows[] = {
+      {"not listening", false, false,
+       std::string(kNear) + ": Error!: Connect error " + std::to_string(ECONNREFUSED) +
+           " (Connection refused)\n"},
+      {"busy", true, true, std::string(kNear) + ": Some files may not sent.\n"},
+  };
+  for (const Row& row : rows) {
+    fs::remove_all(farStore_);
+    fs::remove_all(nearStore_);
+    fs::create_directories(farStore_);
+    fs::create_directories(nearStore_);
+    far_ = StartReceiver(hosts_->b(), farStore_);
+    ASSERT_TRUE(far_) << row.name;
+    int holder = -1;
+    if (row.listening) {
+      near_ = StartReceiver(hosts_->a(), nearStore_);
+      ASSERT_TRUE(near_) << row.name;
+    }
+    if (row.busy) {
+      // Another transfer is being received there: a connection that has begun one.
+      NetnsPair::In(hosts_->a(), [&] {
+        holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(transfer::kTransferPort);
+        inet_pton(AF_INET, kNear, &to.sin_addr);
+        if (connect(holder, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
+        const std::string start = transfer::OpeningHeaderText(10);
+        transfer::SendBytes(holder, start.data(), start.size());
+      });
+      ASSERT_TRUE(near_->ReadUntil([](const std::string& out) { return Contains(out, "Receiving\n"); }))
+          << row.name;
+    }
+    auto cli = StartSend({"--to", kNear, "--to", kFar, (source_ / "single.txt").string(),
+                          (source_ / "Photos").string()});
+    const SendRun sent = Send(*cli);
+    EXPECT_EQ(sent.exit, 1) << row.name << ": " << sent.out << sent.err;
+    EXPECT_TRUE(Identical(farStore_)) << row.name;
+    EXPECT_TRUE(Contains(sent.out, std::string(kFar) + ": Transfer complete.\n"))
+        << row.name << ": " << sent.out;
+    EXPECT_TRUE(Contains(sent.out, std::string(kFar) + ": Sent 4 files, ")) << row.name;
+    // The failing one is named, on the error stream, with its error printed once.
+    EXPECT_TRUE(Contains(sent.err, row.failure)) << row.name << ": " << sent.err;
+    // Its summary is one of a send that was not complete (how much went before the busy one
+    // reset the connection varies).
+    EXPECT_TRUE(Contains(sent.err, std::string(kNear) + ": Sent ")) << row.name << ": " << sent.err;
+    EXPECT_TRUE(Contains(sent.err, " of 4 files, ")) << row.name << ": " << sent.err;
+    EXPECT_FALSE(Contains(sent.out, std::string(kNear) + ": Transfer complete.")) << row.name;
+    if (holder >= 0) close(holder);
+    for (std::unique_ptr<CliProcess>* r : {&near_, &far_}) {
+      if (!*r) continue;
+      kill((*r)->pid(), SIGINT);
+      (*r)->Wait();
+      r->reset();
+    }
+  }
+}
+
+TEST_F(CliSeveralTest, CtrlCStopsEverySend) {
+  // On each host a peer that takes the connection and reads nothing, so neither send can end
+  // before the signal comes: far more than the socket buffers can hold waits to go out.
+  const fs::path big = temp_.path() / "big.bin";
+  fs::resize_file((std::ofstream(big), big), 512 * 1024 * 1024);
+  int listeners[2] = {-1, -1};
+  const std::string hosts[2] = {hosts_->a(), hosts_->b()};
+  const char* addresses[2] = {kNear, kFar};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(NetnsPair::In(hosts[i], [&] {
+      listeners[i] = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(transfer::kTransferPort);
+      inet_pton(AF_INET, addresses[i], &address.sin_addr);
+      if (bind(listeners[i], reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+          listen(listeners[i], 1) != 0) {
+        close(listeners[i]);
+        listeners[i] = -1;
+      }
+    }));
+    ASSERT_GE(listeners[i], 0) << addresses[i];
+  }
+  auto cli = StartSend({"-q", "--to", kNear, "--to", kFar, big.string()});
+  const bool sending = cli->ReadUntil([](const std::string& out) {
+    return Contains(out, std::string(kNear) + ": Sending\n") &&
+           Contains(out, std::string(kFar) + ": Sending\n");
+  });
+  if (sending) kill(cli->pid(), SIGINT);
+  const SendRun sent = Send(*cli);
+  for (int listener : listeners) close(listener);
+  ASSERT_TRUE(sending) << sent.out << sent.err;
+  EXPECT_EQ(sent.exit, 130) << sent.out << sent.err;
+  EXPECT_TRUE(Contains(sent.err, "Canceled.\n")) << sent.err;
+  EXPECT_FALSE(Contains(sent.out, "Transfer complete.")) << sent.out;
+  for (const std::string to : {kNear, kFar})
+    EXPECT_TRUE(Contains(sent.err, to + ": Sent 0 of 1 file, ")) << sent.err;
+}
+
+}  // namespace
