@@ -131,12 +131,14 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
 
 // The sends to several recipients at once, as they reach the one console: what they share.
 // The bar shows them together, as the mean of their percentages: each sends the same
-// selection, so that is the part of all their bytes that went out, and one bar stays on one
-// line of a terminal (and one "Progress:" line at each tenth elsewhere) however many there are.
+// selection, so that is the part of all their bytes that went out (a send that has ended
+// counting as whole), and one bar stays on one line of a terminal (and one "Progress:" line at
+// each tenth elsewhere) however many there are; bars of their own would need a line each,
+// redrawn in place, which the status lines printed between them would tear apart.
 class SendGroup {
  public:
   SendGroup(ConsoleView& view, Interrupts& interrupts, std::size_t sends)
-      : view_(view), interrupts_(interrupts), percents_(sends, 0) {}
+      : view_(view), interrupts_(interrupts), percents_(sends, 0), ended_(sends, false) {}
 
   ConsoleView& view() { return view_; }
 
@@ -144,10 +146,10 @@ class SendGroup {
     int mean = 0;
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      // A send that has ended has nothing left to go out, whatever it got to.
+      if (ended_[index]) return;
       percents_[index] = std::clamp(percent, 0, 100);
-      int sum = 0;
-      for (int p : percents_) sum += p;
-      mean = sum / static_cast<int>(percents_.size());
+      mean = MeanLocked();
     }
     view_.Progress(mean);
   }
@@ -159,19 +161,36 @@ class SendGroup {
     view_.Busy(busyCount_ > 0);
   }
 
-  // The command's main thread wakes once every send has told its end.
-  void Ended() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (++ended_ == percents_.size()) interrupts_.Wake();
+  // The command's main thread wakes once every send has told its end. An ended send counts as
+  // whole on the bar, so that the bar reaches its end when the last send does, even after one
+  // that failed early, and never goes back.
+  void Ended(std::size_t index) {
+    int mean = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (ended_[index]) return;
+      ended_[index] = true;
+      percents_[index] = 100;
+      mean = MeanLocked();
+      if (++endedCount_ == percents_.size()) interrupts_.Wake();
+    }
+    view_.Progress(mean);
   }
 
  private:
   ConsoleView& view_;
   Interrupts& interrupts_;
   std::mutex mutex_;
+  int MeanLocked() const {
+    int sum = 0;
+    for (int p : percents_) sum += p;
+    return sum / static_cast<int>(percents_.size());
+  }
+
   std::vector<int> percents_;
+  std::vector<bool> ended_;
   int busyCount_ = 0;
-  std::size_t ended_ = 0;
+  std::size_t endedCount_ = 0;
 };
 
 // One recipient's send as the console shows it among several: each of its lines begins with the
@@ -223,7 +242,7 @@ class RecipientEvents : public transfer::Events {
     group_.view().PrintLine(prefix_ + "Error!: " + Local(message), true);
   }
   void Ended(transfer::Side, const std::string&, const TransferOutcome&) override {
-    group_.Ended();
+    group_.Ended(index_);
   }
   std::string StoreRoot() override { return group_.view().StoreRoot(); }
   std::string OwnAddress() override { return group_.view().OwnAddress(); }
