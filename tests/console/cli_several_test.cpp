@@ -248,3 +248,30 @@ TEST_F(CliSeveralTest, CtrlCStopsEverySend) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every address is looked up first: one that is no address sends to none of them. None of
+// these touches the network.
+TEST(CliSeveral, AnAddressThatIsNoAddressSendsToNone) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::string one = (temp.path() / "one.txt").string();
+  std::ofstream(one) << "one";
+  const std::vector<hptest::CommandLineCase> rows = {
+      {"the second is no address", {"send", "--to", "127.0.0.1", "--to", "10.77.1", one}, 1, "",
+       "Error!: Invalid address 10.77.1 (not four dotted decimal numbers)\n"},
+      {"the first is no address", {"send", "--to", "10.77.1", "--to", "127.0.0.1", one}, 1, "",
+       "Error!: Invalid address 10.77.1"},
+      {"an empty one", {"send", "--to", "127.0.0.1", "--to=", one}, 2, "",
+       "--to ADDRESS is required"},
+  };
+  hptest::ExpectCommandLines(rows);
+  for (const hptest::CommandLineCase& row : rows) {
+    hptest::CliProcess cli(row.arguments);
+    cli.Wait();
+    EXPECT_FALSE(Contains(cli.out, "Preparing...")) << row.name << ": " << cli.out;
+  }
+}
+
+}  // namespace
