@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
@@ -118,6 +119,11 @@ TEST_F(CliSeveralTest, EveryRecipientGetsEveryByteAndItsOwnLines) {
   near_ = StartReceiver(hosts_->a(), nearStore_);
   far_ = StartReceiver(hosts_->b(), farStore_);
   ASSERT_TRUE(near_ && far_);
+  // The far one, started second, tells the network it is there, and the near one answers with
+  // an address announcement: a connection that keeps the far one busy while it lasts, so that
+  // a send arriving then would be refused. It is let go by first.
+  far_->ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received\n"); },
+                  std::chrono::seconds(10));
   auto cli = StartSend({"--to", kNear, "--to", kFar, (source_ / "single.txt").string(),
                         (source_ / "Photos").string()});
   const SendRun sent = Send(*cli);
@@ -146,46 +152,56 @@ TEST_F(CliSeveralTest, EveryRecipientGetsEveryByteAndItsOwnLines) {
 TEST_F(CliSeveralTest, OneRecipientThatFailsLeavesTheOtherWholeAndTheExitAtOne) {
   struct Row {
     const char* name;
-    bool listening;  // the near receiver runs
-    bool busy;       // ... and is receiving another transfer already
+    bool refusing;  // on the near host a peer takes the connection and resets it unread, as a
+                    // busy receiver does; else nobody listens there
     std::string failure;
   };
   const Row rows[] = {
-      {"not listening", false, false,
+      {"not listening", false,
        std::string(kNear) + ": Error!: Connect error " + std::to_string(ECONNREFUSED) +
            " (Connection refused)\n"},
-      {"busy", true, true, std::string(kNear) + ": Some files may not sent.\n"},
+      {"refused unread", true, std::string(kNear) + ": Some files may not sent.\n"},
   };
   for (const Row& row : rows) {
     fs::remove_all(farStore_);
-    fs::remove_all(nearStore_);
     fs::create_directories(farStore_);
-    fs::create_directories(nearStore_);
     far_ = StartReceiver(hosts_->b(), farStore_);
     ASSERT_TRUE(far_) << row.name;
-    int holder = -1;
-    if (row.listening) {
-      near_ = StartReceiver(hosts_->a(), nearStore_);
-      ASSERT_TRUE(near_) << row.name;
-    }
-    if (row.busy) {
-      // Another transfer is being received there: a connection that has begun one.
-      NetnsPair::In(hosts_->a(), [&] {
-        holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in to{};
-        to.sin_family = AF_INET;
-        to.sin_port = htons(transfer::kTransferPort);
-        inet_pton(AF_INET, kNear, &to.sin_addr);
-        if (connect(holder, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return;
-        const std::string start = transfer::OpeningHeaderText(10);
-        transfer::SendBytes(holder, start.data(), start.size());
+    // A peer of the test's own rather than a receive kept busy: a receive there would also take
+    // the announcements of the far one, and a connection that holds it could be the one
+    // refused. Bound to the loopback alone, so only the send reaches it.
+    int listener = -1;
+    std::thread refuser;
+    if (row.refusing) {
+      ASSERT_TRUE(NetnsPair::In(hosts_->a(), [&] {
+        listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(transfer::kTransferPort);
+        inet_pton(AF_INET, kNear, &address.sin_addr);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 1) != 0) {
+          close(listener);
+          listener = -1;
+        }
+      }));
+      ASSERT_GE(listener, 0) << row.name;
+      refuser = std::thread([listener] {
+        const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (taken < 0) return;
+        const linger reset{1, 0};
+        setsockopt(taken, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(taken);
       });
-      ASSERT_TRUE(near_->ReadUntil([](const std::string& out) { return Contains(out, "Receiving\n"); }))
-          << row.name;
     }
     auto cli = StartSend({"--to", kNear, "--to", kFar, (source_ / "single.txt").string(),
                           (source_ / "Photos").string()});
     const SendRun sent = Send(*cli);
+    if (refuser.joinable()) {
+      shutdown(listener, SHUT_RDWR);  // an accept that nothing reached returns
+      refuser.join();
+    }
+    if (listener >= 0) close(listener);
     EXPECT_EQ(sent.exit, 1) << row.name << ": " << sent.out << sent.err;
     EXPECT_TRUE(Identical(farStore_)) << row.name;
     EXPECT_TRUE(Contains(sent.out, std::string(kFar) + ": Transfer complete.\n"))
@@ -193,18 +209,14 @@ TEST_F(CliSeveralTest, OneRecipientThatFailsLeavesTheOtherWholeAndTheExitAtOne) 
     EXPECT_TRUE(Contains(sent.out, std::string(kFar) + ": Sent 4 files, ")) << row.name;
     // The failing one is named, on the error stream, with its error printed once.
     EXPECT_TRUE(Contains(sent.err, row.failure)) << row.name << ": " << sent.err;
-    // Its summary is one of a send that was not complete (how much went before the busy one
-    // reset the connection varies).
+    // Its summary is one of a send that was not complete (how much went before the reset
+    // varies).
     EXPECT_TRUE(Contains(sent.err, std::string(kNear) + ": Sent ")) << row.name << ": " << sent.err;
     EXPECT_TRUE(Contains(sent.err, " of 4 files, ")) << row.name << ": " << sent.err;
     EXPECT_FALSE(Contains(sent.out, std::string(kNear) + ": Transfer complete.")) << row.name;
-    if (holder >= 0) close(holder);
-    for (std::unique_ptr<CliProcess>* r : {&near_, &far_}) {
-      if (!*r) continue;
-      kill((*r)->pid(), SIGINT);
-      (*r)->Wait();
-      r->reset();
-    }
+    kill(far_->pid(), SIGINT);
+    far_->Wait();
+    far_.reset();
   }
 }
 

@@ -208,13 +208,14 @@ class RecipientEvents : public transfer::Events {
 
   void Status(const std::string& text) override {
     // Each send has a status line of its own: the shared view sees them with their prefixes,
-    // so one send's text never hides another's.
-    if (text.empty()) return;
+    // so one send's text never hides another's. An emptied status line prints nothing, yet
+    // the text after it is new.
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (text == status_) return;
       status_ = text;
     }
+    if (text.empty()) return;
     // A failure's first line is left to its error, printed once, as with one recipient.
     if (StartsLikeASendError(text)) return;
     group_.view().Status(prefix_ + text);
