@@ -144,16 +144,14 @@ class SendGroup {
 
   ConsoleView& view() { return view_; }
 
+  // The view is told under the lock, so that the means reach it in the order they were made and
+  // the bar never goes back (the view calls nothing of the group).
   void Progress(std::size_t index, int percent) {
-    int mean = 0;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      // A send that has ended has nothing left to go out, whatever it got to.
-      if (ended_[index]) return;
-      percents_[index] = std::clamp(percent, 0, 100);
-      mean = MeanLocked();
-    }
-    view_.Progress(mean);
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A send that has ended has nothing left to go out, whatever it got to.
+    if (ended_[index]) return;
+    percents_[index] = std::clamp(percent, 0, 100);
+    view_.Progress(MeanLocked());
   }
 
   // The bar is up while any of the sends runs.
@@ -167,16 +165,12 @@ class SendGroup {
   // whole on the bar, so that the bar reaches its end when the last send does, even after one
   // that failed early, and never goes back.
   void Ended(std::size_t index) {
-    int mean = 0;
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (ended_[index]) return;
-      ended_[index] = true;
-      percents_[index] = 100;
-      mean = MeanLocked();
-      if (++endedCount_ == percents_.size()) interrupts_.Wake();
-    }
-    view_.Progress(mean);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ended_[index]) return;
+    ended_[index] = true;
+    percents_[index] = 100;
+    view_.Progress(MeanLocked());
+    if (++endedCount_ == percents_.size()) interrupts_.Wake();
   }
 
  private:
