@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Transfer benchmark: halcyonparcels side by side, in one run, with tar | socat, an rsync daemon
 # and cp -r (the local floor), over a veth pair between two network namespaces and over
-# loopback, sources and stores in tmpfs.
+# loopback, sources in tmpfs, stores in tmpfs and (large, huge, photos; as root) on ext4 in a
+# loop-mounted image. iperf3 measures each link's own limit in the same run, and every tool's
+# throughput is shown as a share of it.
 #
 #   bench/transfer_bench.sh [path/to/halcyonparcels-cli]     (default: build/halcyonparcels-cli)
 #
@@ -13,6 +15,10 @@
 #   LINKS="veth loopback" as root, "loopback" otherwise (veth needs root)
 #   TOOLS="halcyonparcels tar-socat rsync cp"
 #   MARGIN_MB=4096   memory left free beyond what a case's source and store take
+#   STORES="tmpfs ext4" as root, "tmpfs" otherwise; ext4 serves the large, huge and photos cases
+#   EXT4_DIR=/var/tmp  where the ext4 image (sparse, 2 GiB beyond the largest store) is made;
+#                    it should be on a disk, not in memory
+#   IPERF_SECONDS=5  length of each iperf3 measurement
 #
 # Cases: large (one file of 1 GiB), huge (one of 4 GiB, only when memory and tmpfs room allow),
 # photos (2,000 files of 1-8 MB), small (10,000 x 4 KiB in 100 folders), many (100,000 x
@@ -22,7 +28,9 @@
 # Every run starts fresh processes on both ends under /usr/bin/time -v and an empty store, and
 # its result is checked (file and folder count, total bytes, a SHA-256 of the one file in large
 # and huge) before its time counts; a tool whose result is wrong is reported as failed.
-# Run by hand, not by CI. Needs the Debian packages time, socat, rsync, iproute2, tar, perl.
+# Run by hand, not by CI. Needs the Debian packages time, socat, rsync, iproute2, tar, perl;
+# iperf3 for the link's limit and e2fsprogs (mkfs.ext4) with loop devices for the ext4 store,
+# each left out with a note where missing.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,10 +40,14 @@ cases=${CASES:-large huge photos small many sendlist}
 tools=${TOOLS:-halcyonparcels tar-socat rsync cp}
 margin_mb=${MARGIN_MB:-4096}
 if [[ $(id -u) -eq 0 ]]; then links=${LINKS:-veth loopback}; else links=${LINKS:-loopback}; fi
+if [[ $(id -u) -eq 0 ]]; then stores=${STORES:-tmpfs ext4}; else stores=${STORES:-tmpfs}; fi
+ext4_parent=${EXT4_DIR:-/var/tmp}
+iperf_seconds=${IPERF_SECONDS:-5}
 
 hp_port=2904    # fixed by the protocol
 socat_port=2905
 rsync_port=2906
+iperf_port=2907
 send_addr=10.29.4.1
 recv_addr=10.29.4.2
 
@@ -52,6 +64,22 @@ fi
 if [[ $(id -u) -eq 0 && -z ${HP_BENCH_INSIDE:-} ]]; then
   exec env HP_BENCH_INSIDE=1 unshare --mount --propagation private -- "$0" "$cli"
 fi
+# The facilities that only part of the run needs; what is missing is said in the output.
+have_iperf=1
+command -v iperf3 >/dev/null || have_iperf=
+ext4_note=
+if [[ $stores == *ext4* ]]; then
+  if [[ $(id -u) -ne 0 ]]; then ext4_note="the ext4 store needs root (to mount its image)"
+  elif ! command -v mkfs.ext4 >/dev/null; then ext4_note="no mkfs.ext4 (Debian package e2fsprogs)"
+  elif ! command -v losetup >/dev/null; then ext4_note="no losetup (Debian package mount)"
+  elif [[ ! -e /dev/loop-control ]]; then ext4_note="no loop devices (/dev/loop-control)"
+  elif [[ ! -d $ext4_parent ]]; then ext4_note="no folder $ext4_parent for its image"
+  fi
+  if [[ -n $ext4_note ]]; then
+    echo "ext4 store left out: $ext4_note" >&2
+    stores=${stores//ext4/}
+  fi
+fi
 
 # ---------------------------------------------------------------- work area and namespaces
 
@@ -64,6 +92,35 @@ else
   work=$(mktemp -d /dev/shm/hp-bench.XXXXXX)
 fi
 mkdir -p "$work/results"
+store=$work/store           # the store of the case being run, see use_store
+
+# The ext4 store: a sparse image on disk (not in memory, whose tmpfs holds the sources), on a
+# loop device, mounted below the work area; made once, before the first case that uses it.
+ext4_dir='' ext4_loop='' ext4_mnt=''
+make_ext4() {
+  [[ -n $ext4_mnt ]] && return 0
+  local gb=$1
+  ext4_dir=$(mktemp -d "$ext4_parent/hp-bench-ext4.XXXXXX")
+  truncate -s "${gb}G" "$ext4_dir/store.img"
+  # Initialised in full now, so that no lazy initialisation writes in the background of a run.
+  mkfs.ext4 -q -F -E lazy_itable_init=0,lazy_journal_init=0 "$ext4_dir/store.img"
+  ext4_loop=$(losetup --find --show "$ext4_dir/store.img")
+  ext4_mnt=$work/ext4
+  mkdir -p "$ext4_mnt"
+  mount -t ext4 "$ext4_loop" "$ext4_mnt"
+}
+drop_ext4() {
+  if [[ -n $ext4_mnt ]]; then umount "$ext4_mnt" 2>/dev/null || true; fi
+  if [[ -n $ext4_loop ]]; then losetup -d "$ext4_loop" 2>/dev/null || true; fi
+  if [[ -n $ext4_dir ]]; then rm -rf "$ext4_dir"; fi
+  ext4_mnt='' ext4_loop='' ext4_dir=''
+}
+use_store() {
+  case $1 in
+    tmpfs) store=$work/store ;;
+    ext4) store=$ext4_mnt/store ;;
+  esac
+}
 
 send_holder= recv_holder=   # the sleeping processes that keep the two namespaces alive
 background=()               # every end still running, for the cleanup
@@ -71,6 +128,7 @@ cleanup() {
   local pid
   for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in $send_holder $recv_holder; do kill "$pid" 2>/dev/null || true; done
+  drop_ext4
   if [[ -n $mounted ]]; then
     umount "$work" 2>/dev/null || true; rmdir "$work" 2>/dev/null || true
   else
@@ -166,7 +224,7 @@ child_of() {
   return 1
 }
 
-fresh_store() { rm -rf "$work/store"; mkdir -p "$work/store"; }
+fresh_store() { rm -rf "$store"; mkdir -p "$store"; }
 
 # A run that fails ends the ends it started (each one's program too, which /usr/bin/time or sh
 # runs as a child) and says why.
@@ -179,7 +237,7 @@ fail() {
 }
 
 # ---------------------------------------------------------------- tools
-# Each run_<tool> SRC moves SRC/data into $work/store/data and prints one line:
+# Each run_<tool> SRC moves SRC/data into $store/data and prints one line:
 #   wall_ms send_peak_kB send_cpu_s recv_peak_kB recv_cpu_s
 # or fails (non-zero) with its reason on standard error.
 
@@ -190,7 +248,7 @@ run_halcyonparcels() {
   local src=$1 fifo=$work/receive.fifo line= out
   fresh_store
   rm -f "$fifo"; mkfifo "$fifo"
-  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" "$cli" receive --store "$work/store" \
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" "$cli" receive --store "$store" \
     > "$fifo" 2> "$work/recv.err" &
   local time_pid=$!; background+=("$time_pid")
   exec {out}< "$fifo"
@@ -235,7 +293,7 @@ run_tar_socat() {
   local src=$1
   fresh_store
   "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" sh -c \
-    "socat -u TCP-LISTEN:$socat_port,bind=$addr,reuseaddr - | tar -x -C '$work/store'" &
+    "socat -u TCP-LISTEN:$socat_port,bind=$addr,reuseaddr - | tar -x -C '$store'" &
   local receive_pid=$!; background+=("$receive_pid")
   wait_listening recv "$socat_port" || { fail "socat does not listen"; return 1; }
   local start; start=$(now_ns)
@@ -258,7 +316,7 @@ run_rsync() {
   {
     echo "use chroot = no"
     [[ $(id -u) -eq 0 ]] && printf 'uid = 0\ngid = 0\n'
-    printf '[store]\n  path = %s\n  read only = no\n' "$work/store"
+    printf '[store]\n  path = %s\n  read only = no\n' "$store"
   } > "$conf"
   "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" rsync --daemon --no-detach \
     --config="$conf" --address="$addr" --port="$rsync_port" --log-file=/dev/null &
@@ -281,7 +339,7 @@ run_cp() {
   local src=$1
   fresh_store
   local start; start=$(now_ns)
-  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" cp -r "$src/data" "$work/store/" ||
+  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" cp -r "$src/data" "$store/" ||
     { fail "cp failed"; return 1; }
   local end; end=$(now_ns)
   echo "$(( (end - start) / 1000000 )) - - $(time_figures "$work/recv.time")"
@@ -291,11 +349,11 @@ run_cp() {
 verify() {
   local src=$1 name=$2 want got
   want=$(< "$src/stats")
-  [[ -d $work/store/data ]] || { echo "the store has no data folder"; return 1; }
-  got=$(tree_stats "$work/store/data")
+  [[ -d $store/data ]] || { echo "the store has no data folder"; return 1; }
+  got=$(tree_stats "$store/data")
   [[ $got == "$want" ]] || { echo "store has $got (files folders bytes), source $want"; return 1; }
   if [[ -f $src/sum ]]; then
-    got=$(cd "$work/store/data" && sha256sum -- *)
+    got=$(cd "$store/data" && sha256sum -- *)
     [[ $got == "$(< "$src/sum")" ]] || { echo "checksum differs"; return 1; }
   fi
 }
@@ -395,17 +453,53 @@ label_of() {
   esac
 }
 
-# Whether a source and a store of $1 bytes fit (plus the margin); prints why not.
+# Whether a source and a store of $1 bytes fit (plus the margin); prints why not. With the
+# store on ext4 ($2) only the source lives in memory (the store's page cache can be given back).
 room_for() {
-  local need_mb=$(( 2 * $1 / 1048576 + margin_mb )) mem room
+  local copies=2
+  [[ ${2:-tmpfs} == ext4 ]] && copies=1
+  local need_mb=$(( copies * $1 / 1048576 + margin_mb )) mem room
   mem=$(mem_available_mb); room=$(tmpfs_room_mb)
   if (( mem < need_mb )); then
     echo "needs ${need_mb} MB of available memory (source, store and margin), has ${mem} MB"
     return 1
   fi
-  if (( room < 2 * $1 / 1048576 )); then
-    echo "needs $(( 2 * $1 / 1048576 )) MB of tmpfs room, has ${room} MB"; return 1
+  if (( room < copies * $1 / 1048576 )); then
+    echo "needs $(( copies * $1 / 1048576 )) MB of tmpfs room, has ${room} MB"; return 1
   fi
+  if [[ ${2:-tmpfs} == ext4 ]]; then
+    local disk_mb; disk_mb=$(df -BM --output=avail "$ext4_parent" | tail -1 | tr -dc 0-9)
+    if (( disk_mb < $1 / 1048576 + 4096 )); then
+      echo "needs $(( $1 / 1048576 + 4096 )) MB free in $ext4_parent for the ext4 image, has ${disk_mb} MB"
+      return 1
+    fi
+  fi
+}
+
+# The link's own limit: iperf3 (its default 128 KiB writes, then zero-copy with -Z) from the
+# sending end to a one-shot server at the receiving end; prints "MB/s zero-copy-MB/s" of what
+# the server received, "-" for a figure it could not get.
+iperf_link() {
+  local mode out rates=()
+  for mode in plain zerocopy; do
+    local extra=()
+    [[ $mode == zerocopy ]] && extra=(-Z)
+    "${in_recv[@]}" iperf3 -s -1 -B "$addr" -p "$iperf_port" > /dev/null 2>&1 &
+    local server=$!; background+=("$server")
+    if ! wait_listening recv "$iperf_port" 2> /dev/null; then
+      kill "$server" 2> /dev/null || true; wait "$server" 2> /dev/null || true
+      background=(); rates+=(-); continue
+    fi
+    if out=$("${in_send[@]}" iperf3 -c "$addr" -p "$iperf_port" -t "$iperf_seconds" -J "${extra[@]}" 2> /dev/null); then
+      rates+=("$(perl -MJSON::PP -e 'local $/; my $j = decode_json(<STDIN>);
+        printf "%.0f\n", $j->{end}{sum_received}{bits_per_second} / 8e6' <<< "$out" 2> /dev/null || echo -)")
+    else
+      rates+=(-)
+    fi
+    wait "$server" 2> /dev/null || true
+    background=()
+  done
+  echo "${rates[*]}"
 }
 
 # ---------------------------------------------------------------- running and reporting
@@ -434,41 +528,45 @@ runs_for() {
 # Runs the tools in rounds (one run of each per round, so that a change in the machine's load
 # falls on all of them alike), checking every result.
 bench_case() {
-  local link=$1 name=$2 src=$work/src reason n i tool line
+  local link=$1 name=$2 kind=$3 src=$work/src reason n i tool line key
+  key=$link-$name-$kind
   n=$(runs_for "$name")
-  for tool in $tools; do rm -f "$work/results/$link-$name-$tool" "$work/results/$link-$name-$tool.failed"; done
+  for tool in $tools; do rm -f "$work/results/$key-$tool" "$work/results/$key-$tool.failed"; done
   for i in $(seq "$n"); do
     for tool in $tools; do
-      [[ -f $work/results/$link-$name-$tool.failed ]] && continue
+      [[ -f $work/results/$key-$tool.failed ]] && continue
       if ! line=$("run_${tool//-/_}" "$src" 2> "$work/tool.err"); then
-        echo "failed: $(tail -1 "$work/tool.err")" > "$work/results/$link-$name-$tool.failed"
+        echo "failed: $(tail -1 "$work/tool.err")" > "$work/results/$key-$tool.failed"
         continue
       fi
       if ! reason=$(verify "$src" "$name"); then
-        echo "failed: $reason" > "$work/results/$link-$name-$tool.failed"; continue
+        echo "failed: $reason" > "$work/results/$key-$tool.failed"; continue
       fi
-      echo "$line" >> "$work/results/$link-$name-$tool"
+      echo "$line" >> "$work/results/$key-$tool"
     done
-    echo "  $name: round $i of $n done" >&2
+    echo "  $name on $kind: round $i of $n done" >&2
   done
-  rm -rf "$work/store"
-  report_case "$link" "$name" "$n"
+  rm -rf "$store"
+  report_case "$key" "$name" "$n" "$kind"
 }
 
 fmt_mb() { [[ $1 == - ]] && echo - || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 
+# The share of the link's limit (iperf3 with 128 KiB writes) is MB/s over iperf3's MB/s; for
+# cp -r, which uses no link, it says how the local floor compares with the link.
 report_case() {
-  local link=$1 name=$2 n=$3 files bytes tool base_tar= base_cp= m
+  local key=$1 name=$2 n=$3 kind=$4 files bytes tool base_tar= base_cp= m label
+  label="$(label_of "$name"), $kind"
   read -r files _ bytes < "$work/src/stats"
   for tool in tar-socat cp; do
-    [[ -s $work/results/$link-$name-$tool ]] || continue
-    m=$(medians "$work/results/$link-$name-$tool" | cut -d' ' -f1)
+    [[ -s $work/results/$key-$tool ]] || continue
+    m=$(medians "$work/results/$key-$tool" | cut -d' ' -f1)
     [[ $tool == cp ]] && base_cp=$m || base_tar=$m
   done
   for tool in $tools; do
-    local file=$work/results/$link-$name-$tool
+    local file=$work/results/$key-$tool
     if [[ -f $file.failed ]]; then
-      printf '| %s | %s | | %s | | | | | | | | |\n' "$(label_of "$name")" "$tool" "$(< "$file.failed")"
+      printf '| %s | %s | | %s | | | | | | | | | |\n' "$label" "$tool" "$(< "$file.failed")"
       continue
     fi
     local wall send_kb send_cpu recv_kb recv_cpu
@@ -476,13 +574,14 @@ report_case() {
     local shown=$tool
     [[ $tool == tar-socat ]] && shown='tar\|socat'
     [[ $tool == cp ]] && shown='cp -r'
-    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$(label_of "$name")" "$shown" "$n" \
+    printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$shown" "$n" \
       "$(awk -v ms="$wall" -v tar="$base_tar" -v cp="$base_cp" -v bytes="$bytes" -v files="$files" \
+             -v link="$link_mbps" \
          'BEGIN {
            s = ms / 1000
-           printf "%.3f | %s | %s | %.0f | %.0f", s,
+           printf "%.3f | %s | %s | %.0f | %s | %.0f", s,
              tar == "" ? "-" : sprintf("%.2f", ms / tar), cp == "" ? "-" : sprintf("%.2f", ms / cp),
-             bytes / 1e6 / s, files / s
+             bytes / 1e6 / s, link == "-" ? "-" : sprintf("%.2f", bytes / 1e6 / s / link), files / s
          }')" "$(fmt_mb "$send_kb")" "$send_cpu" "$(fmt_mb "$recv_kb")" "$recv_cpu"
   done
 }
@@ -491,8 +590,8 @@ table_head() {
   echo
   echo "### $1 (medians; wall time until the last byte is stored)"
   echo
-  echo "| case | tool | runs | wall s | × tar\\|socat | × cp -r | MB/s | files/s | send peak MB | send CPU s | receive peak MB | receive CPU s |"
-  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
+  echo "| case, store | tool | runs | wall s | × tar\\|socat | × cp -r | MB/s | × iperf3 | files/s | send peak MB | send CPU s | receive peak MB | receive CPU s |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
 }
 
 describe_link() {
@@ -543,7 +642,7 @@ bench_sendlist() {
       if ! reason=$(verify "$work/src" sendlist); then failed="failed: $reason"; break; fi
       echo "$line" >> "$results"
     done
-    rm -rf "$work/store"
+    rm -rf "$store"
     if [[ -n $failed ]]; then echo "| $count | $failed | | | |"; continue; fi
     local wall send_kb recv_kb
     read -r wall send_kb _ recv_kb _ < <(medians "$results")
@@ -563,12 +662,32 @@ bench_sendlist() {
 echo "Halcyonparcels transfer benchmark, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "program: $cli ($(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo '?'))"
 echo "machine: $(uname -sr), $(nproc) CPUs, $(mem_available_mb) MB available, load $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "sources and stores: tmpfs at $work; tools: $tools"
+echo "sources: tmpfs at $work; stores: ${stores:-none} (ext4: image on $ext4_parent, for large, huge, photos); tools: $tools"
+# The ext4 image holds the largest store among the cases that use it, and 2 GiB more.
+ext4_gb=0
+if [[ $stores == *ext4* ]]; then
+  for name in $cases; do
+    case $name in large | huge | photos)
+      gb=$(( ($("bytes_$name") + (1 << 30) - 1) / (1 << 30) + 2 ))
+      (( gb > ext4_gb )) && ext4_gb=$gb ;;
+    esac
+  done
+fi
+[[ -n $ext4_note ]] && echo "ext4 store left out: $ext4_note"
+[[ -n $have_iperf ]] || echo "iperf3 left out: not installed (Debian package iperf3); the × iperf3 column shows -"
 sendlist_done=
 for link in $links; do
   use_link "$link"
+  use_store tmpfs
   echo
   echo "## $(describe_link "$link")"
+  echo
+  link_mbps=- link_zero_copy=-
+  if [[ -n $have_iperf ]]; then
+    echo "  iperf3 over the $link link" >&2
+    read -r link_mbps link_zero_copy < <(iperf_link)
+  fi
+  echo "iperf3 over this link, in this run: $link_mbps MB/s with 128 KiB writes, $link_zero_copy MB/s zero-copy (-Z), ${iperf_seconds} s each."
   printed_head=
   for name in $cases; do
     if [[ $name == sendlist ]]; then
@@ -576,6 +695,8 @@ for link in $links; do
       bench_sendlist "$link"; sendlist_done=1; printed_head=; continue
     fi
     [[ -n $printed_head ]] || { table_head "$link"; printed_head=1; }
+    kinds=tmpfs
+    case $name in large | huge | photos) kinds=$stores ;; esac
     bytes=$("bytes_$name")
     if [[ $name == photos ]]; then
       photo_pool=2000
@@ -586,12 +707,22 @@ for link in $links; do
         bytes=$(( bytes / 10 * 11 / 2 ))
       fi
     fi
-    if ! reason=$(room_for "$bytes"); then
-      echo "| $(label_of "$name") | skipped: $reason | | | | | | | | | | |"; continue
-    fi
+    runnable=()
+    for kind in $kinds; do
+      if ! reason=$(room_for "$bytes" "$kind"); then
+        echo "| $(label_of "$name"), $kind | skipped: $reason | | | | | | | | | | | |"; continue
+      fi
+      runnable+=("$kind")
+    done
+    (( ${#runnable[@]} )) || continue
     echo "  $name: making the source" >&2
     prepare_source "$name"
-    bench_case "$link" "$name"
+    for kind in "${runnable[@]}"; do
+      [[ $kind == ext4 ]] && make_ext4 "$ext4_gb"
+      use_store "$kind"
+      bench_case "$link" "$name" "$kind"
+    done
+    use_store tmpfs
     rm -rf "$work/src"
   done
 done
