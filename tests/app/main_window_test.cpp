@@ -144,10 +144,13 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       ASSERT_EQ(write(sender, opening.data(), opening.size()),
                 static_cast<ssize_t>(opening.size()));
     }
+    // Under way: a send from its start, a receive once it has read the store path and says
+    // "Receiving" (the window below takes the procedure's main window, which has none).
     if (row.running != Running::kNone) {
       ASSERT_TRUE(WaitFor([&] {
         loop_.RunPending();
-        return session_->Busy();
+        return session_->Busy() &&
+               (row.running != Running::kReceive || Text(ids::kIdcStatus) == L"Receiving");
       }));
     }
     hptest::RecordingView view;
