@@ -93,12 +93,8 @@ bool ReadAdServerSetting(std::wstring& text) {
 }
 
 bool ReadAskBeforeReceivingSetting() {
-  std::wstring text;
-  if (!ReadSetting(L"AskBeforeReceiving", kSwitchLimit, text)) return false;
-  const std::string value = platform::WideToUtf8(text);
-  for (const char* on : {"true", "yes", "on", "1"})
-    if (platform::SameAsciiNoCase(value, on)) return true;
-  return false;
+  std::vector<platform::SettingsValue> values;
+  return OpenKey(values) && platform::SwitchIsOn(values, "AskBeforeReceiving", kSwitchLimit);
 }
 
 namespace {

@@ -43,6 +43,12 @@ struct SettingsKey {
 // Largest settings file that is read; a longer one counts as damaged and loads nothing.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1 << 20;
 
+// Whether the switch value `name` (any ASCII case) among `values` is on: its text, UTF-16 with
+// its NUL in at most `limitBytes` bytes, is "true", "yes", "on" or "1" in any letter case. Off
+// when missing or longer.
+bool SwitchIsOn(const std::vector<SettingsValue>& values, std::string_view name,
+                std::size_t limitBytes);
+
 // $XDG_CONFIG_HOME/Halcyonparcels (see platform/user_dirs.h).
 std::string SettingsDirectory();
 

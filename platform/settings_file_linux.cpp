@@ -523,4 +523,18 @@ SettingsFileCheck CheckSettingsFile(const std::string& directory) {
   return check;
 }
 
+bool SwitchIsOn(const std::vector<SettingsValue>& values, std::string_view name,
+                std::size_t limitBytes) {
+  for (const SettingsValue& value : values) {
+    if (!SameAsciiNoCase(value.name, name)) continue;
+    if (value.bytes.size() > limitBytes) return false;
+    const std::string text =
+        WideToUtf8(Utf16LeToWide(value.bytes, limitBytes / 2 == 0 ? 0 : limitBytes / 2 - 1));
+    for (const char* on : {"true", "yes", "on", "1"})
+      if (SameAsciiNoCase(text, on)) return true;
+    return false;
+  }
+  return false;
+}
+
 }  // namespace platform

@@ -119,26 +119,9 @@ std::string StoreDirectory(const std::string& given, std::string& native) {
 bool AskBeforeReceiving() {
   constexpr std::size_t kSwitchBytes = 32;
   std::vector<platform::SettingsValue> values;
-  if (!platform::ReadSettingsKey(platform::SettingsDirectory(),
-                                 platform::WideToUtf8(app::kSettingsKeyPath), values))
-    return false;
-  for (const platform::SettingsValue& value : values) {
-    if (!platform::SameAsciiNoCase(value.name, "AskBeforeReceiving")) continue;
-    if (value.bytes.size() > kSwitchBytes) return false;
-    std::string text;
-    for (std::size_t unit = 0; unit < kSwitchBytes / 2 - 1 && 2 * unit + 1 < value.bytes.size();
-         ++unit) {
-      const unsigned code = value.bytes[2 * unit] | (value.bytes[2 * unit + 1] << 8);
-      if (code == 0) break;
-      // None of the words has a letter beyond ASCII.
-      if (code > 0x7F) return false;
-      text += static_cast<char>(code);
-    }
-    for (const char* on : {"true", "yes", "on", "1"})
-      if (platform::SameAsciiNoCase(text, on)) return true;
-    return false;
-  }
-  return false;
+  return platform::ReadSettingsKey(platform::SettingsDirectory(),
+                                   platform::WideToUtf8(app::kSettingsKeyPath), values) &&
+         platform::SwitchIsOn(values, "AskBeforeReceiving", kSwitchBytes);
 }
 
 // With --once, the connection that ends the program: a transfer, not an announcement and not
