@@ -164,15 +164,6 @@ bool Session::Busy() const {
   return receiver_ && receiver_->Receiving();
 }
 
-bool Session::WaitForSend(std::chrono::milliseconds wait) {
-  transfer::Send* running = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    running = send_.get();
-  }
-  return !running || running->WaitForEnd(wait);
-}
-
 void Session::StartBackground(std::function<void(std::stop_token)> work) {
   std::lock_guard<std::mutex> lock(mutex_);
   background_.emplace_back(std::move(work));

@@ -4,7 +4,6 @@
 // bar, buttons, fields and boxes. RunProgram makes one for the run and installs it; the main
 // window reaches it through CurrentSession(). The destructor stops everything and joins every
 // thread.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,8 +88,6 @@ class Session {
   void Stop();
   // A send or a receive runs.
   bool Busy() const;
-  // Waits up to `wait` for the running send to end (tests).
-  bool WaitForSend(std::chrono::milliseconds wait);
   // The last send, running or ended; none before the first.
   transfer::Send* send() { return send_.get(); }
 

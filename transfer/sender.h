@@ -73,7 +73,6 @@ class Send {
   // Waits up to `wait` for the send to end; true when it has (or never started).
   bool WaitForEnd(std::chrono::milliseconds wait) const;
 
-  const SendRequest& request() const { return request_; }
   // The plan: read it once the send has ended.
   const SendPlan& plan() const { return plan_; }
   SendTally tally() const;
