@@ -12,6 +12,8 @@
 // entry of that name (a file, a hard link), never writes through it. A name that is a symbolic
 // link in the store is not taken at all: the link stays as it is. What an interrupted file keeps
 // goes under a name nothing holds yet (NAME.part, else NAME.part.1, ...), so no file is lost to it.
+// A store told to keep both names never replaces anything: a whole file whose name is taken (by
+// a file, a folder or a link) goes under the first free numbered name (platform/numbered_name.h).
 //
 // A folder can be moved while its files arrive (by a local process, out of the store or for a
 // link). Before a file is put in place its folder is looked up again below the store: the file
@@ -73,8 +75,13 @@ class StoreDirectory {
   bool MakeDirectory(const std::string& relative);
   // Starts the file `relative` under a temporary name in its folder; null when it cannot be
   // created there (no such folder, a folder reached through a symbolic link, a name that is a
-  // symbolic link, no room).
+  // symbolic link while names are replaced, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
+
+  // Whether a whole file whose name is taken goes beside what holds it, as "NAME (1).EXT",
+  // "NAME (2).EXT", ..., rather than replace it. Off when opened; Another() keeps it.
+  void KeepBothNames(bool keepBoth) { keepBoth_ = keepBoth; }
+  bool keepsBothNames() const { return keepBoth_; }
 
   // The store directory's descriptor, held by the store and by the folders opened below it.
   struct Root {
@@ -109,6 +116,7 @@ class StoreDirectory {
   unsigned nextTemporary_;
   std::string lastFolderPath_;
   std::shared_ptr<const Folder> lastFolder_;
+  bool keepBoth_ = false;
 };
 
 // A temporary file that a receiver of an earlier run left below the store (killed, or the machine

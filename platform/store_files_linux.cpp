@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/numbered_name.h"
+
 namespace platform {
 namespace {
 
@@ -106,15 +108,29 @@ std::string KeepAsPart(int dir, const std::string& temporary, const std::string&
   return {};
 }
 
+// Puts the whole temporary file `temporary` of the folder `dir` in place without replacing
+// anything: under `leaf` when nothing holds it, else under the first numbered name nothing holds.
+bool PutBeside(int dir, const std::string& temporary, const std::string& leaf) {
+  constexpr int kNumbers = 9999;
+  for (int number = 0; number <= kNumbers; ++number) {
+    const std::string name = number == 0 ? leaf : NumberedName(leaf, number);
+    if (name.empty()) return false;
+    if (RenameWithoutReplacing(dir, temporary.c_str(), name.c_str())) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
 class StoreFile final : public OutputFile {
  public:
   StoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd, std::string temporary,
-            std::string leaf)
+            std::string leaf, bool keepBoth)
       : folderHeld_(std::move(folder)),
         folder_(folderHeld_->fd),
         fd_(fd),
         temporary_(std::move(temporary)),
-        leaf_(std::move(leaf)) {}
+        leaf_(std::move(leaf)),
+        keepBoth_(keepBoth) {}
   ~StoreFile() override { Close(false); }
 
   int Descriptor() const override { return fd_; }
@@ -150,10 +166,17 @@ class StoreFile final : public OutputFile {
     const bool closed = ::close(fd) == 0;
     const int here = FolderNow();
     if (here < 0) return false;  // no folder below the store to put it in: deleted
+    // Kept beside: the name is chosen only now, by renames that never replace, so a name taken
+    // meanwhile (by another file of the same transfer, too) is passed over.
+    if (whole && closed && keepBoth_ && PutBeside(here, temporary_, leaf_)) {
+      stored_ = true;
+      Release(here);
+      return true;
+    }
     // renameat replaces the entry NAME whatever it is and fails on a folder; a symbolic link
     // put there while the file arrived stays. The file then stays as NAME.part like any other
     // that could not be put in place.
-    if (whole && closed && !IsLink(here, leaf_) &&
+    if (whole && closed && !keepBoth_ && !IsLink(here, leaf_) &&
         ::renameat(here, temporary_.c_str(), here, leaf_.c_str()) == 0) {
       stored_ = true;
       Release(here);
@@ -200,6 +223,7 @@ class StoreFile final : public OutputFile {
   int fd_;
   const std::string temporary_;
   const std::string leaf_;
+  const bool keepBoth_;
   bool reserved_ = false;
   bool stored_ = false;
 };
@@ -326,7 +350,9 @@ std::unique_ptr<StoreDirectory> StoreDirectory::OpenWithoutOpenat2(const std::st
 std::unique_ptr<StoreDirectory> StoreDirectory::Another() const {
   const int fd = ::fcntl(root_->fd, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) return nullptr;
-  return std::unique_ptr<StoreDirectory>(new StoreDirectory(fd, root_->openat2));
+  std::unique_ptr<StoreDirectory> another(new StoreDirectory(fd, root_->openat2));
+  another->keepBoth_ = keepBoth_;
+  return another;
 }
 
 int StoreDirectory::Root::OpenFolder(const std::string& relative) const {
@@ -392,15 +418,17 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
   if (!UsableLeaf(leaf)) return nullptr;
   std::shared_ptr<const Folder> parent = FolderOf(folder);
   if (!parent) return nullptr;
-  // A link of that name in the store is refused whatever it points to, and stays.
-  if (IsLink(parent->fd, leaf)) return nullptr;
+  // A link of that name in the store is refused whatever it points to, and stays; beside it
+  // the file takes another name.
+  if (!keepBoth_ && IsLink(parent->fd, leaf)) return nullptr;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string temporary = TemporaryName(leaf, nextTemporary_);
     nextTemporary_ = nextTemporary_ * 1664525u + 1013904223u;
     // O_CLOEXEC here rather than a flag set afterwards: no call beyond the open.
     const int fd = ::openat(parent->fd, temporary.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::make_unique<StoreFile>(std::move(parent), fd, std::move(temporary), leaf);
+    if (fd >= 0) return std::make_unique<StoreFile>(std::move(parent), fd, std::move(temporary), leaf,
+                                         keepBoth_);
     if (errno != EEXIST) break;
     // Taken already: the next names are drawn afresh, not guessed from this one.
     nextTemporary_ = FirstTemporaryNumber();

@@ -28,6 +28,8 @@ struct ConsentRequest {
   std::string peer;
   std::int64_t total = 0;
   std::stop_token withdrawn{};
+  // What the transfer will do with names the store already holds, so the question can say it.
+  NameTaken whenNameTaken = NameTaken::kReplace;
 };
 // Called once with the answer, from any thread; true stores the transfer. A reply that comes
 // after the question was withdrawn, or after the connection has ended, changes nothing.
@@ -87,6 +89,9 @@ class Events {
   virtual std::string StoreRoot() = 0;
   // This computer's own address as peers are told it (dotted text); empty when there is none.
   virtual std::string OwnAddress() { return {}; }
+  // What an incoming transfer does with names the store already holds; asked once as the
+  // connection begins, beside StoreRoot.
+  virtual NameTaken WhenNameTaken() { return NameTaken::kReplace; }
   // Whether an incoming transfer must be accepted first.
   virtual bool ConsentWanted() { return false; }
   // Asks whether to store the transfer; a program that cannot ask anybody says no.

@@ -34,14 +34,23 @@ enum class TransferReason {
   kNoStorePath,     // "You must set store path first."
   kOldVersion,      // "Sender using old version of program. It must be updated."
   kDeclined,        // the user said no to an incoming transfer ("Ask before receiving")
+  kNoRoom,          // the announced total is more than the store folder's file system has free
   // cancelled
   kAnalysisCancelled,
   kStopped,
 };
 
+// What a receiver does with a file whose name the store already holds.
+enum class NameTaken {
+  kReplace,   // the whole newcomer replaces it (the protocol's own way)
+  kKeepBoth,  // the newcomer goes beside it as "NAME (1).EXT", "NAME (2).EXT", ...
+};
+
 struct TransferOutcome {
   TransferEnd end = TransferEnd::kComplete;
   TransferReason reason = TransferReason::kNone;
+  // Received only: how the transfer treated names already taken, as chosen when it began.
+  NameTaken whenNameTaken = NameTaken::kReplace;
 
   bool operator==(const TransferOutcome&) const = default;
 };

@@ -19,6 +19,8 @@
 
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/format_size.h"
+#include "platform/free_space.h"
 #include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
@@ -180,6 +182,7 @@ struct ReceptionContext {
   const platform::SocketField& field;
   std::stop_token stop;
   std::string peer;
+  NameTaken whenNameTaken = NameTaken::kReplace;
 };
 
 // The answer to a consent question, as it arrives from whichever thread the view answers on.
@@ -245,6 +248,9 @@ class Reception {
   // Asks the user through the events and waits for the answer; false when the connection is
   // stopped or its peer goes first, which withdraws the question.
   bool Consent(std::int64_t total);
+  // Whether the announced total fits into what the store folder's file system has free; when it
+  // does not, the error says so.
+  bool Fits(std::int64_t total);
 
   const ReceptionContext& context_;
   Events& events_;
@@ -282,7 +288,8 @@ class Reception {
 bool Reception::Consent(std::int64_t total) {
   auto wait = std::make_shared<ConsentWait>();
   std::stop_source withdraw;
-  events_.AskConsent(ConsentRequest{context_.peer, total, withdraw.get_token()},
+  events_.AskConsent(ConsentRequest{context_.peer, total, withdraw.get_token(),
+                                    context_.whenNameTaken},
                      [wait](bool accept) {
                        std::lock_guard<std::mutex> lock(wait->mutex);
                        if (!wait->accept && !wait->closed) wait->accept = accept;
@@ -316,6 +323,19 @@ bool Reception::Consent(std::int64_t total) {
   return !withdrawn && answer.value_or(false) && !context_.stop.stop_requested();
 }
 
+bool Reception::Fits(std::int64_t total) {
+  // Only a positive total says how much comes: a sender that announces none (or 0) is taken
+  // as before, and its files then fail as on a full disk when the room runs out. The room is
+  // measured without the files the transfer may replace, which a receiver cannot know ahead.
+  if (total <= 0) return true;
+  const std::optional<std::int64_t> free = platform::FreeBytes(storeRoot_);
+  if (!free || total <= *free) return true;
+  events_.Error("Not enough room in the store folder (needs " +
+                platform::WideToUtf8(platform::FormatSize(total)) + ", " +
+                platform::WideToUtf8(platform::FormatSize(*free)) + " free)");
+  return false;
+}
+
 TransferOutcome Reception::Run() {
   source_.HeaderBegins();
   const OpeningHeader& opening = reader_.ReadOpeningHeader();
@@ -330,6 +350,8 @@ TransferOutcome Reception::Run() {
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
   total_ = opening.total;
+  // Refused before a byte is stored or the user is asked: the reset tells the sender.
+  if (!Fits(total_)) return {TransferEnd::kFailed, TransferReason::kNoRoom};
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
   source_.ProgressBegins();
@@ -430,6 +452,7 @@ void Reception::PrepareStore() {
     platform::MakeDirectories(storeRoot_, platform::kStoreDirectoryMode);
   store_ = options_.openStore ? options_.openStore(storeRoot_)
                               : platform::StoreDirectory::Open(storeRoot_);
+  if (store_) store_->KeepBothNames(context_.whenNameTaken == NameTaken::kKeepBoth);
 }
 
 void Reception::OnDirectory(const MessageHeader& m) {
@@ -588,13 +611,15 @@ TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
       events_.Error("You must set store path first.");
       return {TransferEnd::kFailed, TransferReason::kNoStorePath};
     }
+    const NameTaken whenNameTaken = events_.WhenNameTaken();
     events_.Busy(true);
     connection.socket.Hold(socket);
     events_.Status("Receiving");
     events_.Progress(0);
     const ReceptionContext context{events_, options_, connection.socket,
-                                   connection.stop.get_token(), peer};
-    const TransferOutcome result = Reception(socket, storeRoot, context).Run();
+                                   connection.stop.get_token(), peer, whenNameTaken};
+    TransferOutcome result = Reception(socket, storeRoot, context).Run();
+    result.whenNameTaken = whenNameTaken;
     events_.Busy(false);
     release();
     // The close tells the sender what came of it: in order only when everything was stored.

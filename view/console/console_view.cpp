@@ -57,6 +57,11 @@ void ConsoleView::SetConsentWanted(std::function<bool()> wanted) {
   consentWanted_ = std::move(wanted);
 }
 
+void ConsoleView::SetWhenNameTaken(std::function<transfer::NameTaken()> choice) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  whenNameTaken_ = std::move(choice);
+}
+
 void ConsoleView::OnEnded(EndListener listener) {
   std::lock_guard<std::mutex> lock(mutex_);
   ended_ = std::move(listener);
@@ -170,6 +175,15 @@ bool ConsoleView::ConsentWanted() {
     wanted = consentWanted_;
   }
   return wanted && wanted();
+}
+
+transfer::NameTaken ConsoleView::WhenNameTaken() {
+  std::function<transfer::NameTaken()> choice;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    choice = whenNameTaken_;
+  }
+  return choice ? choice() : transfer::NameTaken::kReplace;
 }
 
 void ConsoleView::SetBusy(bool busy) {

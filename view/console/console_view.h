@@ -45,6 +45,8 @@ class ConsoleView : public transfer::Events {
   void SetOwnAddress(std::string address);
   // Asked at each transfer that begins; none: never ask.
   void SetConsentWanted(std::function<bool()> wanted);
+  // Asked at each transfer that begins; none: names taken are replaced.
+  void SetWhenNameTaken(std::function<transfer::NameTaken()> choice);
   void OnEnded(EndListener listener);
   // True for a send: a send that fails puts the first line of its error on the status line just
   // before the error itself ("Connect error 111 (Connection refused)", "Invalid address …",
@@ -71,6 +73,7 @@ class ConsoleView : public transfer::Events {
   std::string StoreRoot() override;
   std::string OwnAddress() override;
   bool ConsentWanted() override;
+  transfer::NameTaken WhenNameTaken() override;
 
  private:
   void PrintLocked(const std::string& line, bool failure);
@@ -86,6 +89,7 @@ class ConsoleView : public transfer::Events {
   std::string storeRoot_;
   std::string ownAddress_;
   std::function<bool()> consentWanted_;
+  std::function<transfer::NameTaken()> whenNameTaken_;
   EndListener ended_;
   std::string status_;
   int percent_ = 0;

@@ -40,6 +40,8 @@ std::string ReasonText(TransferReason reason) {
     case TransferReason::kDeclined:
       // The console has nobody to put the question to, so the setting refuses every transfer.
       return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
+    case TransferReason::kNoRoom:
+      return "not enough room in the store folder";
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
       return "stopped";

@@ -1,5 +1,6 @@
-// `receive [--once] [-q] [-v] [--store DIR]`: the receiving server of the desktop program, storing
-// into DIR, or into the default store folder below the user's download directory.
+// `receive [--once] [-q] [-v] [--store DIR] [--on-conflict replace|keep-both]`: the receiving
+// server of the desktop program, storing into DIR, or into the default store folder below the
+// user's download directory.
 #include <unistd.h>
 
 #include <atomic>
@@ -68,6 +69,9 @@ constexpr std::string_view kDetails =
     "\n"
     "Options:\n"
     "  --store DIR  store the transfers below DIR\n"
+    "  --on-conflict replace|keep-both\n"
+    "               what a whole file does when its name is taken: replace what\n"
+    "               holds it, or go beside it as \"NAME (1).EXT\", \"NAME (2).EXT\", ...\n"
     "  --once       end after the first transfer, with its outcome as exit status\n"
     "  -q           no progress bar or progress lines\n"
     "  -v           also print the wireless adapter test's diagnostic lines\n"
@@ -75,6 +79,12 @@ constexpr std::string_view kDetails =
     "When port 2904 is taken (\"Error!: Error bind 98 (Address already in use)\"), a\n"
     "line after \"Cannot start server\" names what usually holds it: another copy of\n"
     "the program, or the user service halcyonparcels-receive.\n"
+    "\n"
+    "Without --on-conflict, the desktop program's setting decides, read at each\n"
+    "transfer: names are kept both when \"KeepBothNames\" is on in its settings\n"
+    "file, else replaced. A transfer larger than the store folder's free room is\n"
+    "refused before anything is stored: \"Not enough room in the store folder\n"
+    "(needs SIZE, SIZE free)\".\n"
     "\n"
     "Ctrl-C (or SIGTERM) ends the program with exit status 0, also in the middle of a\n"
     "transfer, whose partly received file then stays as NAME.part. With --once the\n"
@@ -116,12 +126,20 @@ std::string StoreDirectory(const std::string& given, std::string& native) {
 // The desktop program's "AskBeforeReceiving" setting, read at each transfer as the desktop
 // program reads it: on when the value is "true", "yes", "on" or "1" in any letter case. The
 // value is a UTF-16 text of at most 32 bytes, of which the first 15 units count.
-bool AskBeforeReceiving() {
+bool DesktopSwitch(const char* name) {
   constexpr std::size_t kSwitchBytes = 32;
   std::vector<platform::SettingsValue> values;
   return platform::ReadSettingsKey(platform::SettingsDirectory(),
                                    platform::WideToUtf8(app::kSettingsKeyPath), values) &&
-         platform::SwitchIsOn(values, "AskBeforeReceiving", kSwitchBytes);
+         platform::SwitchIsOn(values, name, kSwitchBytes);
+}
+
+bool AskBeforeReceiving() { return DesktopSwitch("AskBeforeReceiving"); }
+
+// The desktop program's "KeepBothNames" setting, read the same way.
+transfer::NameTaken DesktopNameTaken() {
+  return DesktopSwitch("KeepBothNames") ? transfer::NameTaken::kKeepBoth
+                                        : transfer::NameTaken::kReplace;
 }
 
 // With --once, the connection that ends the program: a transfer, not an announcement and not
@@ -132,10 +150,15 @@ bool EndsOnce(const TransferOutcome& outcome) {
 
 int RunReceive(const std::vector<std::string>& arguments) {
   const CliCommand command = ReceiveCommand();
-  const ParsedArguments parsed = ParseArguments(arguments, {"--store"}, {"--once", "-q", "-v"});
+  const ParsedArguments parsed =
+      ParseArguments(arguments, {"--store", "--on-conflict"}, {"--once", "-q", "-v"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
     return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
+  const std::string onConflict = parsed.Value("--on-conflict");
+  if (parsed.Has("--on-conflict") && onConflict != "replace" && onConflict != "keep-both")
+    return UsageError(command, "--on-conflict takes replace or keep-both, not '" + onConflict +
+                                   "'");
   std::string store;
   std::string defaultFolder;
   if (parsed.Value("--store").empty()) {
@@ -164,6 +187,12 @@ int RunReceive(const std::vector<std::string>& arguments) {
   // finds none.
   view.SetStoreRoot(store);
   view.SetConsentWanted(AskBeforeReceiving);
+  if (onConflict == "replace")
+    view.SetWhenNameTaken([] { return transfer::NameTaken::kReplace; });
+  else if (onConflict == "keep-both")
+    view.SetWhenNameTaken([] { return transfer::NameTaken::kKeepBoth; });
+  else
+    view.SetWhenNameTaken(DesktopNameTaken);
   const bool once = parsed.Has("--once");
   std::atomic<int> onceCode{-1};
   view.OnEnded([&](Side side, const TransferOutcome& outcome) {
@@ -211,7 +240,8 @@ int RunReceive(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand ReceiveCommand() {
-  return CliCommand{"receive", "[--once] [-q] [-v] [--store DIR]",
+  return CliCommand{"receive",
+                    "[--once] [-q] [-v] [--store DIR] [--on-conflict replace|keep-both]",
                     "Receive transfers into DIR until Ctrl-C.", kDetails, RunReceive};
 }
 

@@ -1,10 +1,10 @@
-#include "selection/format_size.h"
+#include "platform/format_size.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cwchar>
 
-namespace selection {
+namespace platform {
 
 std::wstring FormatSize(std::int64_t size) {
   if (size <= 0) return L"0 B";
@@ -30,4 +30,4 @@ std::wstring FormatSize(std::int64_t size) {
   return s + L" " + kUnits[n];
 }
 
-}  // namespace selection
+}  // namespace platform
