@@ -175,6 +175,15 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
     case ids::kCmdOpenStoreFolder:
       OpenStoreFolder(dialog);
       return true;
+    case ids::kCmdKeepBothNames: {
+      // The tick follows what the settings file now holds: a value edited by hand since is
+      // what the click turns over.
+      const bool keepBoth = !ReadKeepBothNamesSetting();
+      SaveKeepBothNamesSetting(keepBoth);
+      win::CheckMenuItem(app::State().menuBar.load(), ids::kCmdKeepBothNames,
+                         ReadKeepBothNamesSetting());
+      return true;
+    }
     case ids::kCmdSendFile:
     case ids::kIdcSend:
       Send(dialog);
@@ -227,6 +236,8 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   // Before the receiver starts: it reads the store folder from its field at once (to look for
   // what an earlier run left there), and no connection may find that field still empty.
   const std::wstring settingsNotice = LoadSettings();
+  win::CheckMenuItem(app::State().menuBar.load(), ids::kCmdKeepBothNames,
+                     ReadKeepBothNamesSetting());
   if (options.startServer) {
     // Listening before the "notify" below: it makes peers connect back at once.
     if (Session* session = CurrentSession()) session->StartReceiver(options.serverPort);

@@ -100,13 +100,21 @@ std::string MainWindowEvents::OwnAddress() {
   return ::inet_pton(AF_INET, shown.c_str(), &parsed) == 1 ? shown : std::string();
 }
 
+transfer::NameTaken MainWindowEvents::WhenNameTaken() {
+  return ReadKeepBothNamesSetting() ? transfer::NameTaken::kKeepBoth
+                                    : transfer::NameTaken::kReplace;
+}
+
 bool MainWindowEvents::ConsentWanted() { return ReadAskBeforeReceivingSetting(); }
 
 void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
                                   transfer::ConsentReply reply) {
   const std::wstring text = (request.peer.empty() ? L"A computer" : Ascii(request.peer)) +
                             L" wants to send you " + selection::FormatSize(request.total) +
-                            L". Accept?";
+                            L". Accept?\n\n" +
+                            (request.whenNameTaken == transfer::NameTaken::kKeepBoth
+                                 ? L"When a name is taken: keep both."
+                                 : L"When a name is taken: replace the file there.");
   // The box goes when the connection stops waiting for it (its sender gave up or was stopped).
   AskUserLater(text, std::move(reply), request.withdrawn);
 }

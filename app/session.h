@@ -44,8 +44,11 @@ class MainWindowEvents : public transfer::Events {
   std::string StoreRoot() override;
   // Field 121.
   std::string OwnAddress() override;
+  // The "KeepBothNames" setting, read at each transfer.
+  transfer::NameTaken WhenNameTaken() override;
   bool ConsentWanted() override;
-  // "ADDRESS wants to send you SIZE. Accept?" with Yes and No.
+  // "ADDRESS wants to send you SIZE. Accept?" with Yes and No, and below it what a name already
+  // taken comes to.
   void AskConsent(const transfer::ConsentRequest& request, transfer::ConsentReply reply) override;
 
   // Where heard peers are noted; none: nowhere.

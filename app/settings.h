@@ -33,6 +33,12 @@ bool ReadAdServerSetting(std::wstring& text);
 // value is "true", "yes", "on" or "1" (any letter case).
 bool ReadAskBeforeReceivingSetting();
 
+// "KeepBothNames": whether a received file whose name is taken goes beside what holds it
+// ("NAME (1).EXT") rather than replace it; read as AskBeforeReceiving is, and written as "true"
+// or "false".
+bool ReadKeepBothNamesSetting();
+void SaveKeepBothNamesSetting(bool keepBoth);
+
 // Directory into field 123 (the default store folder when there is no Directory value; an empty
 // one stays empty), IP into field 122, LastFile into browseDirectory when not empty. A settings
 // file that could be read only in part, or not at all, is first kept aside (and traced): the

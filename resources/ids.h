@@ -60,6 +60,8 @@ inline constexpr int kCmdStop = 130;
 inline constexpr int kCmdAbout = 132;
 inline constexpr int kCmdRequestIp = 134;
 inline constexpr int kCmdOpenStoreFolder = 140;
+// A setting that a tick shows: a received file whose name is taken goes beside what holds it.
+inline constexpr int kCmdKeepBothNames = 141;
 
 // secondary dialogs' menu bar commands
 inline constexpr int kCmdCancel = 116;

@@ -16,6 +16,8 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdRequestIp, L"Request IP"},
                  {ids::kCmdSelectDirectory, L"Select directory"},
                  {ids::kCmdAbout, L"About"},
+                 // A receiving setting beside the specified commands, kept with the settings.
+                 {ids::kCmdKeepBothNames, L"Keep both when a name is taken", true},
                  // Last: the one item that hands something on to the desktop (the store
                  // folder, to the file manager).
                  {ids::kCmdOpenStoreFolder, L"Open store folder"}}};

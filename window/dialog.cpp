@@ -24,6 +24,22 @@ bool Menu::Enable(int command, bool enabled) {
   return true;
 }
 
+bool Menu::Check(int command, bool checked) {
+  std::function<void()> changed;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const MenuItem& item) {
+      return item.command == command && item.checkable;
+    });
+    if (it == items_.end()) return false;
+    if (it->checked == checked) return true;
+    it->checked = checked;
+    changed = changed_;
+  }
+  if (changed) changed();
+  return true;
+}
+
 std::optional<bool> Menu::IsEnabled(int command) const {
   std::lock_guard<std::mutex> lock(mutex_);
   for (const MenuItem& item : items_)

@@ -94,6 +94,8 @@ struct MenuItem {
   int command = 0;
   std::wstring text;
   bool enabled = true;
+  bool checkable = false;
+  bool checked = false;
 };
 
 // A pop-up menu; its handle goes to whoever enables and greys its items.
@@ -102,6 +104,7 @@ class Menu {
   explicit Menu(std::vector<MenuItem> items) : items_(std::move(items)) {}
   std::vector<MenuItem> Items() const;
   bool Enable(int command, bool enabled);  // false when no such item
+  bool Check(int command, bool checked);   // false when no such checkable item
   std::optional<bool> IsEnabled(int command) const;
   void SetListener(std::function<void()> changed);
 

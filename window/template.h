@@ -55,6 +55,8 @@ struct DialogTemplate {
 struct MenuItemTemplate {
   int command = 0;
   std::wstring text;
+  // A setting shown with a tick (win::CheckMenuItem), which starts cleared.
+  bool checkable = false;
 };
 
 // A menu bar of two soft buttons; a button with popup items opens that menu.

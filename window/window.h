@@ -92,6 +92,8 @@ bool CreateMenuBar(const Hwnd& dialog, int menuBarId);
 Hmenu GetMenuBarPopup(const Hwnd& dialog, int command);
 void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible);
 void EnableMenuItem(const Hmenu& menu, int command, bool enabled);
+// Sets or clears the tick of a checkable item.
+void CheckMenuItem(const Hmenu& menu, int command, bool checked);
 
 // A message box owned by the dialog (none: no owner); returns when it is dismissed. Once
 // `withdrawn` is requested it is taken away, or not shown at all, and the answer is IDNO (IDOK on

@@ -80,21 +80,26 @@ void SoftKeyBar::UpdateMenu(Key& key) {
   QList<QAction*> actions = key.menu->actions();
   bool same = actions.size() == static_cast<qsizetype>(items.size());
   for (std::size_t i = 0; same && i < items.size(); ++i)
-    same = actions[i]->data().toInt() == items[i].command && actions[i]->text() == texts[i];
+    same = actions[i]->data().toInt() == items[i].command && actions[i]->text() == texts[i] &&
+           actions[i]->isCheckable() == items[i].checkable;
   if (!same) {
     key.menu->clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
       const win::MenuItem& item = items[i];
       QAction* action = key.menu->addAction(texts[i]);
       action->setData(item.command);
+      action->setCheckable(item.checkable);
       const int command = item.command;
       connect(action, &QAction::triggered, this,
               [this, command] { win::PostCommand(dialog_, command); });
     }
     actions = key.menu->actions();
   }
-  for (std::size_t i = 0; i < items.size(); ++i)
+  for (std::size_t i = 0; i < items.size(); ++i) {
     if (actions[i]->isEnabled() != items[i].enabled) actions[i]->setEnabled(items[i].enabled);
+    // The tick shows the model's; a click only asks the procedure to change it.
+    if (actions[i]->isChecked() != items[i].checked) actions[i]->setChecked(items[i].checked);
+  }
 }
 
 QStringList SoftKeyBar::WithMnemonics(const QStringList& texts) {
