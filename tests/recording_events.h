@@ -78,9 +78,18 @@ class RecordingEvents : public transfer::Events {
   }
   void AnalysisProgress(std::size_t done) override { Add(analysisDone_, done); }
   void AnalysisEnded() override { Add(analysisEnded_, true); }
+  void SetWhenNameTaken(transfer::NameTaken choice) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    whenNameTaken_ = choice;
+  }
+
   std::string StoreRoot() override {
     std::lock_guard<std::mutex> lock(mutex_);
     return storeRoot_;
+  }
+  transfer::NameTaken WhenNameTaken() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return whenNameTaken_;
   }
   std::string OwnAddress() override {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -161,6 +170,7 @@ class RecordingEvents : public transfer::Events {
   std::string storeRoot_;
   std::string ownAddress_;
   bool consentWanted_ = false;
+  transfer::NameTaken whenNameTaken_ = transfer::NameTaken::kReplace;
   std::optional<bool> consentAnswer_;
   transfer::ConsentReply pendingReply_;
   std::function<void(std::stop_source&)> onAnalysis_;

@@ -26,7 +26,8 @@ TEST_F(MainWindowTest, TheQuestionBeforeAReceiveGoesAwayWhenItIsWithdrawn) {
     std::atomic<int> answer{-1};
     // As the receiving connection asks, from a thread of its own.
     std::thread([&] {
-      session_->events().AskConsent(transfer::ConsentRequest{"127.0.0.1", 5, withdraw.get_token()},
+      session_->events().AskConsent(transfer::ConsentRequest{"127.0.0.1", 5, withdraw.get_token(),
+                                                             transfer::NameTaken::kReplace},
                                     [&](bool yes) { answer = yes ? 1 : 0; });
     }).join();
     std::thread withdrawing;
@@ -46,7 +47,9 @@ TEST_F(MainWindowTest, TheQuestionBeforeAReceiveGoesAwayWhenItIsWithdrawn) {
       EXPECT_EQ(boxes.size(), boxesBefore);
     } else {
       ASSERT_EQ(boxes.size(), boxesBefore + 1);
-      EXPECT_EQ(boxes.back().text, L"127.0.0.1 wants to send you 5 B. Accept?");
+      EXPECT_EQ(boxes.back().text,
+                L"127.0.0.1 wants to send you 5 B. Accept?\n\n"
+                L"When a name is taken: replace the file there.");
       EXPECT_TRUE(boxes.back().withdrawn);
     }
   }

@@ -39,10 +39,30 @@ TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   std::vector<int> commands;
   for (const win::MenuItem& item : app::State().menuBar.load()->Items())
     commands.push_back(item.command);
-  // The specified six, then the desktop's "Open store folder".
-  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140}));
+  // The specified six, then the desktop's receiving setting and "Open store folder".
+  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 141, 140}));
   ExpectIdle(dialog_, true);
   EXPECT_FALSE(dialog_->Ended());
+}
+
+// The tick of "Keep both when a name is taken" is the KeepBothNames setting: each click turns it
+// over in the settings file, and the receiver's next transfer asks for it there.
+TEST_F(MainWindowTest, KeepBothNamesTurnsTheSettingOverAndTicksTheItem) {
+  const auto ticked = [&] {
+    for (const win::MenuItem& item : app::State().menuBar.load()->Items())
+      if (item.command == ids::kCmdKeepBothNames) return item.checkable && item.checked;
+    return false;
+  };
+  EXPECT_FALSE(ticked());
+  EXPECT_EQ(session_->events().WhenNameTaken(), transfer::NameTaken::kReplace);
+  Command(ids::kCmdKeepBothNames);
+  EXPECT_TRUE(ticked());
+  EXPECT_TRUE(app::ReadKeepBothNamesSetting());
+  EXPECT_EQ(session_->events().WhenNameTaken(), transfer::NameTaken::kKeepBoth);
+  Command(ids::kCmdKeepBothNames);
+  EXPECT_FALSE(ticked());
+  EXPECT_FALSE(app::ReadKeepBothNamesSetting());
+  EXPECT_EQ(session_->events().WhenNameTaken(), transfer::NameTaken::kReplace);
 }
 
 TEST_F(MainWindowTest, IdleAndBusyStatesSwitchButtonsAndMenuItems) {

@@ -116,54 +116,70 @@ TEST_F(MainViewTest, TheQuestionBeforeAReceiveIsAYesNoBoxWhoseAnswerReachesTheAs
   }
 }
 
+// The question says what a name already taken comes to, as the receiving setting stands.
 TEST_F(MainViewTest, TheQuestionBeforeAReceiveGoesAwayAsNoWhenTheReceiverWithdrawsIt) {
-  std::stop_source withdraw;
-  std::atomic<int> answer{-1};
-  // As the receiving connection asks, from a thread of its own.
-  std::thread([&] {
-    session_->events().AskConsent(
-        transfer::ConsentRequest{"127.0.0.1", 5, withdraw.get_token()},
-        [&](bool yes) { answer = yes ? 1 : 0; });
-  }).join();
-  // The box runs a loop of its own: the withdraw is started from a timer inside it, and comes
-  // from another thread, as the connection's end does.
-  QString seen;
-  std::thread withdrawing;
-  QTimer watcher;
-  watcher.setInterval(10);
-  QObject::connect(&watcher, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      seen = box->text();
-      withdrawing = std::thread([&] { withdraw.request_stop(); });
-      watcher.stop();
-    }
-  });
-  watcher.start();
-  // A box that stays up fails the test, answered Yes, rather than hold the run.
-  QTimer stuck;
-  stuck.setSingleShot(true);
-  stuck.setInterval(20000);
-  QObject::connect(&stuck, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-        box->button(QMessageBox::Yes)->click();
-    }
-  });
-  stuck.start();
-  EXPECT_TRUE(WaitWithEvents([&] { return answer.load() != -1; }));
-  stuck.stop();
-  if (withdrawing.joinable()) withdrawing.join();
-  EXPECT_EQ(seen, QStringLiteral("127.0.0.1 wants to send you 5 B. Accept?"));
-  EXPECT_EQ(answer.load(), 0);
-  EXPECT_TRUE(WaitWithEvents([&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (box && box->isVisible()) return false;
-    }
-    return true;
-  }));
+  struct Row {
+    transfer::NameTaken whenNameTaken;
+    QString text;
+  };
+  const Row rows[] = {
+      {transfer::NameTaken::kReplace,
+       QStringLiteral("127.0.0.1 wants to send you 5 B. Accept?\n\n"
+                      "When a name is taken: replace the file there.")},
+      {transfer::NameTaken::kKeepBoth,
+       QStringLiteral("127.0.0.1 wants to send you 5 B. Accept?\n\n"
+                      "When a name is taken: keep both.")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text.toStdString());
+    std::stop_source withdraw;
+    std::atomic<int> answer{-1};
+    // As the receiving connection asks, from a thread of its own.
+    std::thread([&] {
+      session_->events().AskConsent(
+          transfer::ConsentRequest{"127.0.0.1", 5, withdraw.get_token(), row.whenNameTaken},
+          [&](bool yes) { answer = yes ? 1 : 0; });
+    }).join();
+    // The box runs a loop of its own: the withdraw is started from a timer inside it, and comes
+    // from another thread, as the connection's end does.
+    QString seen;
+    std::thread withdrawing;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        seen = box->text();
+        withdrawing = std::thread([&] { withdraw.request_stop(); });
+        watcher.stop();
+      }
+    });
+    watcher.start();
+    // A box that stays up fails the test, answered Yes, rather than hold the run.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    stuck.setInterval(20000);
+    QObject::connect(&stuck, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+          box->button(QMessageBox::Yes)->click();
+      }
+    });
+    stuck.start();
+    EXPECT_TRUE(WaitWithEvents([&] { return answer.load() != -1; }));
+    stuck.stop();
+    if (withdrawing.joinable()) withdrawing.join();
+    EXPECT_EQ(seen, row.text);
+    EXPECT_EQ(answer.load(), 0);
+    EXPECT_TRUE(WaitWithEvents([&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible()) return false;
+      }
+      return true;
+    }));
+  }
 }
 
 }  // namespace

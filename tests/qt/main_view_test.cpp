@@ -119,12 +119,18 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
     texts << action->text();
     plain << QString(action->text()).remove(QLatin1Char('&'));
   }
-  // The specified six in their order, then the desktop's own item.
+  // The specified six in their order, then the desktop's own items.
   EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
-                                "Select directory", "About", "Open store folder"}));
+                                "Select directory", "About", "Keep both when a name is taken",
+                                "Open store folder"}));
   EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
-                                "Select &directory", "&About", "&Open store folder"}));
-  ASSERT_EQ(menu->actions().size(), 7);
+                                "Select &directory", "&About", "&Keep both when a name is taken",
+                                "&Open store folder"}));
+  ASSERT_EQ(menu->actions().size(), 8);
+  // The setting shows as a tick, off until it is chosen.
+  EXPECT_TRUE(menu->actions()[6]->isCheckable());
+  EXPECT_FALSE(menu->actions()[6]->isChecked());
+  EXPECT_FALSE(menu->actions()[7]->isCheckable());
   auto enabled = [&](int i) { return menu->actions()[i]->isEnabled(); };
   EXPECT_TRUE(enabled(1));   // Send file while idle
   EXPECT_FALSE(enabled(2));  // Stop
