@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/vfs.h>
+#include <linux/magic.h>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,35 @@ TEST_F(CliTransferEndTest, WhatTheReceiverDidNotStoreMakesTheSendFail) {
     receiver_.reset();
     fs::remove(source_ / row.file);
   }
+}
+
+// 64 MiB announced to a receiver whose store is a 16 MiB tmpfs: refused on the opening header,
+// before the first byte of a file is written, and the plain sender can only say that it was not
+// complete. The tmpfs is seen as the receiver sees it, through its own root in /proc.
+TEST_F(CliTransferEndTest, ATransferLargerThanTheStoreIsRefusedBeforeItsFirstByteIsWritten) {
+  ASSERT_TRUE(StartReceiver(16u << 20));
+  const fs::path seen = fs::path("/proc") / std::to_string(receiver_->pid()) / "root" /
+                        store_.relative_path();
+  struct statfs kind;
+  ASSERT_EQ(statfs(seen.c_str(), &kind), 0) << seen;
+  ASSERT_EQ(kind.f_type, static_cast<decltype(kind.f_type)>(TMPFS_MAGIC))
+      << "the receiver's store is no tmpfs";
+  Write(source_ / "large.bin", hptest::Pattern(64u << 20, 8));
+  const SendRun sent = Send({(source_ / "large.bin").string()});
+  EXPECT_EQ(sent.exit, 1) << sent.out << sent.err;
+  EXPECT_TRUE(Contains(sent.out + sent.err, "Some files may not sent.")) << sent.out << sent.err;
+  ASSERT_TRUE(receiver_->ReadUntil([&](const std::string&) {
+    return Contains(receiver_->err, "Transfer from " + std::string(kSenderAddress) + ": refused");
+  })) << receiver_->err;
+  EXPECT_TRUE(Contains(receiver_->err,
+                       "Not enough room in the store folder (needs 64 MB, 16 MB free)"))
+      << receiver_->err;
+  EXPECT_TRUE(Contains(receiver_->err, "refused (not enough room in the store folder)"))
+      << receiver_->err;
+  // Nothing at all, not even a temporary file.
+  EXPECT_TRUE(fs::is_empty(seen)) << seen;
+  ASSERT_EQ(statfs(seen.c_str(), &kind), 0);
+  EXPECT_EQ(kind.f_bavail, kind.f_blocks);
 }
 
 TEST_F(CliTransferEndTest, AnInterruptedResendLeavesTheCompleteCopyAndKeepsThePartAside) {
