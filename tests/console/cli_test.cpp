@@ -302,6 +302,11 @@ TEST(Cli, HelpAndWrongCommandLines) {
        "is not a directory"},
       {"unknown option", {"receive", "--port", "1"}, 2, "", "unknown option '--port'"},
       {"a flag with a value", {"receive", "--once=yes"}, 2, "", "option '--once' takes no value"},
+      {"command help names the choice for taken names", {"receive", "--help"}, 0,
+       "  --on-conflict replace|keep-both\n", ""},
+      {"a choice for taken names it does not know", {"receive", "--on-conflict", "rename"}, 2, "",
+       "--on-conflict takes replace or keep-both, not 'rename'"},
+      {"a choice for taken names missing", {"receive", "--on-conflict"}, 2, "", "needs a value"},
   });
 }
 

@@ -131,6 +131,11 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
   EXPECT_TRUE(menu->actions()[6]->isCheckable());
   EXPECT_FALSE(menu->actions()[6]->isChecked());
   EXPECT_FALSE(menu->actions()[7]->isCheckable());
+  // The tick follows the model, both ways.
+  win::CheckMenuItem(app::State().menuBar.load(), ids::kCmdKeepBothNames, true);
+  EXPECT_TRUE(WaitWithEvents([&] { return menu->actions()[6]->isChecked(); }));
+  win::CheckMenuItem(app::State().menuBar.load(), ids::kCmdKeepBothNames, false);
+  EXPECT_TRUE(WaitWithEvents([&] { return !menu->actions()[6]->isChecked(); }));
   auto enabled = [&](int i) { return menu->actions()[i]->isEnabled(); };
   EXPECT_TRUE(enabled(1));   // Send file while idle
   EXPECT_FALSE(enabled(2));  // Stop
