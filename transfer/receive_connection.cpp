@@ -325,8 +325,9 @@ bool Reception::Consent(std::int64_t total) {
 
 bool Reception::Fits(std::int64_t total) {
   // Only a positive total says how much comes: a sender that announces none (or 0) is taken
-  // as before, and its files then fail as on a full disk when the room runs out. The room is
-  // measured without the files the transfer may replace, which a receiver cannot know ahead.
+  // as before, and its files then fail as on a full disk when the room runs out. A file that
+  // will replace another needs its full room all the same: it is written under a temporary
+  // name, and the old one goes only when the new one is whole.
   if (total <= 0) return true;
   const std::optional<std::int64_t> free = platform::FreeBytes(storeRoot_);
   if (!free || total <= *free) return true;
