@@ -163,6 +163,17 @@ TEST_P(NameTakenTest, KeepBothPassesOverWhateverHoldsTheName) {
   }
 }
 
+// The question before the transfer is told the choice, as the connection took it at its start.
+TEST_P(NameTakenTest, TheConsentQuestionCarriesTheChoice) {
+  for (const NameTaken choice : {NameTaken::kReplace, NameTaken::kKeepBoth}) {
+    events_.Clear();
+    events_.SetConsent(true, true);
+    EXPECT_EQ(Receive(Stream({}, {{"a.txt", "/", "x"}}), choice).end, TransferEnd::kComplete);
+    ASSERT_EQ(events_.questions().size(), 1u);
+    EXPECT_EQ(events_.questions()[0].whenNameTaken, choice);
+  }
+}
+
 // A file cut short is kept as NAME.part as always, numbered by the part rule, and never takes a
 // numbered name: only whole files do.
 TEST_P(NameTakenTest, KeepBothLeavesAPartialFileAsNamePart) {
