@@ -427,7 +427,8 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
     // O_CLOEXEC here rather than a flag set afterwards: no call beyond the open.
     const int fd = ::openat(parent->fd, temporary.c_str(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return std::make_unique<StoreFile>(std::move(parent), fd, std::move(temporary), leaf,
+    if (fd >= 0)
+      return std::make_unique<StoreFile>(std::move(parent), fd, std::move(temporary), leaf,
                                          keepBoth_);
     if (errno != EEXIST) break;
     // Taken already: the next names are drawn afresh, not guessed from this one.
