@@ -2,6 +2,8 @@
 // What a send, a received connection or the start of the receiving server came to, as a value.
 // The status line tells the user; these tell the code, so nothing decides by reading a text back.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace transfer {
 
@@ -34,14 +36,35 @@ enum class TransferReason {
   kNoStorePath,     // "You must set store path first."
   kOldVersion,      // "Sender using old version of program. It must be updated."
   kDeclined,        // the user said no to an incoming transfer ("Ask before receiving")
+  // only between two copies (the secure link)
+  kNotVerified,     // partial: a file's content hash did not match; it stays as NAME.part
+  kPeerDeclined,    // failed, sent: "declined by PEER": the receiver's user said no
+  kPeerMismatch,    // failed: a pinned peer showed another certificate
+  kPeerDowngraded,  // failed: a pinned peer answered only the plain protocol
+  kPlainRefused,    // failed: "secure peers only", and the peer speaks only the plain protocol
+  kLinkFailed,      // failed: the TLS handshake or the link's messages broke down
   // cancelled
   kAnalysisCancelled,
   kStopped,
 };
 
+// Who was at the other end, when the secure link carried the transfer.
+struct LinkSummary {
+  bool secure = false;
+  bool paired = false;
+  std::string peerName;     // when paired
+  std::string fingerprint;  // when secure
+  bool operator==(const LinkSummary&) const = default;
+};
+
 struct TransferOutcome {
   TransferEnd end = TransferEnd::kComplete;
   TransferReason reason = TransferReason::kNone;
+  // Filled only over the secure link (a plain transfer leaves them empty): the peer, and, on the
+  // sending side, the files the receiver did not acknowledge as stored and verified (relative
+  // paths, "/" between levels), in send order.
+  LinkSummary link{};
+  std::vector<std::string> notArrived{};
 
   bool operator==(const TransferOutcome&) const = default;
 };
