@@ -382,7 +382,7 @@ TEST(SecureLinkTest, ACutTransferResumesWithOnlyTheMissingPart) {
   b.events.onProgress = nullptr;
   const auto second = SendFrom(a, b.receiver->port(), {source.path() / "big.bin"});
   ASSERT_EQ(second->outcome()->end, TransferEnd::kComplete) << a.events.status();
-  EXPECT_EQ(second->tally().bytes, static_cast<std::int64_t>(kSize) - kept);
+  EXPECT_EQ(second->tally().bodyBytesSent, static_cast<std::int64_t>(kSize) - kept);
   EXPECT_EQ(ReadFile(b.store() / "big.bin"), content);
   EXPECT_FALSE(fs::exists(b.store() / "big.bin.part"));
 }
@@ -394,10 +394,10 @@ TEST(SecureLinkTest, AResendOfFilesAlreadyThereMovesNoBodyBytes) {
     WriteFile(source.path() / "many" / ("f" + std::to_string(i)), "content " + std::to_string(i));
   const auto first = SendFrom(a, b.receiver->port(), {source.path() / "many"});
   ASSERT_EQ(first->outcome()->end, TransferEnd::kComplete);
-  EXPECT_GT(first->tally().bytes, 0);
+  EXPECT_GT(first->tally().bodyBytesSent, 0);
   const auto second = SendFrom(a, b.receiver->port(), {source.path() / "many"});
   ASSERT_EQ(second->outcome()->end, TransferEnd::kComplete);
-  EXPECT_EQ(second->tally().bytes, 0);
+  EXPECT_EQ(second->tally().bodyBytesSent, 0);
   EXPECT_EQ(second->tally().files, 1000);
 }
 
@@ -411,7 +411,7 @@ TEST(SecureLinkTest, AChangedByteInAHeldPartIsCaughtAndTheFileSentWhole) {
   WriteFile(b.store() / "r.bin.part", part);
   const auto send = SendFrom(a, b.receiver->port(), {source.path() / "r.bin"});
   ASSERT_EQ(send->outcome()->end, TransferEnd::kComplete);
-  EXPECT_EQ(send->tally().bytes, static_cast<std::int64_t>(content.size()));
+  EXPECT_EQ(send->tally().bodyBytesSent, static_cast<std::int64_t>(content.size()));
   EXPECT_EQ(ReadFile(b.store() / "r.bin"), content);
 }
 

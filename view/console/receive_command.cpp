@@ -237,7 +237,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand ReceiveCommand() {
-  return CliCommand{"receive", "[--once] [-q] [-v] [--trusted-only] [--store DIR]",
+  return CliCommand{"receive", "[--once] [-q] [-v] [--store DIR] [--trusted-only]",
                     "Receive transfers into DIR until Ctrl-C.", kDetails, RunReceive};
 }
 
