@@ -30,6 +30,11 @@
 #include "tests/wait.h"
 #include "transfer/receiver.h"
 #include "transfer/secure/link.h"
+#include "platform/content_hash.h"
+#include "platform/tls.h"
+#include "transfer/secure/identity.h"
+#include "transfer/secure/link_frames.h"
+#include "transfer/secure/offer.h"
 #include "transfer/secure/pairing.h"
 #include "transfer/sender.h"
 
@@ -260,6 +265,72 @@ TEST(SecureLinkTest, TheOutcomeListsExactlyTheFilesThatDidNotArrive) {
 
   EXPECT_EQ(ReadFile(b.store() / "set" / "a.txt"), "a.txt");
   EXPECT_EQ(ReadFile(b.store() / "set" / "c.txt"), "c.txt");
+}
+
+// A sender that lies about a file's hash, written frame by frame: the receiver keeps the file
+// as NAME.part, says so in its acknowledgement, and does not call the transfer complete.
+TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
+  Copy b, liar;
+  using namespace transfer::secure;
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(b.receiver->port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string offer = OfferingOpeningHeader(3);
+  ASSERT_EQ(send(socket, offer.data(), offer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(offer.size()));
+  char answer[8];
+  ASSERT_EQ(recv(socket, answer, sizeof answer, MSG_WAITALL), 8);
+  ASSERT_EQ(std::string(answer, 8), kOfferAnswer);
+  auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kClient,
+                                             liar.link->identity().tls(), false);
+  ASSERT_TRUE(tls);
+  FrameChannel channel(*tls);
+  Frame type;
+  std::string payload;
+  ASSERT_TRUE(channel.Send(Frame::kHello, PayloadWriter().U8(1).Text("liar").bytes()));
+  ASSERT_TRUE(channel.Receive(type, payload));
+  ASSERT_TRUE(channel.Send(Frame::kEntry, PayloadWriter().U8(1).U64(3).Text("/").Text("x.txt").bytes()));
+  ASSERT_TRUE(channel.Send(Frame::kOfferEnd, PayloadWriter().U64(3).U32(1).bytes()));
+  ASSERT_TRUE(channel.Receive(type, payload));
+  ASSERT_EQ(type, Frame::kAnswer);
+  do ASSERT_TRUE(channel.Receive(type, payload));
+  while (type != Frame::kHoldsEnd);
+  platform::ContentHash other;
+  other.Update("abd", 3);
+  ASSERT_TRUE(channel.Send(Frame::kFile, PayloadWriter().U32(0).U64(0).U64(3).bytes()));
+  ASSERT_TRUE(tls->Write("abc", 3));
+  ASSERT_TRUE(channel.Send(Frame::kFileEnd, PayloadWriter().Text(other.Digest()).bytes()));
+  ASSERT_TRUE(channel.Receive(type, payload));
+  ASSERT_EQ(type, Frame::kAck);
+  PayloadReader ack(payload);
+  EXPECT_EQ(ack.U32(), 0u);
+  EXPECT_EQ(ack.U8(), static_cast<std::uint8_t>(AckStatus::kMismatch));
+  ASSERT_TRUE(channel.Send(Frame::kDone));
+  ASSERT_TRUE(channel.Receive(type, payload));
+  EXPECT_EQ(type, Frame::kSummary);
+  tls->Close();
+  close(socket);
+  ASSERT_TRUE(WaitFor([&] { return b.events.ended() == 1; }));
+  EXPECT_EQ(b.events.lastEnd().outcome.reason, TransferReason::kNotVerified);
+  EXPECT_FALSE(fs::exists(b.store() / "x.txt"));
+  EXPECT_EQ(ReadFile(b.store() / "x.txt.part"), "abc");
+}
+
+TEST(SecureLinkTest, APairedPeerMarkedAlwaysAcceptIsNotAsked) {
+  Copy a(true, "alpha"), b(true, "beta");
+  ASSERT_TRUE(Pair(a, b));
+  ASSERT_TRUE(WaitFor([&] { return b.link->trust().ByName("alpha").has_value(); }));
+  b.events.SetConsent(true, false);
+  hptest::TempDir source;
+  WriteFile(source.path() / "f.txt", "data");
+  EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->reason,
+            TransferReason::kPeerDeclined);
+  ASSERT_TRUE(b.link->trust().SetAlwaysAccept("alpha", true));
+  EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->end,
+            TransferEnd::kComplete);
+  EXPECT_EQ(ReadFile(b.store() / "f.txt"), "data");
 }
 
 }  // namespace
