@@ -4,11 +4,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace console {
 
 std::shared_ptr<transfer::secure::SecureLink> ConsoleLink() {
+  // The plain protocol alone, as a copy without the link speaks it: for comparisons (bench/).
+  if (const char* mode = std::getenv(kLinkVariable); mode && std::string(mode) == "plain")
+    return nullptr;
   auto link = std::make_shared<transfer::secure::SecureLink>();
   if (link->Ready()) return link;
   std::fprintf(stderr,

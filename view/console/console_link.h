@@ -13,6 +13,9 @@
 
 namespace console {
 
+// Set to "plain", the console speaks the plain protocol only, offering and taking no link.
+inline constexpr const char* kLinkVariable = "HALCYONPARCELS_LINK";
+
 // The link, or null (with a line on standard error) when no key pair can be had: the console
 // then speaks the plain protocol.
 std::shared_ptr<transfer::secure::SecureLink> ConsoleLink();
