@@ -286,7 +286,7 @@ TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
   auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kClient,
                                              liar.link->identity().tls(), false);
   ASSERT_TRUE(tls);
-  FrameChannel channel(*tls);
+  FrameChannel channel(*tls, socket);
   Frame type;
   std::string payload;
   ASSERT_TRUE(channel.Send(Frame::kHello, PayloadWriter().U8(1).Text("liar").bytes()));
@@ -300,14 +300,14 @@ TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
   platform::ContentHash other;
   other.Update("abd", 3);
   ASSERT_TRUE(channel.Send(Frame::kFile, PayloadWriter().U32(0).U64(0).U64(3).bytes()));
-  ASSERT_TRUE(tls->Write("abc", 3));
+  ASSERT_TRUE(channel.WriteRaw("abc", 3));
   ASSERT_TRUE(channel.Send(Frame::kFileEnd, PayloadWriter().Text(other.Digest()).bytes()));
   ASSERT_TRUE(channel.Receive(type, payload));
   ASSERT_EQ(type, Frame::kAck);
   PayloadReader ack(payload);
   EXPECT_EQ(ack.U32(), 0u);
   EXPECT_EQ(ack.U8(), static_cast<std::uint8_t>(AckStatus::kMismatch));
-  ASSERT_TRUE(channel.Send(Frame::kDone));
+  ASSERT_TRUE(channel.Send(Frame::kDone) && channel.Flush());
   ASSERT_TRUE(channel.Receive(type, payload));
   EXPECT_EQ(type, Frame::kSummary);
   tls->Close();

@@ -306,6 +306,7 @@ TransferOutcome LinkReceive::Transfer() {
   if (!ReadOffer()) return Lost();
   if (r_.link.pairedOnly() && !paired_) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    channel_->Flush();
     tls_->Close();
     events_.Status("Transfer not accepted.");
     events_.Error("Refused a transfer from " + r_.peer +
@@ -314,6 +315,7 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!Consent()) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    channel_->Flush();
     tls_->Close();
     events_.Status("Transfer not accepted.");
     return Result(TransferEnd::kFailed, TransferReason::kDeclined);
@@ -330,6 +332,7 @@ TransferOutcome LinkReceive::Transfer() {
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
   }
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
+  channel_->Flush();
   tls_->Close();
   AwaitPeerClose(socket_, std::chrono::milliseconds(2000));
   if (reason_ == TransferReason::kNone) {
@@ -354,14 +357,15 @@ TransferOutcome LinkReceive::Run() {
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
   paired_ = r_.link.trust().ByFingerprint(fingerprint);
-  channel_ = std::make_unique<FrameChannel>(*tls_);
+  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
   Frame type;
   std::string payload;
   if (!channel_->Receive(type, payload) || type != Frame::kHello) return Lost();
   PayloadReader hello(payload);
   const auto purpose = static_cast<Purpose>(hello.U8());
   const std::string peerName = hello.Text();
-  if (!channel_->Send(Frame::kHello, PayloadWriter().U8(0).Text(r_.link.ownName()).bytes()))
+  if (!channel_->Send(Frame::kHello, PayloadWriter().U8(0).Text(r_.link.ownName()).bytes()) ||
+      !channel_->Flush())
     return Lost();
   if (purpose == Purpose::kPair) {
     const PairingResult result = RunPairing(*channel_, r_.link, events_, r_.peer, peerName,
@@ -406,7 +410,8 @@ PairingResult RunPairing(FrameChannel& channel, SecureLink& link, Events& events
       [reply](bool accept, const std::string& name) { reply(Answer{accept, name}); });
   const std::optional<Answer> answer = wait.Wait(socket, stop, withdraw);
   result.hereSaid = answer && answer->first;
-  if (!channel.Send(Frame::kAnswer, PayloadWriter().U8(result.hereSaid ? 1 : 0).bytes()))
+  if (!channel.Send(Frame::kAnswer, PayloadWriter().U8(result.hereSaid ? 1 : 0).bytes()) ||
+      !channel.Flush())
     return result;
   Frame type;
   std::string payload;
