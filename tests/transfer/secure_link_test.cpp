@@ -327,6 +327,8 @@ TEST(SecureLinkTest, APairedPeerMarkedAlwaysAcceptIsNotAsked) {
   WriteFile(source.path() / "f.txt", "data");
   EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->reason,
             TransferReason::kPeerDeclined);
+  // The pairing and the declined transfer have ended at b, which takes one transfer at a time.
+  ASSERT_TRUE(WaitFor([&] { return b.events.ended() == 2; }));
   ASSERT_TRUE(b.link->trust().SetAlwaysAccept("alpha", true));
   EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->end,
             TransferEnd::kComplete);

@@ -263,9 +263,21 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
   std::vector<char> buffer(kChunk);
   std::int64_t done = 0;
   while (done < length) {
-    const ssize_t got = channel_->ReadRaw(
-        buffer.data(), static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk)));
-    if (got <= 0) return false;  // what arrived stays as NAME.part when `out` goes
+    // A record carries at most 16 KiB: the chunk is filled from several before it is written.
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
+    std::size_t filled = 0;
+    while (filled < want) {
+      const ssize_t read = channel_->ReadRaw(buffer.data() + filled, want - filled);
+      if (read <= 0) break;
+      filled += static_cast<std::size_t>(read);
+    }
+    const ssize_t got = static_cast<ssize_t>(filled);
+    if (filled < want) {
+      // What arrived stays as NAME.part when `out` goes.
+      if (writing && filled > 0) out->Write(buffer.data(), filled);
+      return false;
+    }
     done += got;
     hash.Update(buffer.data(), static_cast<std::size_t>(got));
     Moved(offset + done - got, offset + done, offset + length);
