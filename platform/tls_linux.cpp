@@ -243,6 +243,11 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
                            "TLS_AES_128_GCM_SHA256:TLS_CHACHA20_POLY1305_SHA256:"
                            "TLS_AES_256_GCM_SHA384");
   SSL_CTX_set_session_cache_mode(context.get(), SSL_SESS_CACHE_OFF);
+  // Records are taken from the socket in large reads rather than a header and a body each.
+  // Nothing but TLS follows the handshake on the connection, so reading ahead takes nothing
+  // that belongs to anybody else.
+  SSL_CTX_set_read_ahead(context.get(), 1);
+  SSL_CTX_set_default_read_buffer_len(context.get(), 64 * 1024);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
                      AcceptAnyCertificate);
   if (kernelTls && KernelTlsAvailable()) SSL_CTX_set_options(context.get(), SSL_OP_ENABLE_KTLS);
