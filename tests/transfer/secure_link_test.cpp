@@ -26,6 +26,7 @@
 #include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
+#include "tests/transfer/send_fixture.h"
 #include "tests/transfer/secure_copies.h"
 #include "tests/wait.h"
 #include "transfer/receiver.h"
@@ -36,6 +37,7 @@
 #include "transfer/secure/link_frames.h"
 #include "transfer/secure/offer.h"
 #include "transfer/secure/pairing.h"
+#include "transfer/message_writer.h"
 #include "transfer/sender.h"
 
 namespace {
@@ -163,6 +165,28 @@ TEST(SecureLinkTest, APlainPeerIsServedAsBeforeAndOnlyTheFirstContactWaits) {
   }
   EXPECT_EQ(ReadFile(plain.store() / "dir" / "one.bin"), content);
   EXPECT_EQ(ReadFile(plain.store() / "dir" / "sub" / "two.txt"), "two");
+}
+
+// What a plain peer reads, byte for byte: on first contact the plain stream with one opening-
+// header line more and the header closed by its own empty line; after that, the plain stream.
+TEST(SecureLinkTest, APlainPeerReadsThePlainStreamWithOnlyTheOfferAdded) {
+  Copy a, reference(false);
+  hptest::TempDir source;
+  WriteFile(source.path() / "dir" / "x.txt", "x content");
+  WriteFile(source.path() / "dir" / "y" / "z.bin", Pseudorandom(70000, 2));
+  std::string streams[3];
+  for (int i = 0; i < 3; ++i) {
+    hptest::TestPeer peer(hptest::TestPeer::Mode::kRaw);
+    Copy& from = i == 0 ? reference : a;
+    ASSERT_EQ(SendFrom(from, peer.port(), {source.path() / "dir"})->outcome()->end,
+              TransferEnd::kComplete);
+    ASSERT_TRUE(peer.Finish());
+    streams[i] = peer.rawText();
+  }
+  const std::string opening = transfer::OpeningHeaderText(70009);
+  ASSERT_EQ(streams[0].rfind(opening, 0), 0u);
+  EXPECT_EQ(streams[1], opening + "\nHalcyonLink:1\n\n" + streams[0].substr(opening.size()));
+  EXPECT_EQ(streams[2], streams[0]);
 }
 
 TEST(SecureLinkTest, ACopyReceivesFromAPlainSenderAsBefore) {
