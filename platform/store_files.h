@@ -77,6 +77,11 @@ class StoreDirectory {
   // created there (no such folder, a folder reached through a symbolic link, a name that is a
   // symbolic link while names are replaced, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
+  // Opens the regular file `relative` that the store already holds, for reading, symbolic links
+  // refused at every level; -1 when there is none. The caller closes it.
+  int OpenExisting(const std::string& relative) const;
+  // Removes the regular file `relative` (not a link, not a folder); false when it did not go.
+  bool RemoveExisting(const std::string& relative);
 
   // Whether a whole file whose name is taken goes beside what holds it, as "NAME (1).EXT",
   // "NAME (2).EXT", ..., rather than replace it. Off when opened; Another() keeps it.

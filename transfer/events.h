@@ -35,6 +35,31 @@ struct ConsentRequest {
 // after the question was withdrawn, or after the connection has ended, changes nothing.
 using ConsentReply = std::function<void(bool accept)>;
 
+// A copy at `peer` (dotted address) asks to pair: both users compare `code` (six digits, the same
+// on both screens) and answer. `proposedName` is how the peer names itself; the answer gives the
+// name to pin it under. On the side that asked (PairWith) `peer` is the address it asked. As
+// with consent, `withdrawn` is requested when the question no longer stands.
+struct PairingRequest {
+  std::string peer;
+  std::string proposedName;
+  std::string code;
+  std::string fingerprint;  // the peer's certificate, 64 hex digits
+  std::stop_token withdrawn{};
+};
+// Called once, from any thread: `accept` with the name (UTF-8; empty: proposedName).
+using PairingReply = std::function<void(bool accept, const std::string& name)>;
+
+// Who is at the other end of a transfer, told when the transfer begins (Events::LinkStarted) and
+// again with its end (TransferOutcome::link).
+struct LinkInfo {
+  bool secure = false;      // TLS 1.3 between two copies; false: the plain protocol
+  bool paired = false;      // the peer is pinned in the trust store
+  std::string peerName;     // its name there when paired, else empty
+  std::string fingerprint;  // its certificate's SHA-256 when secure, else empty
+  bool kernelTls = false;   // the record layer runs in the kernel (kTLS)
+  bool operator==(const LinkInfo&) const = default;
+};
+
 class Events {
  public:
   virtual ~Events() = default;
@@ -54,6 +79,10 @@ class Events {
   // when unknown).
   virtual void Ended(Side side, const std::string& peer, const TransferOutcome& outcome) {
     (void)side, (void)peer, (void)outcome;
+  }
+  // A transfer's link is settled, before its first file: secure or plain, and with whom.
+  virtual void LinkStarted(Side side, const std::string& peer, const LinkInfo& link) {
+    (void)side, (void)peer, (void)link;
   }
 
   // What discovery and address announcements bring.
@@ -98,6 +127,11 @@ class Events {
   virtual void AskConsent(const ConsentRequest& request, ConsentReply reply) {
     (void)request;
     reply(false);
+  }
+  // Asks whether to pair; a program that cannot ask anybody says no.
+  virtual void AskPairing(const PairingRequest& request, PairingReply reply) {
+    (void)request;
+    reply(false, {});
   }
 };
 

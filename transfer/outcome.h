@@ -2,6 +2,8 @@
 // What a send, a received connection or the start of the receiving server came to, as a value.
 // The status line tells the user; these tell the code, so nothing decides by reading a text back.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace transfer {
 
@@ -35,6 +37,13 @@ enum class TransferReason {
   kOldVersion,      // "Sender using old version of program. It must be updated."
   kDeclined,        // the user said no to an incoming transfer ("Ask before receiving")
   kNoRoom,          // the announced total is more than the store folder's file system has free
+  // only between two copies (the secure link)
+  kNotVerified,     // partial: a file's content hash did not match; it stays as NAME.part
+  kPeerDeclined,    // failed, sent: "declined by PEER": the receiver's user said no
+  kPeerMismatch,    // failed: a pinned peer showed another certificate
+  kPeerDowngraded,  // failed: a pinned peer answered only the plain protocol
+  kPlainRefused,    // failed: "secure peers only", and the peer speaks only the plain protocol
+  kLinkFailed,      // failed: the TLS handshake or the link's messages broke down
   // cancelled
   kAnalysisCancelled,
   kStopped,
@@ -46,11 +55,25 @@ enum class NameTaken {
   kKeepBoth,  // the newcomer goes beside it as "NAME (1).EXT", "NAME (2).EXT", ...
 };
 
+// Who was at the other end, when the secure link carried the transfer.
+struct LinkSummary {
+  bool secure = false;
+  bool paired = false;
+  std::string peerName;     // when paired
+  std::string fingerprint;  // when secure
+  bool operator==(const LinkSummary&) const = default;
+};
+
 struct TransferOutcome {
   TransferEnd end = TransferEnd::kComplete;
   TransferReason reason = TransferReason::kNone;
   // Received only: how the transfer treated names already taken, as chosen when it began.
   NameTaken whenNameTaken = NameTaken::kReplace;
+  // Filled only over the secure link (a plain transfer leaves them empty): the peer, and, on the
+  // sending side, the files the receiver did not acknowledge as stored and verified (relative
+  // paths, "/" between levels), in send order.
+  LinkSummary link{};
+  std::vector<std::string> notArrived{};
 
   bool operator==(const TransferOutcome&) const = default;
 };

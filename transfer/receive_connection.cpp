@@ -36,6 +36,7 @@
 #include "transfer/peer.h"
 #include "transfer/receive_paths.h"
 #include "transfer/receiver.h"
+#include "transfer/secure/link_hooks.h"
 #include "transfer/speed_meter.h"
 
 namespace transfer {
@@ -351,8 +352,18 @@ TransferOutcome Reception::Run() {
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
   total_ = opening.total;
-  // Refused before a byte is stored or the user is asked: the reset tells the sender.
+  // Refused before a byte is stored or the user is asked, on either link: the reset tells the
+  // sender.
   if (!Fits(total_)) return {TransferEnd::kFailed, TransferReason::kNoRoom};
+  if (options_.link) {
+    // Between two copies the rest goes over the secure link; a plain peer may be refused.
+    std::optional<TransferOutcome> linked = secure::TakeLinkOffer(
+        context_.field.Get(), opening, reader_.HasBuffered(),
+        secure::LinkReception{events_, *options_.link, context_.peer, storeRoot_,
+                              options_.openStore, context_.stop, options_.timeouts,
+                              context_.whenNameTaken});
+    if (linked) return *linked;
+  }
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
   source_.ProgressBegins();

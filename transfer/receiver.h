@@ -22,6 +22,10 @@
 
 namespace transfer {
 
+namespace secure {
+class SecureLink;
+}
+
 struct ReceiverOptions {
   // The port to listen on; 0 lets the system choose (tests).
   std::uint16_t port = kTransferPort;
@@ -37,6 +41,8 @@ struct ReceiverOptions {
   // How long a connection may stay silent or take over a header, how slow it may be, and the
   // keepalive of each one.
   TransferTimeouts timeouts;
+  // The secure link to other copies; null: the plain protocol only, as a peer without the link.
+  std::shared_ptr<secure::SecureLink> link;
 };
 
 class Receiver {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -22,6 +23,10 @@
 
 namespace transfer {
 
+namespace secure {
+class SecureLink;
+}
+
 // What a send is asked to do, as a plain value.
 struct SendRequest {
   // The files and folders to send (backslash paths), in the order chosen.
@@ -36,6 +41,9 @@ struct SendRequest {
   // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
   // from the file; what reaches the peer is the same.
   bool plainFileBodies = false;
+  // The secure link to other copies; null: the plain protocol only. With it the opening header
+  // offers the link, and a copy that answers gets the transfer over TLS.
+  std::shared_ptr<secure::SecureLink> link;
 };
 
 // What went over: the files whose every byte went out, the file bytes handed to the connection,
@@ -44,6 +52,10 @@ struct SendTally {
   std::int32_t files = 0;
   std::int64_t bytes = 0;
   std::int64_t milliseconds = 0;
+  // File bytes that went over the connection: `bytes` on the plain protocol; over the secure
+  // link `bytes` also counts what the receiver held already (whole files, the start of a part)
+  // and this does not.
+  std::int64_t bodyBytesSent = 0;
 };
 
 // Expands the selection (events: AnalysisStarted, AnalysisProgress, AnalysisEnded), connects to

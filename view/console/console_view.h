@@ -48,6 +48,10 @@ class ConsoleView : public transfer::Events {
   // Asked at each transfer that begins; none: names taken are replaced.
   void SetWhenNameTaken(std::function<transfer::NameTaken()> choice);
   void OnEnded(EndListener listener);
+  // Answers pairing requests; none: each is refused with a line saying so.
+  using PairingAnswer =
+      std::function<void(const transfer::PairingRequest& request, transfer::PairingReply reply)>;
+  void SetPairingAnswer(PairingAnswer answer);
   // True for a send: a send that fails puts the first line of its error on the status line just
   // before the error itself ("Connect error 111 (Connection refused)", "Invalid address …",
   // "You must choose files."). Such a status is then left to the error, so that the failure is
@@ -74,6 +78,7 @@ class ConsoleView : public transfer::Events {
   std::string OwnAddress() override;
   bool ConsentWanted() override;
   transfer::NameTaken WhenNameTaken() override;
+  void AskPairing(const transfer::PairingRequest& request, transfer::PairingReply reply) override;
 
  private:
   void PrintLocked(const std::string& line, bool failure);
@@ -91,6 +96,7 @@ class ConsoleView : public transfer::Events {
   std::function<bool()> consentWanted_;
   std::function<transfer::NameTaken()> whenNameTaken_;
   EndListener ended_;
+  PairingAnswer pairing_;
   std::string status_;
   int percent_ = 0;
   int printedStep_ = 0;  // plain output: the last tenth printed

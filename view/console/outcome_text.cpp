@@ -42,6 +42,18 @@ std::string ReasonText(TransferReason reason) {
       return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
     case TransferReason::kNoRoom:
       return "not enough room in the store folder";
+    case TransferReason::kNotVerified:
+      return "a file's content did not match its hash; it was kept as NAME.part";
+    case TransferReason::kPeerDeclined:
+      return "declined by the peer";
+    case TransferReason::kPeerMismatch:
+      return "the paired peer showed another certificate";
+    case TransferReason::kPeerDowngraded:
+      return "the paired peer answered only the plain protocol";
+    case TransferReason::kPlainRefused:
+      return "the peer speaks only the plain protocol (secure peers only)";
+    case TransferReason::kLinkFailed:
+      return "the secure link failed";
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
       return "stopped";
