@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "platform/translation.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/heard_peers.h"
@@ -104,9 +105,11 @@ bool MainWindowEvents::ConsentWanted() { return ReadAskBeforeReceivingSetting();
 
 void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
                                   transfer::ConsentReply reply) {
-  const std::wstring text = (request.peer.empty() ? L"A computer" : Ascii(request.peer)) +
-                            L" wants to send you " + selection::FormatSize(request.total) +
-                            L". Accept?";
+  // One pattern, so that a language may put the size and the computer where it needs them.
+  const std::wstring text = platform::FillIn(
+      i18n::TrW("Session", L"%1 wants to send you %2. Accept?"),
+      {request.peer.empty() ? i18n::TrW("Session", L"A computer") : Ascii(request.peer),
+       selection::FormatSize(request.total)});
   // The box goes when the connection stops waiting for it (its sender gave up or was stopped).
   AskUserLater(text, std::move(reply), request.withdrawn);
 }
@@ -137,7 +140,7 @@ bool Session::StartSend(transfer::SendRequest request) {
   // One send at a time: a Send that comes meanwhile (the end of a receive enables the button
   // again) is refused.
   if (send_ && send_->Running()) {
-    SetFailureStatus(L"A send is already running.");
+    SetFailureStatus(i18n::TrW("Session", L"A send is already running."));
     return false;
   }
   // The ended send is joined here, before the next takes its place.
@@ -153,7 +156,7 @@ void Session::Stop() {
     if (send_) send_->Stop();
   }
   if (receiver_) receiver_->StopTransfer();
-  SetFailureStatus(L"Canceled.");
+  SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
 }
 
 bool Session::Busy() const {

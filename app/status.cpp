@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/state.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/window.h"
 
@@ -39,7 +40,7 @@ void SetIdleState(bool idle) {
 
 void ShowError(const std::wstring& text) {
   SetIdleState(true);
-  win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text, L"Error!",
+  win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text, i18n::TrW("Status", L"Error!"),
                   kErrorBox);
 }
 
@@ -48,7 +49,7 @@ void ShowErrorLater(const std::wstring& text) {
   win::Module* module = app::State().instance.load();
   if (!module || !module->loop) return;
   module->loop->Post([module, text] {
-    win::MessageBox(module, app::State().mainWindow.load(), text, L"Error!", kErrorBox);
+    win::MessageBox(module, app::State().mainWindow.load(), text, i18n::TrW("Status", L"Error!"), kErrorBox);
   });
 }
 

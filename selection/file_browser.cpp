@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/dialog_menu_bar.h"
+#include "platform/translation.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"
@@ -63,7 +64,7 @@ void Confirm(const win::Hwnd& dialog) {
 
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
-  win::SetWindowText(dialog, L"Add files");
+  win::SetWindowText(dialog, i18n::TrW("Selection", L"Add files"));
   std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
   // at the root instead.

@@ -1,5 +1,7 @@
 #include "view/console/outcome_text.h"
 
+#include "platform/translation.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -10,41 +12,41 @@ std::string ReasonText(TransferReason reason) {
     case TransferReason::kNone:
       return {};
     case TransferReason::kFilePassedOver:
-      return "a file vanished, could not be read or could not be stored";
+      return i18n::Tr("Console", "a file vanished, could not be read or could not be stored");
     case TransferReason::kFileChanged:
-      return "a file changed its size while it went out";
+      return i18n::Tr("Console", "a file changed its size while it went out");
     case TransferReason::kConnectionLost:
-      return "the connection was lost";
+      return i18n::Tr("Console", "the connection was lost");
     case TransferReason::kShortOfTotal:
-      return "fewer bytes went over than announced";
+      return i18n::Tr("Console", "fewer bytes went over than announced");
     case TransferReason::kUnconfirmed:
-      return "the receiver did not confirm that it stored everything";
+      return i18n::Tr("Console", "the receiver did not confirm that it stored everything");
     case TransferReason::kTimedOut:
-      return "the peer stopped answering";
+      return i18n::Tr("Console", "the peer stopped answering");
     case TransferReason::kPastTotal:
-      return "the sender sent more than the size that was accepted";
+      return i18n::Tr("Console", "the sender sent more than the size that was accepted");
     case TransferReason::kEntrySkipped:
-      return "files or folders were left out";
+      return i18n::Tr("Console", "files or folders were left out");
     case TransferReason::kAlreadySending:
-      return "another send is running";
+      return i18n::Tr("Console", "another send is running");
     case TransferReason::kNothingToSend:
-      return "nothing to send";
+      return i18n::Tr("Console", "nothing to send");
     case TransferReason::kConnectFailed:
-      return "no connection";
+      return i18n::Tr("Console", "no connection");
     case TransferReason::kBusy:
-      return "another transfer was being received";
+      return i18n::Tr("Console", "another transfer was being received");
     case TransferReason::kNoStorePath:
-      return "no store directory";
+      return i18n::Tr("Console", "no store directory");
     case TransferReason::kOldVersion:
-      return "the sender speaks another version of the protocol";
+      return i18n::Tr("Console", "the sender speaks another version of the protocol");
     case TransferReason::kDeclined:
       // The console has nobody to put the question to, so the setting refuses every transfer.
-      return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
+      return i18n::Tr("Console", "not accepted (AskBeforeReceiving is on, and nobody here can answer)");
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
-      return "stopped";
+      return i18n::Tr("Console", "stopped");
   }
-  return "unknown";
+  return i18n::Tr("Console", "unknown");
 }
 
 std::string ReceivedEndLine(const std::string& peer, const transfer::TransferOutcome& outcome,

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTranslator>
 #include <QUrl>
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -21,6 +22,7 @@
 #include "app/status.h"
 #include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "view/qt/desktop_notifications.h"
 #include "view/qt/outcome_notices.h"
@@ -72,7 +74,17 @@ int main(int argc, char** argv) {
                stderr);
     return 255;
   }
+  // The texts of the engine, the window layer and the resources come from the same catalogue as
+  // Qt's own; it is read before the first of them is made.
+  const std::string language = platform::LoadTranslations();
   QApplication application(argc, argv);
+  QTranslator translator;
+  if (!language.empty() &&
+      translator.load(QStringLiteral("halcyonparcels_") + QString::fromStdString(language),
+                      QString::fromStdString(platform::TranslationsDirectory().string())))
+    QApplication::installTranslator(&translator);
+  // Right-to-left languages mirror every layout.
+  if (platform::RightToLeft()) QApplication::setLayoutDirection(Qt::RightToLeft);
   // A desktop program's standard output is seldom seen; the wireless adapter test's lines go to
   // the trace, as the console program keeps them unless -v.
   discovery::PrintAdapterDiagnostics(false);
