@@ -3,6 +3,7 @@
 #include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
+#include "resources/selection_ids.h"
 #include "window/catalogue.h"
 
 namespace resources {
@@ -21,6 +22,7 @@ void Localize(win::Catalogue& c) {
     for (auto* button : {&bar.left, &bar.right})
       for (auto& item : button->popup) item.text = Local(item.text);
   for (auto& [id, text] : c.strings) text = Local(text);
+  for (auto& [id, text] : c.controlNames) text = Local(text);
 }
 
 win::Catalogue Everything() {
@@ -32,6 +34,20 @@ win::Catalogue Everything() {
                {ids::kStrMenu, QT_TRANSLATE_NOOP("Resources", L"Menu")},
                {ids::kStrCancel, QT_TRANSLATE_NOOP("Resources", L"Cancel")},
                {ids::kStrOk, QT_TRANSLATE_NOOP("Resources", L"Ok")}};
+  c.controlNames = {
+      {{ids::kMainDialog, ids::kIdcRequestIp}, QT_TRANSLATE_NOOP("Resources", L"Request IP")},
+      {{ids::kMainDialog, ids::kIdcSelect}, QT_TRANSLATE_NOOP("Resources", L"Select file")},
+      {{ids::kMainDialog, ids::kIdcStoreBrowse},
+       QT_TRANSLATE_NOOP("Resources", L"Select directory")},
+      {{ids::kMainDialog, ids::kIdcProgress},
+       QT_TRANSLATE_NOOP("Resources", L"Transfer progress")},
+      {{ids::kMainDialog, ids::kIdcBannerPicture},
+       QT_TRANSLATE_NOOP("Resources", L"Advertisement")},
+      {{ids::kSelectionDialog, ids::kIdcSelectionView},
+       QT_TRANSLATE_NOOP("Resources", L"Selected files and folders")},
+      {{ids::kFileBrowserDialog, ids::kIdcBrowserList},
+       QT_TRANSLATE_NOOP("Resources", L"Files and folders")},
+  };
   c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()}, {ids::kFolderBitmap, FolderBitmap()}};
   Localize(c);
   return c;

@@ -76,6 +76,8 @@ class DialogWindow : public QWidget {
   void SyncDialog();
   void SyncControl(int id);
   void AddMirror(int id);
+  QWidget* FirstTabStop() const;
+  void NameControls(const std::map<const win::ControlTemplate*, QWidget*>& labels);
   void Place();
   // The window's least size: the template's least client size with the soft keys, and room for
   // a vertical scroll bar while the layout needs more height than that; within the screen.
