@@ -54,6 +54,8 @@ class DialogWindow::ClientArea : public QWidget {
     QWidget::resizeEvent(event);
     if (!window_->dismissed_)
       win::ResizeClient(window_->dialog_, event->size().width(), event->size().height());
+    // Mirrored places depend on the width: every control is placed again.
+    if (layoutDirection() == Qt::RightToLeft && !window_->dismissed_) window_->PlaceAgain();
   }
 
  private:
@@ -109,10 +111,27 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   const int uy = module ? module->unitY : 1;
   const std::vector<win::ControlTemplate>& controls = dialog->Template().controls;
   std::map<const win::ControlTemplate*, QWidget*> fixedLabels;
+  const auto rectOf = [&](const win::ControlTemplate& t) {
+    return win::Rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
+  };
   for (const win::ControlTemplate& t : controls) {
     if (t.id != 0) continue;
-    const win::Rect rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
-    fixedLabels[&t] = MakeFixedLabel(t, rect, client_);
+    win::Rect rect = rectOf(t);
+    // A translated label longer than its room takes what is free on its row, up to the next
+    // control to its right (or the template's edge), so that it is not cut.
+    const int needed = QFontMetrics(font).horizontalAdvance(ToQt(t.text)) + 4;
+    if (needed > rect.Width()) {
+      int limit = dialog->Template().width * ux - 2;
+      for (const win::ControlTemplate& other : controls) {
+        const win::Rect o = rectOf(other);
+        if (&other != &t && o.left >= rect.right - 1 && o.top < rect.bottom && o.bottom > rect.top)
+          limit = std::min(limit, o.left - 2);
+      }
+      rect.right = std::max(rect.right, std::min(rect.left + needed, limit));
+    }
+    QWidget* label = MakeFixedLabel(t, rect, client_);
+    fixedLabels[&t] = label;
+    fixedRects_.emplace_back(label, rect);
   }
   const std::vector<int> ids = dialog->ControlIds();
   for (int id : ids)
@@ -272,6 +291,12 @@ void DialogWindow::SyncDialog() {
   const bool there = want == 0 ? (current && current != client_ && isAncestorOf(current))
                                : (current && ControlIdOf(current) == want);
   if (target && !there) target->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWindow::PlaceAgain() {
+  for (const auto& [label, rect] : fixedRects_)
+    if (label) label->setGeometry(Placed(rect, client_));
+  for (const auto& entry : mirrors_) SyncControl(entry.first);
 }
 
 QWidget* DialogWindow::FirstTabStop() const {

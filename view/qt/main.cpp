@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <QUrl>
@@ -83,6 +84,12 @@ int main(int argc, char** argv) {
       translator.load(QStringLiteral("halcyonparcels_") + QString::fromStdString(language),
                       QString::fromStdString(platform::TranslationsDirectory().string())))
     QApplication::installTranslator(&translator);
+  // Qt's own texts (the buttons of a question box) from Qt's catalogue for the same language.
+  QTranslator qtTexts;
+  if (!language.empty() &&
+      qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
   // Right-to-left languages mirror every layout.
   if (platform::RightToLeft()) QApplication::setLayoutDirection(Qt::RightToLeft);
   // A desktop program's standard output is seldom seen; the wireless adapter test's lines go to
