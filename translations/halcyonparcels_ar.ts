@@ -75,6 +75,22 @@
         <source>unknown</source>
         <translation>غير معروف</translation>
     </message>
+    <message>
+        <source>Transfer from %1: complete</source>
+        <translation>النقل من %1: مكتمل</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: not complete (%2)</source>
+        <translation>النقل من %1: غير مكتمل (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: refused (%2)</source>
+        <translation>النقل من %1: مرفوض (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: stopped</source>
+        <translation>النقل من %1: أُوقف</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

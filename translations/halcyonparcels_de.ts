@@ -75,6 +75,22 @@
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>Transfer from %1: complete</source>
+        <translation>Übertragung von %1: vollständig</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: not complete (%2)</source>
+        <translation>Übertragung von %1: unvollständig (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: refused (%2)</source>
+        <translation>Übertragung von %1: abgelehnt (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: stopped</source>
+        <translation>Übertragung von %1: angehalten</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

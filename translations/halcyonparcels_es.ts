@@ -75,6 +75,22 @@
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>Transfer from %1: complete</source>
+        <translation>Transferencia desde %1: completa</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: not complete (%2)</source>
+        <translation>Transferencia desde %1: incompleta (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: refused (%2)</source>
+        <translation>Transferencia desde %1: rechazada (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: stopped</source>
+        <translation>Transferencia desde %1: detenida</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -75,6 +75,22 @@
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>Transfer from %1: complete</source>
+        <translation>Transfert depuis %1 : complet</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: not complete (%2)</source>
+        <translation>Transfert depuis %1 : incomplet (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: refused (%2)</source>
+        <translation>Transfert depuis %1 : refusé (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: stopped</source>
+        <translation>Transfert depuis %1 : arrêté</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

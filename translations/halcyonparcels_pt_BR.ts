@@ -75,6 +75,22 @@
         <source>unknown</source>
         <translation>desconhecido</translation>
     </message>
+    <message>
+        <source>Transfer from %1: complete</source>
+        <translation>Transferência de %1: concluída</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: not complete (%2)</source>
+        <translation>Transferência de %1: incompleta (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: refused (%2)</source>
+        <translation>Transferência de %1: recusada (%2)</translation>
+    </message>
+    <message>
+        <source>Transfer from %1: stopped</source>
+        <translation>Transferência de %1: interrompida</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -52,20 +52,23 @@ std::string ReasonText(TransferReason reason) {
 std::string ReceivedEndLine(const std::string& peer, const transfer::TransferOutcome& outcome,
                             bool& failure) {
   using transfer::TransferEnd;
-  const std::string from = "Transfer from " + (peer.empty() ? std::string("?") : peer) + ": ";
+  // Whole patterns, so that a language may put the peer and the reason where it needs them.
+  const std::string who = peer.empty() ? std::string("?") : peer;
   failure = true;
   switch (outcome.end) {
     case TransferEnd::kAddress:
       break;
     case TransferEnd::kComplete:
       failure = false;
-      return from + "complete";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: complete"), {who});
     case TransferEnd::kPartial:
-      return from + "not complete (" + ReasonText(outcome.reason) + ")";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: not complete (%2)"),
+                              {who, ReasonText(outcome.reason)});
     case TransferEnd::kFailed:
-      return from + "refused (" + ReasonText(outcome.reason) + ")";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: refused (%2)"),
+                              {who, ReasonText(outcome.reason)});
     case TransferEnd::kCancelled:
-      return from + "stopped";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: stopped"), {who});
   }
   failure = false;
   return {};
