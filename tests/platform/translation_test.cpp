@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,20 +46,42 @@ std::string Unescape(std::string text) {
   return text;
 }
 
+// The text between `open` and `close` from `at` on, and `at` moved past it; nullopt when absent.
+std::optional<std::string> Between(const std::string& text, std::size_t& at, std::string_view open,
+                                   std::string_view close, std::size_t end = std::string::npos) {
+  const std::size_t start = text.find(open, at);
+  if (start == std::string::npos || start >= end) return std::nullopt;
+  const std::size_t stop = text.find(close, start + open.size());
+  if (stop == std::string::npos) return std::nullopt;
+  at = stop + close.size();
+  return text.substr(start + open.size(), stop - start - open.size());
+}
+
 // The messages of a .ts file as lupdate writes it: a <context> with its <name>, then its
-// <message>s, each with a <source> and a <translation>.
+// <message>s, each with a <source> and a <translation> (its attributes say whether it is done).
 std::vector<Message> ReadTs(const fs::path& file) {
   const std::string text = ReadFile(file);
-  static const std::regex kContext(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
-  static const std::regex kMessage(
-      R"(<message>[\s\S]*?<source>([^<]*)</source>[\s\S]*?<translation([^>]*?)(?:/>|>([^<]*)</translation>))");
   std::vector<Message> messages;
-  for (std::sregex_iterator c(text.begin(), text.end(), kContext), end; c != end; ++c) {
-    const std::string body = (*c)[2];
-    for (std::sregex_iterator m(body.begin(), body.end(), kMessage); m != end; ++m) {
-      const std::string attributes = (*m)[2];
-      messages.push_back({Unescape((*c)[1]), Unescape((*m)[1]), Unescape((*m)[3]),
-                          attributes.find("type=") == std::string::npos});
+  std::size_t at = 0;
+  while (const auto context = Between(text, at, "<context>", "</context>")) {
+    std::size_t c = 0;
+    const std::string name = Between(*context, c, "<name>", "</name>").value_or("");
+    while (const auto message = Between(*context, c, "<message>", "</message>")) {
+      std::size_t m = 0;
+      Message parsed;
+      parsed.context = Unescape(name);
+      parsed.source = Unescape(Between(*message, m, "<source>", "</source>").value_or(""));
+      const std::size_t open = message->find("<translation", m);
+      if (open != std::string::npos) {
+        const std::size_t tagEnd = message->find('>', open);
+        const std::string tag = message->substr(open, tagEnd - open + 1);
+        parsed.finished = tag.find("type=") == std::string::npos;
+        if (tag.back() == '>' && tag[tag.size() - 2] != '/') {
+          const std::size_t close = message->find("</translation>", tagEnd);
+          parsed.translation = Unescape(message->substr(tagEnd + 1, close - tagEnd - 1));
+        }
+      }
+      messages.push_back(parsed);
     }
   }
   return messages;
@@ -68,11 +90,22 @@ std::vector<Message> ReadTs(const fs::path& file) {
 // The placeholders of a text: the numbered ones in any order, the printf fields in order (they
 // take their values by position).
 std::pair<std::vector<std::string>, std::vector<std::string>> Placeholders(const std::string& text) {
-  static const std::regex kField(R"(%([1-9]|[-+ #0]*[0-9]*(?:\.[0-9]+)?(?:l|ll|z)?[dsuxXfcp%]))");
   std::vector<std::string> numbered, printf;
-  for (std::sregex_iterator i(text.begin(), text.end(), kField), end; i != end; ++i) {
-    const std::string field = (*i)[0];
-    (field.size() == 2 && field[1] >= '1' && field[1] <= '9' ? numbered : printf).push_back(field);
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '%') continue;
+    if (text[i + 1] >= '1' && text[i + 1] <= '9') {
+      numbered.push_back(text.substr(i, 2));
+      ++i;
+      continue;
+    }
+    // A printf field: flags, width, precision, length, then its conversion.
+    std::size_t j = i + 1;
+    while (j < text.size() && std::string_view("-+ #0123456789.lz").find(text[j]) != std::string_view::npos)
+      ++j;
+    if (j < text.size() && std::string_view("dsuxXfcp%").find(text[j]) != std::string_view::npos) {
+      printf.push_back(text.substr(i, j - i + 1));
+      i = j;
+    }
   }
   std::sort(numbered.begin(), numbered.end());
   return {numbered, printf};
