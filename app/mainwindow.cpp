@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/main_layout.h"
-#include "platform/translation.h"
 #include "app/main_options.h"
 #include "app/session.h"
 #include "app/settings.h"
@@ -21,8 +20,9 @@
 #include "discovery/local_address.h"
 #include "platform/codepage.h"
 #include "platform/error_text.h"
-#include "platform/user_dirs.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
@@ -50,11 +50,12 @@ std::wstring Format(const wchar_t* format, int a, int b) {
 
 void UpdateSummary(const win::Hwnd& dialog) {
   const AppState& s = app::State();
-  win::SetDlgItemText(dialog, ids::kIdcSummary,
-                      s.selectedFiles == 0 && s.selectedFolders == 0
-                          ? i18n::TrW("MainWindow", L"Please, select files ->")
-                          : Format(i18n::TrW("MainWindow", L"Selected: files: %d; folders: %d").c_str(), s.selectedFiles,
-                                   s.selectedFolders));
+  win::SetDlgItemText(
+      dialog, ids::kIdcSummary,
+      s.selectedFiles == 0 && s.selectedFolders == 0
+          ? i18n::TrW("MainWindow", L"Please, select files ->")
+          : Format(i18n::TrW("MainWindow", L"Selected: files: %d; folders: %d").c_str(),
+                   s.selectedFiles, s.selectedFolders));
 }
 
 void Stop() {
@@ -88,9 +89,10 @@ void SendDiscovery(const char* type) {
 void Quit(const win::Hwnd& dialog) {
   const Session* session = CurrentSession();
   if (session && session->Busy()) {
-    const int answer = win::MessageBox(app::State().instance.load(), dialog,
-                                       i18n::TrW("MainWindow", L"A transfer is running. Stop it and quit?"),
-                                       L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
+    const int answer =
+        win::MessageBox(app::State().instance.load(), dialog,
+                        i18n::TrW("MainWindow", L"A transfer is running. Stop it and quit?"),
+                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
     if (answer != win::IDYES) return;
     Stop();
   }
@@ -114,12 +116,14 @@ std::wstring LeftOutStatus(const std::vector<std::string>& given,
     break;
   }
   const bool missing = problems.front().find("does not exist") != std::string::npos;
-  std::wstring text = missing ? i18n::TrW("MainWindow", L"Not found: ") : i18n::TrW("MainWindow", L"Path too long: ");
+  std::wstring text = missing ? i18n::TrW("MainWindow", L"Not found: ")
+                              : i18n::TrW("MainWindow", L"Path too long: ");
   std::wstring wide;
   platform::MultiByteToWide(name, wide);
   text += wide;
   if (problems.size() > 1)
-    text += Format(i18n::TrW("MainWindow", L" (%d more left out)").c_str(), static_cast<int>(problems.size() - 1), 0);
+    text += Format(i18n::TrW("MainWindow", L" (%d more left out)").c_str(),
+                   static_cast<int>(problems.size() - 1), 0);
   return text;
 }
 
@@ -198,8 +202,8 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       Stop();
       return true;
     case ids::kCmdAbout:
-      win::MessageBox(app::State().instance.load(), dialog, AboutText(), i18n::TrW("MainWindow", L"About"),
-                      win::MB_OK | win::MB_ICONINFORMATION);
+      win::MessageBox(app::State().instance.load(), dialog, AboutText(),
+                      i18n::TrW("MainWindow", L"About"), win::MB_OK | win::MB_ICONINFORMATION);
       return true;
     case ids::kIdcBannerTitle:
     case ids::kIdcBannerText:

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "app/settings.h"
-#include "platform/translation.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/heard_peers.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "selection/format_size.h"
 #include "window/window.h"

@@ -1,5 +1,3 @@
-#include "platform/translation.h"
-
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "platform/codepage.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "app/dialog_menu_bar.h"
-#include "platform/translation.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/dir_listing.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"

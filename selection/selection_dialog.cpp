@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/dialog_menu_bar.h"
-#include "platform/translation.h"
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
@@ -33,9 +33,10 @@ struct Column {
   int width;  // pixels
   win::ColumnFit fit;  // on a desktop, Size and Path show whole and Name takes the rest
 };
-constexpr Column kColumns[] = {{QT_TRANSLATE_NOOP("Selection", L"Name"), 135, win::ColumnFit::kStretch},
-                               {QT_TRANSLATE_NOOP("Selection", L"Size"), 70, win::ColumnFit::kContent},
-                               {QT_TRANSLATE_NOOP("Selection", L"Path"), 200, win::ColumnFit::kContent}};
+constexpr Column kColumns[] = {
+    {QT_TRANSLATE_NOOP("Selection", L"Name"), 135, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("Selection", L"Size"), 70, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Selection", L"Path"), 200, win::ColumnFit::kContent}};
 constexpr int kName = 0, kSize = 1, kPath = 2;
 
 std::wstring Wide(const std::string& text) {
@@ -66,7 +67,11 @@ std::wstring TotalText(std::int64_t bytes, int folders) {
   std::wstring text = i18n::TrW("Selection", L"Total: ") + FormatSize(bytes);
   if (folders > 0) {
     wchar_t more[128];
-    std::swprintf(more, 128, (folders == 1 ? i18n::TrW("Selection", L" and %d folder") : i18n::TrW("Selection", L" and %d folders")).c_str(), folders);
+    std::swprintf(more, 128,
+                  (folders == 1 ? i18n::TrW("Selection", L" and %d folder")
+                                : i18n::TrW("Selection", L" and %d folders"))
+                      .c_str(),
+                  folders);
     text += more;
   }
   return text;
@@ -84,8 +89,8 @@ bool OnInitDialog(const win::Hwnd& dialog) {
   win::ShowMenuBarButton(dialog, ids::kCmdCancel, false);
   win::ListViewSetFullRowSelect(dialog, ids::kIdcSelectionView, true);
   for (int k = 0; k < 3; ++k) {
-    win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, i18n::TrW("Selection", kColumns[k].heading),
-                              kColumns[k].width);
+    win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k,
+                              i18n::TrW("Selection", kColumns[k].heading), kColumns[k].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcSelectionView, k, kColumns[k].fit);
   }
   FillSelectionView(dialog);

@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/translation.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
 #include "platform/store_files.h"
 #include "platform/tcp_options.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
@@ -552,7 +552,8 @@ void Reception::MoveBar(std::int64_t before, std::int64_t takenBefore, std::int6
 void Reception::ShowProgress() {
   if (total_ > 0) events_.Progress(TransferPercent(received_, total_));
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
-    events_.Status(platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/error_text.h"
-#include "platform/translation.h"
 #include "platform/socket_library.h"
 #include "platform/store_files.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/receiver.h"
 #include "transfer/text.h"
 

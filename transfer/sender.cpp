@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/translation.h"
 #include "platform/file_reader.h"
 #include "platform/file_to_socket.h"
 #include "platform/paths.h"
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/analysis.h"
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
@@ -113,7 +113,8 @@ struct Progress {
       }
     }
     if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent))
-      events.Status(platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
+      events.Status(
+          platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
   }
 };
 

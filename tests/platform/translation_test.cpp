@@ -89,7 +89,8 @@ std::vector<Message> ReadTs(const fs::path& file) {
 
 // The placeholders of a text: the numbered ones in any order, the printf fields in order (they
 // take their values by position).
-std::pair<std::vector<std::string>, std::vector<std::string>> Placeholders(const std::string& text) {
+std::pair<std::vector<std::string>, std::vector<std::string>> Placeholders(
+    const std::string& text) {
   std::vector<std::string> numbered, printf;
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
     if (text[i] != '%') continue;
@@ -100,7 +101,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Placeholders(const
     }
     // A printf field: flags, width, precision, length, then its conversion.
     std::size_t j = i + 1;
-    while (j < text.size() && std::string_view("-+ #0123456789.lz").find(text[j]) != std::string_view::npos)
+    while (j < text.size() &&
+           std::string_view("-+ #0123456789.lz").find(text[j]) != std::string_view::npos)
       ++j;
     if (j < text.size() && std::string_view("dsuxXfcp%").find(text[j]) != std::string_view::npos) {
       printf.push_back(text.substr(i, j - i + 1));
@@ -195,7 +197,8 @@ TEST(TranslationLookup, FindsEveryTranslationOfEachLanguage) {
 TEST(TranslationLookup, WideTextsAndPatterns) {
   ScopedVariable all("LC_ALL", "de_DE.UTF-8");
   ASSERT_EQ(platform::LoadTranslations(kQmDir), "de");
-  EXPECT_EQ(platform::TranslateWide("Resources", L"File store path:"), L"Speicherpfad für Dateien:");
+  EXPECT_EQ(platform::TranslateWide("Resources", L"File store path:"),
+            L"Speicherpfad für Dateien:");
   EXPECT_EQ(platform::FillIn(platform::Translate("Session", "%1 wants to send you %2. Accept?"),
                              {"10.0.0.5", "3 MB"}),
             "10.0.0.5 möchte Ihnen 3 MB senden. Annehmen?");
@@ -209,9 +212,9 @@ TEST(TranslationLookup, EnglishAndCLocalesStayEnglish) {
     const char* locale;
     const char* language;
   };
-  for (const auto& [locale, language] : {Case{"C", "de"}, Case{"POSIX", "de"},
-                                         Case{"C.UTF-8", "de"}, Case{"en_US.UTF-8", nullptr},
-                                         Case{"en_GB", "en_GB:de"}, Case{"xx_YY.UTF-8", nullptr}}) {
+  for (const auto& [locale, language] :
+       {Case{"C", "de"}, Case{"POSIX", "de"}, Case{"C.UTF-8", "de"}, Case{"en_US.UTF-8", nullptr},
+        Case{"en_GB", "en_GB:de"}, Case{"xx_YY.UTF-8", nullptr}}) {
     SCOPED_TRACE(locale);
     ScopedVariable all("LC_ALL", locale), list("LANGUAGE", language);
     EXPECT_EQ(platform::LoadTranslations(kQmDir), "");

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QTest>
-
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -44,9 +43,10 @@ bool IsControl(QAccessible::Role role) {
 }
 
 QString RoleName(QAccessible::Role role) {
-  return QString::fromLatin1(QAccessible::staticMetaObject
-                                 .enumerator(QAccessible::staticMetaObject.indexOfEnumerator("Role"))
-                                 .valueToKey(role));
+  return QString::fromLatin1(
+      QAccessible::staticMetaObject
+          .enumerator(QAccessible::staticMetaObject.indexOfEnumerator("Role"))
+          .valueToKey(role));
 }
 
 // One line a node, indented by depth: role, name, value and the states a reader says.
@@ -129,8 +129,9 @@ class AccessibilityTest : public MainViewTest {
       if (!first) first = focus;
       reached.insert(focus);
       const QString name = QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
-      EXPECT_FALSE(name.trimmed().isEmpty()) << "nameless focus: " << focus->metaObject()->className()
-                                             << " " << focus->objectName().toStdString();
+      EXPECT_FALSE(name.trimmed().isEmpty())
+          << "nameless focus: " << focus->metaObject()->className() << " "
+          << focus->objectName().toStdString();
       QTest::keyClick(focus, Qt::Key_Tab);
     }
     for (QWidget* w : wanted)
@@ -177,12 +178,10 @@ struct ChildDialog {
 };
 
 TEST_F(AccessibilityTest, EveryDialogsControlsAreNamedAndReachedByTab) {
-  for (const ChildDialog& d : {ChildDialog{"selection", ids::kSelectionDialog,
-                                           selection::SelectionDialogProc},
-                               ChildDialog{"file browser", ids::kFileBrowserDialog,
-                                           selection::FileBrowserProc},
-                               ChildDialog{"store picker", ids::kSelectDirDialog,
-                                           storepicker::SelectDirProc}}) {
+  for (const ChildDialog& d :
+       {ChildDialog{"selection", ids::kSelectionDialog, selection::SelectionDialogProc},
+        ChildDialog{"file browser", ids::kFileBrowserDialog, selection::FileBrowserProc},
+        ChildDialog{"store picker", ids::kSelectDirDialog, storepicker::SelectDirProc}}) {
     SCOPED_TRACE(d.what);
     hpqt::DialogWindow* window = OpenChild(d.id, d.proc);
     ASSERT_TRUE(window);

@@ -122,7 +122,8 @@ void ConsoleView::Progress(int percent) {
       printedStep_ = percent / 10;
       std::fprintf(out_, "%s\n",
                    platform::FillIn(i18n::Tr("Console", "Progress: %1%"),
-                                    {std::to_string(printedStep_ * 10)}).c_str());
+                                    {std::to_string(printedStep_ * 10)})
+                       .c_str());
     }
   }
   std::fflush(out_);

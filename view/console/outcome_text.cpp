@@ -1,9 +1,9 @@
 #include "view/console/outcome_text.h"
 
-#include "platform/translation.h"
-
 #include <algorithm>
 #include <cstdio>
+
+#include "platform/translation.h"
 
 namespace console {
 
@@ -41,7 +41,8 @@ std::string ReasonText(TransferReason reason) {
       return i18n::Tr("Console", "the sender speaks another version of the protocol");
     case TransferReason::kDeclined:
       // The console has nobody to put the question to, so the setting refuses every transfer.
-      return i18n::Tr("Console", "not accepted (AskBeforeReceiving is on, and nobody here can answer)");
+      return i18n::Tr("Console",
+                      "not accepted (AskBeforeReceiving is on, and nobody here can answer)");
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
       return i18n::Tr("Console", "stopped");

@@ -1,4 +1,8 @@
 // The desktop program: Qt's event loop is the UI thread, and a window mirrors each dialog.
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDesktopServices>
@@ -7,10 +11,6 @@
 #include <QSocketNotifier>
 #include <QTranslator>
 #include <QUrl>
-#include <signal.h>
-#include <sys/signalfd.h>
-#include <unistd.h>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

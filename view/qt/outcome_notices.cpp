@@ -1,7 +1,6 @@
 #include "view/qt/outcome_notices.h"
 
 #include <QCoreApplication>
-
 #include <QMetaObject>
 
 namespace hpqt {
@@ -16,8 +15,9 @@ namespace {
 QString PartialBody(TransferSide side, TransferReason reason) {
   switch (reason) {
     case TransferReason::kFilePassedOver:
-      return side == TransferSide::kSend ? QCoreApplication::translate("Notices", "A file could not be read.")
-                                         : QCoreApplication::translate("Notices", "A file could not be stored.");
+      return side == TransferSide::kSend
+                 ? QCoreApplication::translate("Notices", "A file could not be read.")
+                 : QCoreApplication::translate("Notices", "A file could not be stored.");
     case TransferReason::kFileChanged:
       return QCoreApplication::translate("Notices", "A file changed while it was sent.");
     case TransferReason::kConnectionLost:
@@ -25,15 +25,19 @@ QString PartialBody(TransferSide side, TransferReason reason) {
     case TransferReason::kTimedOut:
       return QCoreApplication::translate("Notices", "The other computer stopped answering.");
     case TransferReason::kPastTotal:
-      return QCoreApplication::translate("Notices", "The sender sent more than the size you accepted.");
+      return QCoreApplication::translate("Notices",
+                                         "The sender sent more than the size you accepted.");
     case TransferReason::kUnconfirmed:
-      return QCoreApplication::translate("Notices", "The recipient did not confirm that it stored everything.");
+      return QCoreApplication::translate(
+          "Notices", "The recipient did not confirm that it stored everything.");
     case TransferReason::kEntrySkipped:
       return QCoreApplication::translate("Notices", "Some files or folders were left out.");
     default:
       return side == TransferSide::kSend
-                 ? QCoreApplication::translate("Notices", "Fewer bytes went over than were announced.")
-                 : QCoreApplication::translate("Notices", "Fewer bytes arrived than were announced.");
+                 ? QCoreApplication::translate("Notices",
+                                               "Fewer bytes went over than were announced.")
+                 : QCoreApplication::translate("Notices",
+                                               "Fewer bytes arrived than were announced.");
   }
 }
 
@@ -46,7 +50,8 @@ std::optional<QString> FailedBody(TransferReason reason) {
     case TransferReason::kNoStorePath:
       return QCoreApplication::translate("Notices", "No store folder is set.");
     case TransferReason::kOldVersion:
-      return QCoreApplication::translate("Notices", "The sender runs an old version of the program.");
+      return QCoreApplication::translate("Notices",
+                                         "The sender runs an old version of the program.");
     default:
       // A send refused while another runs, a connection turned away as busy, a transfer the
       // user said no to: nothing the user needs to hear of later.
@@ -60,16 +65,19 @@ std::optional<Notice> NoticeFor(TransferSide side, const TransferOutcome& outcom
   const bool send = side == TransferSide::kSend;
   switch (outcome.end) {
     case TransferEnd::kComplete:
-      return Notice{send ? QCoreApplication::translate("Notices", "Files sent") : QCoreApplication::translate("Notices", "Files received"),
-                    send ? QCoreApplication::translate("Notices", "Every file went over.")
-                         : QCoreApplication::translate("Notices", "Every file arrived in the store folder.")};
+      return Notice{
+          send ? QCoreApplication::translate("Notices", "Files sent")
+               : QCoreApplication::translate("Notices", "Files received"),
+          send ? QCoreApplication::translate("Notices", "Every file went over.")
+               : QCoreApplication::translate("Notices", "Every file arrived in the store folder.")};
     case TransferEnd::kPartial:
       return Notice{send ? QCoreApplication::translate("Notices", "Some files were not sent")
                          : QCoreApplication::translate("Notices", "Some files were not received"),
                     PartialBody(side, outcome.reason)};
     case TransferEnd::kFailed:
       if (const std::optional<QString> body = FailedBody(outcome.reason))
-        return Notice{send ? QCoreApplication::translate("Notices", "Sending failed") : QCoreApplication::translate("Notices", "Receiving failed"),
+        return Notice{send ? QCoreApplication::translate("Notices", "Sending failed")
+                           : QCoreApplication::translate("Notices", "Receiving failed"),
                       *body};
       return std::nullopt;
     case TransferEnd::kCancelled:
