@@ -20,8 +20,9 @@
 #include "discovery/local_address.h"
 #include "platform/codepage.h"
 #include "platform/error_text.h"
-#include "platform/user_dirs.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
+#include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
@@ -42,25 +43,26 @@ using transfer::kTransferPort;
 namespace {
 
 std::wstring Format(const wchar_t* format, int a, int b) {
-  wchar_t text[64];
-  std::swprintf(text, 64, format, a, b);
+  wchar_t text[256];
+  std::swprintf(text, 256, format, a, b);
   return text;
 }
 
 void UpdateSummary(const win::Hwnd& dialog) {
   const AppState& s = app::State();
-  win::SetDlgItemText(dialog, ids::kIdcSummary,
-                      s.selectedFiles == 0 && s.selectedFolders == 0
-                          ? L"Please, select files ->"
-                          : Format(L"Selected: files: %d; folders: %d", s.selectedFiles,
-                                   s.selectedFolders));
+  win::SetDlgItemText(
+      dialog, ids::kIdcSummary,
+      s.selectedFiles == 0 && s.selectedFolders == 0
+          ? i18n::TrW("MainWindow", L"Please, select files ->")
+          : Format(i18n::TrW("MainWindow", L"Selected: files: %d; folders: %d").c_str(),
+                   s.selectedFiles, s.selectedFolders));
 }
 
 void Stop() {
   if (Session* session = CurrentSession()) {
     session->Stop();
   } else {
-    SetFailureStatus(L"Canceled.");
+    SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
   }
 }
 
@@ -87,9 +89,10 @@ void SendDiscovery(const char* type) {
 void Quit(const win::Hwnd& dialog) {
   const Session* session = CurrentSession();
   if (session && session->Busy()) {
-    const int answer = win::MessageBox(app::State().instance.load(), dialog,
-                                       L"A transfer is running. Stop it and quit?",
-                                       L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
+    const int answer =
+        win::MessageBox(app::State().instance.load(), dialog,
+                        i18n::TrW("MainWindow", L"A transfer is running. Stop it and quit?"),
+                        L"Halcyonparcels", win::MB_YESNO | win::MB_ICONQUESTION);
     if (answer != win::IDYES) return;
     Stop();
   }
@@ -113,12 +116,14 @@ std::wstring LeftOutStatus(const std::vector<std::string>& given,
     break;
   }
   const bool missing = problems.front().find("does not exist") != std::string::npos;
-  std::wstring text = missing ? L"Not found: " : L"Path too long: ";
+  std::wstring text = missing ? i18n::TrW("MainWindow", L"Not found: ")
+                              : i18n::TrW("MainWindow", L"Path too long: ");
   std::wstring wide;
   platform::MultiByteToWide(name, wide);
   text += wide;
   if (problems.size() > 1)
-    text += Format(L" (%d more left out)", static_cast<int>(problems.size() - 1), 0);
+    text += Format(i18n::TrW("MainWindow", L" (%d more left out)").c_str(),
+                   static_cast<int>(problems.size() - 1), 0);
   return text;
 }
 
@@ -206,8 +211,8 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
       Stop();
       return true;
     case ids::kCmdAbout:
-      win::MessageBox(app::State().instance.load(), dialog, AboutText(), L"About",
-                      win::MB_OK | win::MB_ICONINFORMATION);
+      win::MessageBox(app::State().instance.load(), dialog, AboutText(),
+                      i18n::TrW("MainWindow", L"About"), win::MB_OK | win::MB_ICONINFORMATION);
       return true;
     case ids::kIdcBannerTitle:
     case ids::kIdcBannerText:
@@ -312,7 +317,7 @@ bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::
   const auto cannot = [&](const std::string& reason) {
     std::wstring wide;
     platform::MultiByteToWide(folder + " (" + reason + ")", wide);
-    why = L"Cannot open the store folder " + wide;
+    why = i18n::TrW("MainWindow", L"Cannot open the store folder ") + wide;
     return false;
   };
   if (folder.empty()) return cannot("no folder is set");
@@ -327,9 +332,9 @@ bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::
 }
 
 std::wstring AboutText() {
-  return L"Halcyonparcels v3.0\n"
-         L"Moves files and folders between two computers on one network.\n"
-         L"Made by the Halcyonparcels developers.";
+  return L"Halcyonparcels v3.0\n" +
+         i18n::TrW("MainWindow", L"Moves files and folders between two computers on one network.") +
+         L"\n" + i18n::TrW("MainWindow", L"Made by the Halcyonparcels developers.");
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "discovery/heard_peers.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "selection/format_size.h"
 #include "window/window.h"
@@ -109,12 +110,15 @@ bool MainWindowEvents::ConsentWanted() { return ReadAskBeforeReceivingSetting();
 
 void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
                                   transfer::ConsentReply reply) {
-  const std::wstring text = (request.peer.empty() ? L"A computer" : Ascii(request.peer)) +
-                            L" wants to send you " + selection::FormatSize(request.total) +
-                            L". Accept?\n\n" +
-                            (request.whenNameTaken == transfer::NameTaken::kKeepBoth
-                                 ? L"When a name is taken: keep both."
-                                 : L"When a name is taken: replace the file there.");
+  // One pattern, so that a language may put the size and the computer where it needs them.
+  const std::wstring text = platform::FillIn(
+      i18n::TrW("Session", L"%1 wants to send you %2. Accept?"),
+      {request.peer.empty() ? i18n::TrW("Session", L"A computer") : Ascii(request.peer),
+       selection::FormatSize(request.total)}) +
+      L"\n\n" +
+      (request.whenNameTaken == transfer::NameTaken::kKeepBoth
+           ? i18n::TrW("Session", L"When a name is taken: keep both.")
+           : i18n::TrW("Session", L"When a name is taken: replace the file there."));
   // The box goes when the connection stops waiting for it (its sender gave up or was stopped).
   AskUserLater(text, std::move(reply), request.withdrawn);
 }
@@ -145,7 +149,7 @@ bool Session::StartSend(transfer::SendRequest request) {
   // One send at a time: a Send that comes meanwhile (the end of a receive enables the button
   // again) is refused.
   if (send_ && send_->Running()) {
-    SetFailureStatus(L"A send is already running.");
+    SetFailureStatus(i18n::TrW("Session", L"A send is already running."));
     return false;
   }
   // The ended send is joined here, before the next takes its place.
@@ -161,7 +165,7 @@ void Session::Stop() {
     if (send_) send_->Stop();
   }
   if (receiver_) receiver_->StopTransfer();
-  SetFailureStatus(L"Canceled.");
+  SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
 }
 
 bool Session::Busy() const {

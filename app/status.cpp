@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/state.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/window.h"
 
@@ -39,8 +40,8 @@ void SetIdleState(bool idle) {
 
 void ShowError(const std::wstring& text) {
   SetIdleState(true);
-  win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text, L"Error!",
-                  kErrorBox);
+  win::MessageBox(app::State().instance.load(), app::State().mainWindow.load(), text,
+                  i18n::TrW("Status", L"Error!"), kErrorBox);
 }
 
 void ShowErrorLater(const std::wstring& text) {
@@ -48,7 +49,8 @@ void ShowErrorLater(const std::wstring& text) {
   win::Module* module = app::State().instance.load();
   if (!module || !module->loop) return;
   module->loop->Post([module, text] {
-    win::MessageBox(module, app::State().mainWindow.load(), text, L"Error!", kErrorBox);
+    win::MessageBox(module, app::State().mainWindow.load(), text, i18n::TrW("Status", L"Error!"),
+                    kErrorBox);
   });
 }
 

@@ -1,4 +1,5 @@
 // Dialog template 101: the main window.
+#include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 
@@ -18,19 +19,23 @@ win::DialogTemplate MainDialogTemplate() {
   t.minWidth = 161;
   t.minHeight = 133;
   t.controls = {
-      {0, Kind::Static, L"Your IP:", 7, 10, 40, 8, win::kLeft, 0},
+      {0, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Your IP:"), 7, 10, 40, 8, win::kLeft, 0},
       {ids::kIdcOwnIp, Kind::Edit, L"", 65, 7, 89, 14,
        win::kReadOnly | win::kNoBorder | win::kHScroll | win::kTabStop, 0},
-      {0, Kind::Static, L"Recepient IP:", 7, 26, 53, 8, win::kLeft, 0},
+      {0, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Recepient IP:"), 7, 26, 53, 8, win::kLeft,
+       0},
       {ids::kIdcRecipientIp, Kind::Edit, L"", 65, 23, 71, 14,
        win::kBorder | win::kHScroll | win::kTabStop | win::kDropDown, 0},
       {ids::kIdcRequestIp, Kind::Picture, L"", 141, 24, 16, 16,
        win::kNotify | win::kTabStop | win::kModalFrame, ids::kRefreshBitmap},
       {ids::kIdcSummary, Kind::Static, L"", 7, 46, 124, 8, win::kCentre, 0},
       {ids::kIdcSelect, Kind::Button, L"...", 139, 43, 15, 14, win::kTabStop, 0},
-      {ids::kIdcStop, Kind::Button, L"Stop", 7, 61, 68, 14, win::kTabStop, 0},
-      {ids::kIdcSend, Kind::Button, L"Send file", 86, 61, 68, 14, win::kTabStop, 0},
-      {0, Kind::Static, L"File store path:", 7, 80, 147, 8, win::kLeft, 0},
+      {ids::kIdcStop, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Stop"), 7, 61, 68, 14,
+       win::kTabStop, 0},
+      {ids::kIdcSend, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send file"), 86, 61, 68, 14,
+       win::kTabStop, 0},
+      {0, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"File store path:"), 7, 80, 147, 8,
+       win::kLeft, 0},
       {ids::kIdcStorePath, Kind::Edit, L"", 7, 90, 127, 14,
        win::kReadOnly | win::kBorder | win::kHScroll | win::kTabStop, 0},
       {ids::kIdcStoreBrowse, Kind::Button, L"...", 139, 90, 15, 14, win::kTabStop, 0},

@@ -1,4 +1,5 @@
 // Menu bars 102, 115 and 133, with menu 102's pop-up "Menu".
+#include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 
@@ -10,17 +11,17 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
   main.left = {ids::kCmdExit, ids::kStrExit, {}};
   main.right = {ids::kCmdMenu,
                 ids::kStrMenu,
-                {{ids::kCmdSelectFile, L"Select file"},
-                 {ids::kCmdSendFile, L"Send file"},
-                 {ids::kCmdStop, L"Stop"},
-                 {ids::kCmdRequestIp, L"Request IP"},
-                 {ids::kCmdSelectDirectory, L"Select directory"},
-                 {ids::kCmdAbout, L"About"},
+                {{ids::kCmdSelectFile, QT_TRANSLATE_NOOP("Resources", L"Select file")},
+                 {ids::kCmdSendFile, QT_TRANSLATE_NOOP("Resources", L"Send file")},
+                 {ids::kCmdStop, QT_TRANSLATE_NOOP("Resources", L"Stop")},
+                 {ids::kCmdRequestIp, QT_TRANSLATE_NOOP("Resources", L"Request IP")},
+                 {ids::kCmdSelectDirectory, QT_TRANSLATE_NOOP("Resources", L"Select directory")},
+                 {ids::kCmdAbout, QT_TRANSLATE_NOOP("Resources", L"About")},
                  // A receiving setting beside the specified commands, kept with the settings.
-                 {ids::kCmdKeepBothNames, L"Keep both when a name is taken", true},
+                 {ids::kCmdKeepBothNames, QT_TRANSLATE_NOOP("Resources", L"Keep both when a name is taken"), true},
                  // Last: the one item that hands something on to the desktop (the store
                  // folder, to the file manager).
-                 {ids::kCmdOpenStoreFolder, L"Open store folder"}}};
+                 {ids::kCmdOpenStoreFolder, QT_TRANSLATE_NOOP("Resources", L"Open store folder")}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;
   okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};

@@ -1,4 +1,5 @@
 // Dialog templates 102 (selection), 109 (file browser) and 126 (store directory picker).
+#include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -23,8 +24,10 @@ win::DialogTemplate SelectionTemplate() {
        win::kReport | win::kShowSelAlways | win::kSorted | win::kLeft | win::kMultiSelect |
            win::kBorder | win::kTabStop,
        0},
-      {ids::kIdcDelete, Kind::Button, L"Delete", 7, 156, 66, 14, win::kTabStop, 0},
-      {ids::kIdcAdd, Kind::Button, L"Add", 83, 156, 66, 14, win::kTabStop, 0},
+      {ids::kIdcDelete, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Delete"), 7, 156, 66, 14,
+       win::kTabStop, 0},
+      {ids::kIdcAdd, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Add"), 83, 156, 66, 14,
+       win::kTabStop, 0},
       {ids::kIdcSelectionTotal, Kind::Static, L"", 7, 150, 142, 8, win::kLeft, 0},
   };
   return t;
@@ -40,7 +43,8 @@ win::DialogTemplate FileBrowserTemplate() {
   t.minWidth = 150;
   t.minHeight = 110;
   t.controls = {
-      {ids::kIdcUp, Kind::Button, L"Up", 7, 7, 147, 14, win::kTabStop, 0},
+      {ids::kIdcUp, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Up"), 7, 7, 147, 14,
+       win::kTabStop, 0},
       {ids::kIdcBrowserList, Kind::ListBox, L"", 7, 28, 147, 179,
        win::kSorted | win::kMultiSelect | win::kNotify | win::kVScroll | win::kBorder |
            win::kTabStop,
@@ -61,7 +65,8 @@ win::DialogTemplate SelectDirTemplate() {
   t.minHeight = 110;
   // The folder tree is made at run time, above this button.
   t.controls = {
-      {ids::kIdcNewFolder, Kind::Button, L"New folder", 3, 160, 150, 14, win::kTabStop, 0},
+      {ids::kIdcNewFolder, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"New folder"), 3, 160, 150,
+       14, win::kTabStop, 0},
   };
   return t;
 }

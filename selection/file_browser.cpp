@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/dir_listing.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
@@ -63,7 +64,7 @@ void Confirm(const win::Hwnd& dialog) {
 
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kOkCancelMenuBar)) return true;
-  win::SetWindowText(dialog, L"Add files");
+  win::SetWindowText(dialog, i18n::TrW("Selection", L"Add files"));
   std::wstring& dir = app::State().browseDirectory;
   // A stored file path becomes its directory; a directory that has gone or holds nothing opens
   // at the root instead.

@@ -7,6 +7,7 @@
 #include "app/state.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "selection/file_browser.h"
@@ -32,9 +33,10 @@ struct Column {
   int width;  // pixels
   win::ColumnFit fit;  // on a desktop, Size and Path show whole and Name takes the rest
 };
-constexpr Column kColumns[] = {{L"Name", 135, win::ColumnFit::kStretch},
-                               {L"Size", 70, win::ColumnFit::kContent},
-                               {L"Path", 200, win::ColumnFit::kContent}};
+constexpr Column kColumns[] = {
+    {QT_TRANSLATE_NOOP("Selection", L"Name"), 135, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("Selection", L"Size"), 70, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Selection", L"Path"), 200, win::ColumnFit::kContent}};
 constexpr int kName = 0, kSize = 1, kPath = 2;
 
 std::wstring Wide(const std::string& text) {
@@ -62,10 +64,14 @@ void DeleteSelectedRows(const win::Hwnd& dialog) {
 // What the Size column adds up to. A folder's size is known only once a send walks it, so
 // folders are counted beside the bytes.
 std::wstring TotalText(std::int64_t bytes, int folders) {
-  std::wstring text = L"Total: " + FormatSize(bytes);
+  std::wstring text = i18n::TrW("Selection", L"Total: ") + FormatSize(bytes);
   if (folders > 0) {
-    wchar_t more[48];
-    std::swprintf(more, 48, folders == 1 ? L" and %d folder" : L" and %d folders", folders);
+    wchar_t more[128];
+    std::swprintf(more, 128,
+                  (folders == 1 ? i18n::TrW("Selection", L" and %d folder")
+                                : i18n::TrW("Selection", L" and %d folders"))
+                      .c_str(),
+                  folders);
     text += more;
   }
   return text;
@@ -78,13 +84,13 @@ void RunFileBrowser(const win::Hwnd& dialog) {
 
 bool OnInitDialog(const win::Hwnd& dialog) {
   if (!CreateDialogMenuBar(dialog, ids::kSelectionMenuBar)) return true;
-  win::SetWindowText(dialog, L"Choose files");
+  win::SetWindowText(dialog, i18n::TrW("Selection", L"Choose files"));
   // Only "Ok" shows on this menu bar.
   win::ShowMenuBarButton(dialog, ids::kCmdCancel, false);
   win::ListViewSetFullRowSelect(dialog, ids::kIdcSelectionView, true);
   for (int k = 0; k < 3; ++k) {
-    win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k, kColumns[k].heading,
-                              kColumns[k].width);
+    win::ListViewInsertColumn(dialog, ids::kIdcSelectionView, k,
+                              i18n::TrW("Selection", kColumns[k].heading), kColumns[k].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcSelectionView, k, kColumns[k].fit);
   }
   FillSelectionView(dialog);

@@ -12,6 +12,7 @@
 #include "platform/codepage.h"
 #include "platform/error_text.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
 #include "storepicker/folder_tree.h"
@@ -57,7 +58,9 @@ void Confirm(const win::Hwnd& dialog) {
 std::wstring FreeFolderName(const std::wstring& parent) {
   constexpr int kMostTried = 999;
   for (int n = 1; n <= kMostTried; ++n) {
-    const std::wstring name = n == 1 ? L"New folder" : L"New folder " + std::to_wstring(n);
+    const std::wstring name =
+        n == 1 ? i18n::TrW("StorePicker", L"New folder")
+               : i18n::TrW("StorePicker", L"New folder") + L" " + std::to_wstring(n);
     struct stat info;
     const std::string native =
         platform::DeviceToNativePath(platform::WideToMultiByte(parent + name));
@@ -84,10 +87,11 @@ void MakeNewFolder(const win::Hwnd& dialog) {
   if (!reason.empty()) {
     std::wstring why;
     platform::MultiByteToWide(reason, why);
-    win::MessageBox(app::State().instance.load(), dialog,
-                    L"Cannot make a new folder in " + platform::DeviceToDisplayPath(parentPath) +
-                        L": " + why,
-                    L"Store folder", win::MB_OK | win::MB_ICONERROR);
+    win::MessageBox(
+        app::State().instance.load(), dialog,
+        platform::FillIn(i18n::TrW("StorePicker", L"Cannot make a new folder in %1: %2"),
+                         {platform::DeviceToDisplayPath(parentPath), why}),
+        i18n::TrW("StorePicker", L"Store folder"), win::MB_OK | win::MB_ICONERROR);
     return;
   }
   // Listed anew, the parent holds the new folder; unfolded, it shows it.
@@ -108,8 +112,9 @@ void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
 }
 
 bool OnInitDialog(const win::Hwnd& dialog) {
-  win::SetWindowText(dialog, L"Store folder");
-  win::CreateTreeView(dialog, kTree, L"Select directory", win::Rect{6, 6, 6 + 228, 6 + 258},
+  win::SetWindowText(dialog, i18n::TrW("StorePicker", L"Store folder"));
+  win::CreateTreeView(dialog, kTree, i18n::TrW("StorePicker", L"Select directory"),
+                      win::Rect{6, 6, 6 + 228, 6 + 258},
                       win::kBorder | win::kShowSelAlways | win::kTabStop);
   FillFolder(dialog, kTree, 0);
   SelectPath(dialog, kTree, StorePath());

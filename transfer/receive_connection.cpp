@@ -26,6 +26,7 @@
 #include "platform/socket_buffers.h"
 #include "platform/store_files.h"
 #include "platform/tcp_options.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "transfer/body_receiver.h"
 #include "transfer/byte_stream.h"
@@ -348,7 +349,7 @@ TransferOutcome Reception::Run() {
     return {TransferEnd::kCancelled, TransferReason::kStopped};
   if (!IsAcceptedVersion(opening)) {
     events_.Status("");
-    events_.Error("Sender using old version of program. It must be updated.");
+    events_.Error(i18n::Tr("Transfer", "Sender using old version of program. It must be updated."));
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
   }
   total_ = opening.total;
@@ -378,7 +379,7 @@ TransferOutcome Reception::Run() {
       transfer_ = true;
       if (events_.ConsentWanted()) {
         if (!Consent(total_)) {
-          events_.Status("Transfer not accepted.");
+          events_.Status(i18n::Tr("Transfer", "Transfer not accepted."));
           return {TransferEnd::kFailed, TransferReason::kDeclined};
         }
         bounded_ = true;
@@ -414,10 +415,10 @@ TransferOutcome Reception::Run() {
   if (reason_ == TransferReason::kNone && received_ == total_) {
     // A nonzero total has brought the bar to 100 with its last block.
     if (total_ == 0) events_.Progress(100);
-    events_.Status("Receiving complete.");
+    events_.Status(i18n::Tr("Transfer", "Receiving complete."));
     return {TransferEnd::kComplete, TransferReason::kNone};
   }
-  events_.FailureStatus("Some files may not received.");
+  events_.FailureStatus(i18n::Tr("Transfer", "Some files may not received."));
   return {TransferEnd::kPartial,
           reason_ == TransferReason::kNone ? TransferReason::kShortOfTotal : reason_};
 }
@@ -451,7 +452,7 @@ void Reception::OnIp(const MessageHeader& m) {
       events_.PeerAnnounced(std::string(body));
     }
   }
-  events_.Status("Recepient IP received");
+  events_.Status(i18n::Tr("Transfer", "Recepient IP received"));
 }
 
 // The default store folder, shown while the user has chosen none, is made when the first folder
@@ -586,7 +587,8 @@ void Reception::MoveBar(std::int64_t before, std::int64_t takenBefore, std::int6
 void Reception::ShowProgress() {
   if (total_ > 0) events_.Progress(TransferPercent(received_, total_));
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
-    events_.Status("Receiving (" + std::to_string(*kb) + " kb/sec)");
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 }  // namespace
@@ -620,13 +622,13 @@ TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
       // This transfer alone is refused; the next one may find a store folder.
       release();
       platform::ResetAndClose(socket);
-      events_.Error("You must set store path first.");
+      events_.Error(i18n::Tr("Transfer", "You must set store path first."));
       return {TransferEnd::kFailed, TransferReason::kNoStorePath};
     }
     const NameTaken whenNameTaken = events_.WhenNameTaken();
     events_.Busy(true);
     connection.socket.Hold(socket);
-    events_.Status("Receiving");
+    events_.Status(i18n::Tr("Transfer", "Receiving"));
     events_.Progress(0);
     const ReceptionContext context{events_, options_, connection.socket,
                                    connection.stop.get_token(), peer, whenNameTaken};

@@ -15,6 +15,7 @@
 #include "platform/socket_library.h"
 #include "platform/store_files.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/receiver.h"
 #include "transfer/text.h"
 
@@ -55,12 +56,12 @@ ServerStart Receiver::FailToStart(ServerStartStep step, int code, int socket) {
   if (socket >= 0) close(socket);
   // A socket that could not be made shows up as a failed bind.
   events_.Error(ErrorText(step == ServerStartStep::kListen ? "listen" : "bind", code));
-  events_.FailureStatus("Cannot start server");
+  events_.FailureStatus(i18n::Tr("Transfer", "Cannot start server"));
   return ServerStart{false, step, code, 0};
 }
 
 ServerStart Receiver::Start() {
-  events_.Status("Server starting");
+  events_.Status(i18n::Tr("Transfer", "Server starting"));
   const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listener < 0) return FailToStart(ServerStartStep::kSocket, errno, listener);
   // A restart right after a run must not wait for the old connections' TIME_WAIT to pass.
@@ -79,7 +80,7 @@ ServerStart Receiver::Start() {
   const ServerStart start{true, ServerStartStep::kNone, 0, ntohs(address.sin_port)};
   listener_.store(listener);
   port_.store(start.port);
-  events_.Status("Server running");
+  events_.Status(i18n::Tr("Transfer", "Server running"));
   // The store as it is now; a folder chosen later holds no file of an earlier run of ours.
   acceptor_ = std::jthread([this, root = events_.StoreRoot()] { AcceptLoop(root); });
   return start;

@@ -19,6 +19,7 @@
 #include "platform/power.h"
 #include "platform/socket_buffers.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/analysis.h"
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
@@ -113,7 +114,8 @@ struct Progress {
       }
     }
     if (const std::optional<int> kb = speed.Due(platform::GetTickCount(), sent))
-      events.Status("Sending (" + std::to_string(*kb) + " kb/sec)");
+      events.Status(
+          platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
   }
 };
 
@@ -361,7 +363,7 @@ void Send::Fail(const std::string& text) {
 
 TransferOutcome Send::Transmit() {
   const std::stop_token stop = stop_.get_token();
-  events_.Status("Preparing...");
+  events_.Status(i18n::Tr("Transfer", "Preparing..."));
   // Held until every way out of the send.
   const platform::UnattendedMode unattended;
 
@@ -371,11 +373,11 @@ TransferOutcome Send::Transmit() {
   events_.Progress(0);
   if (plan_.directoryList.empty() && plan_.sendList.empty()) {
     events_.Busy(false);
-    Fail("You must choose files.");
+    Fail(i18n::Tr("Transfer", "You must choose files."));
     return {TransferEnd::kFailed, TransferReason::kNothingToSend};
   }
 
-  events_.Status("Connecting...");
+  events_.Status(i18n::Tr("Transfer", "Connecting..."));
   // A send stopped after its analysis does not go on to connect: nothing of it reaches the peer.
   if (stop.stop_requested()) {
     events_.Busy(false);
@@ -423,7 +425,7 @@ bool Send::Plan(const std::stop_token& stop) {
 
 TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& endedInOrder) {
   events_.Progress(0);
-  events_.Status("Sending");
+  events_.Status(i18n::Tr("Transfer", "Sending"));
   Progress progress(events_);
   progress.total = plan_.totalBytes;
   const std::uint32_t started = platform::GetTickCount();
@@ -463,11 +465,11 @@ TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& ende
   if (reason == TransferReason::kNone && progress.sent != plan_.totalBytes)
     reason = TransferReason::kShortOfTotal;
   if (reason != TransferReason::kNone) {
-    events_.FailureStatus("Some files may not sent.");
+    events_.FailureStatus(i18n::Tr("Transfer", "Some files may not sent."));
     return {TransferEnd::kPartial, reason};
   }
   if (plan_.totalBytes == 0) events_.Progress(100);
-  events_.Status("Transfer complete.");
+  events_.Status(i18n::Tr("Transfer", "Transfer complete."));
   return {TransferEnd::kComplete, TransferReason::kNone};
 }
 

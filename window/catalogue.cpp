@@ -43,4 +43,11 @@ const Bitmap* FindBitmap(int id) {
   return it == c->bitmaps.end() ? nullptr : &it->second;
 }
 
+std::wstring ControlName(int dialogId, int controlId) {
+  const Catalogue* c = installed.load();
+  if (!c) return L"";
+  const auto it = c->controlNames.find({dialogId, controlId});
+  return it == c->controlNames.end() ? L"" : it->second;
+}
+
 }  // namespace win

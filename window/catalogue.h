@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/template.h"
@@ -23,6 +24,9 @@ struct Catalogue {
   std::vector<MenuBarTemplate> menuBars;
   std::map<int, std::wstring> strings;
   std::map<int, Bitmap> bitmaps;
+  // What a screen reader calls a control whose own text does not say what it is (a "..."
+  // button, a picture that acts as a button, a progress bar), by (dialog id, control id).
+  std::map<std::pair<int, int>, std::wstring> controlNames;
 };
 
 // Makes `catalogue` the one that every lookup reads from here on. It is never copied: it must
@@ -33,5 +37,6 @@ const DialogTemplate* FindDialog(int id);
 const MenuBarTemplate* FindMenuBar(int id);
 std::wstring LoadText(int id);  // empty for an unknown id
 const Bitmap* FindBitmap(int id);
+std::wstring ControlName(int dialogId, int controlId);  // empty when the catalogue gives none
 
 }  // namespace win

@@ -48,7 +48,8 @@ for f in \
   share/man/man1/halcyonparcels.1.gz share/man/man1/halcyonparcels-cli.1.gz \
   share/bash-completion/completions/halcyonparcels-cli \
   lib/systemd/user/halcyonparcels-receive.service \
-  share/doc/halcyonparcels/copyright share/doc/halcyonparcels/changelog.gz; do
+  share/doc/halcyonparcels/copyright share/doc/halcyonparcels/changelog.gz \
+  share/halcyonparcels/translations/halcyonparcels_{de,fr,es,pt_BR,ar}.qm; do
   [ -f "$usr/$f" ] || fail "the package lacks /usr/$f"
 done
 pass "the package holds the programs and the installed files"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "view/console/outcome_text.h"
 
 namespace console {
@@ -24,6 +25,8 @@ std::string Local(const std::string& utf8) {
 bool StartsLikeASendError(const std::string& text) {
   for (const char* start : {"Connect error ", "Invalid address ", "You must choose files."})
     if (text.rfind(start, 0) == 0) return true;
+  // The engine says the last one in the user's language.
+  if (text == i18n::Tr("Transfer", "You must choose files.")) return true;
   return false;
 }
 
@@ -122,7 +125,10 @@ void ConsoleView::Progress(int percent) {
     percent_ = percent;
     if (percent / 10 > printedStep_) {
       printedStep_ = percent / 10;
-      std::fprintf(out_, "Progress: %d%%\n", printedStep_ * 10);
+      std::fprintf(out_, "%s\n",
+                   platform::FillIn(i18n::Tr("Console", "Progress: %1%"),
+                                    {std::to_string(printedStep_ * 10)})
+                       .c_str());
     }
   }
   std::fflush(out_);
@@ -140,7 +146,7 @@ void ConsoleView::Error(const std::string& text) {
   while (!message.empty() && message.back() == '\n') message.pop_back();
   std::lock_guard<std::mutex> lock(mutex_);
   SetBusy(false);
-  PrintLocked("Error!: " + Local(message), true);
+  PrintLocked(i18n::Tr("Status", "Error!") + ": " + Local(message), true);
 }
 
 void ConsoleView::Ended(transfer::Side side, const std::string& peer,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/translation.h"
+
 namespace console {
 
 std::string ReasonText(TransferReason reason) {
@@ -10,74 +12,78 @@ std::string ReasonText(TransferReason reason) {
     case TransferReason::kNone:
       return {};
     case TransferReason::kFilePassedOver:
-      return "a file vanished, could not be read or could not be stored";
+      return i18n::Tr("Console", "a file vanished, could not be read or could not be stored");
     case TransferReason::kFileChanged:
-      return "a file changed its size while it went out";
+      return i18n::Tr("Console", "a file changed its size while it went out");
     case TransferReason::kConnectionLost:
-      return "the connection was lost";
+      return i18n::Tr("Console", "the connection was lost");
     case TransferReason::kShortOfTotal:
-      return "fewer bytes went over than announced";
+      return i18n::Tr("Console", "fewer bytes went over than announced");
     case TransferReason::kUnconfirmed:
-      return "the receiver did not confirm that it stored everything";
+      return i18n::Tr("Console", "the receiver did not confirm that it stored everything");
     case TransferReason::kTimedOut:
-      return "the peer stopped answering";
+      return i18n::Tr("Console", "the peer stopped answering");
     case TransferReason::kPastTotal:
-      return "the sender sent more than the size that was accepted";
+      return i18n::Tr("Console", "the sender sent more than the size that was accepted");
     case TransferReason::kEntrySkipped:
-      return "files or folders were left out";
+      return i18n::Tr("Console", "files or folders were left out");
     case TransferReason::kAlreadySending:
-      return "another send is running";
+      return i18n::Tr("Console", "another send is running");
     case TransferReason::kNothingToSend:
-      return "nothing to send";
+      return i18n::Tr("Console", "nothing to send");
     case TransferReason::kConnectFailed:
-      return "no connection";
+      return i18n::Tr("Console", "no connection");
     case TransferReason::kBusy:
-      return "another transfer was being received";
+      return i18n::Tr("Console", "another transfer was being received");
     case TransferReason::kNoStorePath:
-      return "no store directory";
+      return i18n::Tr("Console", "no store directory");
     case TransferReason::kOldVersion:
-      return "the sender speaks another version of the protocol";
+      return i18n::Tr("Console", "the sender speaks another version of the protocol");
     case TransferReason::kDeclined:
       // The console has nobody to put the question to, so the setting refuses every transfer.
-      return "not accepted (AskBeforeReceiving is on, and nobody here can answer)";
+      return i18n::Tr("Console",
+                      "not accepted (AskBeforeReceiving is on, and nobody here can answer)");
     case TransferReason::kNoRoom:
-      return "not enough room in the store folder";
+      return i18n::Tr("Console", "not enough room in the store folder");
     case TransferReason::kNotVerified:
-      return "a file's content did not match its hash; it was kept as NAME.part";
+      return i18n::Tr("Console", "a file's content did not match its hash; it was kept as NAME.part");
     case TransferReason::kPeerDeclined:
-      return "declined by the peer";
+      return i18n::Tr("Console", "declined by the peer");
     case TransferReason::kPeerMismatch:
-      return "the paired peer showed another certificate";
+      return i18n::Tr("Console", "the paired peer showed another certificate");
     case TransferReason::kPeerDowngraded:
-      return "the paired peer answered only the plain protocol";
+      return i18n::Tr("Console", "the paired peer answered only the plain protocol");
     case TransferReason::kPlainRefused:
-      return "the peer speaks only the plain protocol (secure peers only)";
+      return i18n::Tr("Console", "the peer speaks only the plain protocol (secure peers only)");
     case TransferReason::kLinkFailed:
-      return "the secure link failed";
+      return i18n::Tr("Console", "the secure link failed");
     case TransferReason::kAnalysisCancelled:
     case TransferReason::kStopped:
-      return "stopped";
+      return i18n::Tr("Console", "stopped");
   }
-  return "unknown";
+  return i18n::Tr("Console", "unknown");
 }
 
 std::string ReceivedEndLine(const std::string& peer, const transfer::TransferOutcome& outcome,
                             bool& failure) {
   using transfer::TransferEnd;
-  const std::string from = "Transfer from " + (peer.empty() ? std::string("?") : peer) + ": ";
+  // Whole patterns, so that a language may put the peer and the reason where it needs them.
+  const std::string who = peer.empty() ? std::string("?") : peer;
   failure = true;
   switch (outcome.end) {
     case TransferEnd::kAddress:
       break;
     case TransferEnd::kComplete:
       failure = false;
-      return from + "complete";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: complete"), {who});
     case TransferEnd::kPartial:
-      return from + "not complete (" + ReasonText(outcome.reason) + ")";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: not complete (%2)"),
+                              {who, ReasonText(outcome.reason)});
     case TransferEnd::kFailed:
-      return from + "refused (" + ReasonText(outcome.reason) + ")";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: refused (%2)"),
+                              {who, ReasonText(outcome.reason)});
     case TransferEnd::kCancelled:
-      return from + "stopped";
+      return platform::FillIn(i18n::Tr("Console", "Transfer from %1: stopped"), {who});
   }
   failure = false;
   return {};

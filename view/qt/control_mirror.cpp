@@ -20,7 +20,7 @@ void ControlMirror::SetWidget(QWidget* widget) {
 void ControlMirror::Update(const win::Control& c) {
   if (!widget_) return;
   updating_ = true;
-  const QRect rect(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height());
+  const QRect rect = Placed(c.rect, widget_->parentWidget());
   if (widget_->geometry() != rect) widget_->setGeometry(rect);
   if (widget_->testAttribute(Qt::WA_Disabled) == c.enabled) widget_->setEnabled(c.enabled);
   if (widget_->isHidden() == c.visible) widget_->setHidden(!c.visible);
@@ -47,6 +47,13 @@ std::unique_ptr<ControlMirror> MakeMirror(const win::Hwnd& dialog, const win::Co
   return nullptr;
 }
 
+QRect Placed(const win::Rect& rect, const QWidget* parent) {
+  QRect placed(rect.left, rect.top, rect.Width(), rect.Height());
+  if (parent && parent->layoutDirection() == Qt::RightToLeft)
+    placed.moveLeft(parent->width() - rect.left - rect.Width());
+  return placed;
+}
+
 QWidget* MakeFixedLabel(const win::ControlTemplate& tmpl, const win::Rect& rect,
                         QWidget* client) {
   auto* label = new QLabel(ToQt(tmpl.text), client);
@@ -54,7 +61,7 @@ QWidget* MakeFixedLabel(const win::ControlTemplate& tmpl, const win::Rect& rect,
   label->setWordWrap(true);
   label->setAlignment(((tmpl.style & win::kCentre) ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignVCenter);
-  label->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  label->setGeometry(Placed(rect, client));
   return label;
 }
 

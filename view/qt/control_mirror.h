@@ -43,6 +43,10 @@ class ControlMirror : public QObject {
 std::unique_ptr<ControlMirror> MakeMirror(const win::Hwnd& dialog, const win::Control& control,
                                           QWidget* client, const QFont& dialogFont);
 
+// `rect` (client coordinates of the window layer, which lays out left to right) as placed in
+// `parent`: mirrored there when the layout runs right to left.
+QRect Placed(const win::Rect& rect, const QWidget* parent);
+
 // A label of the template that nothing addresses (id 0): its text never changes.
 QWidget* MakeFixedLabel(const win::ControlTemplate& tmpl, const win::Rect& rect, QWidget* client);
 

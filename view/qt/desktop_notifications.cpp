@@ -1,5 +1,6 @@
 #include "view/qt/desktop_notifications.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -33,7 +34,8 @@ void DesktopNotifications::Show(const QString& summary, const QString& body,
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
                                                      QStringLiteral("Notify"));
   QStringList actions;
-  if (!folder.empty()) actions << kOpenFolder << QStringLiteral("Open folder");
+  if (!folder.empty())
+    actions << kOpenFolder << QCoreApplication::translate("Notices", "Open folder");
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), kDesktopEntry);
   call << QStringLiteral("Halcyonparcels") << uint(0) << kDesktopEntry << summary << body

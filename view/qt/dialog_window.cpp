@@ -1,24 +1,28 @@
 #include "view/qt/dialog_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <QShortcut>
-#include <QVBoxLayout>
 
 #include "view/qt/qt_text.h"
+#include "window/catalogue.h"
 #include "window/window.h"
 
 namespace hpqt {
@@ -50,6 +54,8 @@ class DialogWindow::ClientArea : public QWidget {
     QWidget::resizeEvent(event);
     if (!window_->dismissed_)
       win::ResizeClient(window_->dialog_, event->size().width(), event->size().height());
+    // Mirrored places depend on the width: every control is placed again.
+    if (layoutDirection() == Qt::RightToLeft && !window_->dismissed_) window_->PlaceAgain();
   }
 
  private:
@@ -70,6 +76,8 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName(QStringLiteral("clientScroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
+  // The scroll area is no control of its own: Tab goes past it to the controls inside.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   client_ = new ClientArea(this);
   client_->setMinimumSize(LayoutMinimum());
@@ -102,19 +110,75 @@ DialogWindow::DialogWindow(const win::Hwnd& dialog, DialogWindow* owner, const Q
   const int ux = module ? module->unitX : 1;
   const int uy = module ? module->unitY : 1;
   const std::vector<win::ControlTemplate>& controls = dialog->Template().controls;
+  std::map<const win::ControlTemplate*, QWidget*> fixedLabels;
+  const auto rectOf = [&](const win::ControlTemplate& t) {
+    return win::Rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
+  };
   for (const win::ControlTemplate& t : controls) {
     if (t.id != 0) continue;
-    const win::Rect rect{t.x * ux, t.y * uy, (t.x + t.width) * ux, (t.y + t.height) * uy};
-    MakeFixedLabel(t, rect, client_);
+    win::Rect rect = rectOf(t);
+    // A translated label longer than its room takes what is free on its row, up to the next
+    // control to its right (or the template's edge), so that it is not cut.
+    const int needed = QFontMetrics(font).horizontalAdvance(ToQt(t.text)) + 4;
+    if (needed > rect.Width()) {
+      int limit = dialog->Template().width * ux - 2;
+      for (const win::ControlTemplate& other : controls) {
+        const win::Rect o = rectOf(other);
+        if (&other != &t && o.left >= rect.right - 1 && o.top < rect.bottom && o.bottom > rect.top)
+          limit = std::min(limit, o.left - 2);
+      }
+      rect.right = std::max(rect.right, std::min(rect.left + needed, limit));
+    }
+    QWidget* label = MakeFixedLabel(t, rect, client_);
+    fixedLabels[&t] = label;
+    fixedRects_.emplace_back(label, rect);
   }
   const std::vector<int> ids = dialog->ControlIds();
   for (int id : ids)
     if (id != 0) AddMirror(id);
   controlsSeen_ = ids.size();
+  NameControls(fixedLabels);
   setWindowTitle(ToQt(dialog->Title()));
 }
 
 DialogWindow::~DialogWindow() = default;
+
+// What a screen reader says for each control: the catalogue's name where the control's own text
+// does not tell (a "..." button, a picture that is a button), else the label just before a
+// field or list in the template, which becomes its buddy (Alt and the label's mnemonic reach
+// it, and the label's text is the field's name).
+void DialogWindow::NameControls(const std::map<const win::ControlTemplate*, QWidget*>& labels) {
+  const int templateId = dialog_->Template().id;
+  const QLabel* label = nullptr;
+  for (const win::ControlTemplate& t : dialog_->Template().controls) {
+    if (t.id == 0) {
+      const auto it = labels.find(&t);
+      label = it == labels.end() ? nullptr : qobject_cast<QLabel*>(it->second);
+      continue;
+    }
+    QWidget* widget = ControlWidget(t.id);
+    if (!widget) continue;
+    QString name = ToQt(win::ControlName(templateId, t.id));
+    const bool labelled = t.kind == win::Kind::Edit || t.kind == win::Kind::ListBox ||
+                          t.kind == win::Kind::ListView || t.kind == win::Kind::TreeView;
+    if (name.isEmpty() && labelled && label) {
+      const_cast<QLabel*>(label)->setBuddy(widget);
+      name = label->text();
+      name.remove(QLatin1Char('&'));
+      if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    }
+    if (name.isEmpty() && t.kind != win::Kind::Static && t.kind != win::Kind::Button)
+      name = ToQt(t.text);
+    if (!name.isEmpty()) {
+      widget->setAccessibleName(name);
+      // A button that shows only "..." or a picture says what it does under the pointer too.
+      if (t.kind == win::Kind::Button || t.kind == win::Kind::Picture) widget->setToolTip(name);
+      if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(name);
+    }
+    label = nullptr;
+  }
+}
 
 QWidget* DialogWindow::ControlWidget(int id) const {
   auto it = mirrors_.find(id);
@@ -135,6 +199,12 @@ void DialogWindow::AddMirror(int id) {
   std::unique_ptr<ControlMirror> mirror = MakeMirror(dialog_, control, client_, font_);
   if (!mirror) return;
   mirror->Update(control);
+  // A list or tree made after the template (the store picker's tree) is named by its text.
+  const win::Kind kind = control.tmpl.kind;
+  QWidget* widget = mirror->Widget();
+  if (widget && widget->accessibleName().isEmpty() && !control.text.empty() &&
+      (kind == win::Kind::ListBox || kind == win::Kind::ListView || kind == win::Kind::TreeView))
+    widget->setAccessibleName(ToQt(control.text));
   mirrors_[id] = std::move(mirror);
 }
 
@@ -214,10 +284,27 @@ void DialogWindow::SyncDialog() {
   controlsSeen_ = std::max(controlsSeen_, ids.size());
 
   const int want = dialog_->FocusId();
-  QWidget* target = want == 0 ? client_ : ControlWidget(want);
+  // With no control to focus the keyboard goes to the first one Tab reaches (the soft keys when
+  // the client area has none), never to the nameless client area itself.
+  QWidget* target = want == 0 ? FirstTabStop() : ControlWidget(want);
   const QWidget* current = focusWidget();
-  const bool there = want == 0 ? current == client_ : (current && ControlIdOf(current) == want);
+  const bool there = want == 0 ? (current && current != client_ && isAncestorOf(current))
+                               : (current && ControlIdOf(current) == want);
   if (target && !there) target->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogWindow::PlaceAgain() {
+  for (const auto& [label, rect] : fixedRects_)
+    if (label) label->setGeometry(Placed(rect, client_));
+  for (const auto& entry : mirrors_) SyncControl(entry.first);
+}
+
+QWidget* DialogWindow::FirstTabStop() const {
+  for (QWidget* w = client_->nextInFocusChain(); w && w != client_; w = w->nextInFocusChain()) {
+    if (!isAncestorOf(w)) continue;
+    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) return w;
+  }
+  return client_;
 }
 
 QSize DialogWindow::TemplateMinimum() const {

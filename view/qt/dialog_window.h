@@ -15,6 +15,7 @@
 // dialog that has an owner and the Back key (HotKey) in the main window; Return that no control
 // takes, and Ctrl+Return anywhere, is the default button (command IDOK).
 #include <QFont>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 #include <map>
@@ -76,6 +77,9 @@ class DialogWindow : public QWidget {
   void SyncDialog();
   void SyncControl(int id);
   void AddMirror(int id);
+  QWidget* FirstTabStop() const;
+  void PlaceAgain();
+  void NameControls(const std::map<const win::ControlTemplate*, QWidget*>& labels);
   void Place();
   // The window's least size: the template's least client size with the soft keys, and room for
   // a vertical scroll bar while the layout needs more height than that; within the screen.
@@ -95,6 +99,8 @@ class DialogWindow : public QWidget {
   QScrollArea* scroll_ = nullptr;
   SoftKeyBar* bar_ = nullptr;
   std::map<int, std::unique_ptr<ControlMirror>> mirrors_;
+  // The template's fixed labels and their places (left to right), placed again when mirrored.
+  std::vector<std::pair<QPointer<QWidget>, win::Rect>> fixedRects_;
   std::size_t controlsSeen_ = 0;  // controls of the model mirrored so far, in model order
   bool dismissed_ = false;
   bool placed_ = false;

@@ -1,6 +1,8 @@
 // Statics and pictures: labels that show a text or an image, and that report taps as
 // STN_CLICKED when their style asks them to notify. One that is also a tab stop takes the
 // keyboard focus, shows it, and takes Space or Return as a tap.
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,31 @@
 namespace hpqt {
 namespace {
 
+// A picture that is tapped is a button to a screen reader: its role says so, and its press
+// action taps it as the pointer does.
+constexpr char kTapButton[] = "hpTapButton";
+
+class AccessibleTapLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleTapLabel(QWidget* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction()) return QAccessibleWidget::doAction(action);
+    const QPointF centre = QRectF(widget()->rect()).center();
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget()->mapToGlobal(centre),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget(), &release);
+  }
+};
+
+QAccessibleInterface* TapLabelFactory(const QString&, QObject* object) {
+  if (auto* label = qobject_cast<QLabel*>(object); label && label->property(kTapButton).toBool())
+    return new AccessibleTapLabel(label);
+  return nullptr;
+}
+
 class LabelMirror : public ControlMirror {
  public:
   LabelMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client, const QFont& font)
@@ -23,6 +50,12 @@ class LabelMirror : public ControlMirror {
       label_->installEventFilter(this);
       label_->setCursor(Qt::PointingHandCursor);
       if (c.tmpl.style & win::kTabStop) {
+        static const bool installed = [] {
+          QAccessible::installFactory(TapLabelFactory);
+          return true;
+        }();
+        (void)installed;
+        label_->setProperty(kTapButton, true);
         label_->setFocusPolicy(Qt::StrongFocus);
         label_->setStyleSheet(
             QStringLiteral("QLabel:focus { border: 2px solid palette(highlight); }"));

@@ -19,6 +19,14 @@
 namespace hpqt {
 namespace {
 
+// An entry as shown: names and paths read left to right also in a right-to-left window, so
+// that the "/" of a folder stays after its name.
+QString Shown(const std::wstring& text) {
+  const QString shown = ToQt(text);
+  if (QGuiApplication::layoutDirection() != Qt::RightToLeft) return shown;
+  return QChar(0x200e) + shown + QChar(0x200e);
+}
+
 // Where an item keeps its detail.
 constexpr int kDetailRole = Qt::UserRole + 2;
 
@@ -108,10 +116,10 @@ class ListBoxMirror : public ControlMirror {
     const int count = static_cast<int>(c.items.size());
     // A list filled anew (another folder) starts at its top, not at the old scroll offset.
     const bool refilled =
-        count == 0 || list_->count() == 0 || list_->item(0)->text() != ToQt(c.items[0].text);
+        count == 0 || list_->count() == 0 || list_->item(0)->text() != Shown(c.items[0].text);
     while (list_->count() > count) delete list_->takeItem(list_->count() - 1);
     for (int i = 0; i < count; ++i) {
-      const QString text = ToQt(c.items[i].text);
+      const QString text = Shown(c.items[i].text);
       if (i >= list_->count()) list_->addItem(text);
       QListWidgetItem* item = list_->item(i);
       if (item->text() != text) item->setText(text);

@@ -1,14 +1,16 @@
 // The desktop program: Qt's event loop is the UI thread, and a window mirrors each dialog.
-#include <QApplication>
-#include <QDBusConnection>
-#include <QDesktopServices>
-#include <QFile>
-#include <QSocketNotifier>
-#include <QUrl>
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <QUrl>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "app/status.h"
 #include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "view/qt/desktop_notifications.h"
 #include "view/qt/outcome_notices.h"
@@ -72,7 +75,23 @@ int main(int argc, char** argv) {
                stderr);
     return 255;
   }
+  // The texts of the engine, the window layer and the resources come from the same catalogue as
+  // Qt's own; it is read before the first of them is made.
+  const std::string language = platform::LoadTranslations();
   QApplication application(argc, argv);
+  QTranslator translator;
+  if (!language.empty() &&
+      translator.load(QStringLiteral("halcyonparcels_") + QString::fromStdString(language),
+                      QString::fromStdString(platform::TranslationsDirectory().string())))
+    QApplication::installTranslator(&translator);
+  // Qt's own texts (the buttons of a question box) from Qt's catalogue for the same language.
+  QTranslator qtTexts;
+  if (!language.empty() &&
+      qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
+  // Right-to-left languages mirror every layout.
+  if (platform::RightToLeft()) QApplication::setLayoutDirection(Qt::RightToLeft);
   // A desktop program's standard output is seldom seen; the wireless adapter test's lines go to
   // the trace, as the console program keeps them unless -v.
   discovery::PrintAdapterDiagnostics(false);

@@ -1,5 +1,6 @@
 #include "view/qt/outcome_notices.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace hpqt {
@@ -14,37 +15,43 @@ namespace {
 QString PartialBody(TransferSide side, TransferReason reason) {
   switch (reason) {
     case TransferReason::kFilePassedOver:
-      return side == TransferSide::kSend ? QStringLiteral("A file could not be read.")
-                                         : QStringLiteral("A file could not be stored.");
+      return side == TransferSide::kSend
+                 ? QCoreApplication::translate("Notices", "A file could not be read.")
+                 : QCoreApplication::translate("Notices", "A file could not be stored.");
     case TransferReason::kFileChanged:
-      return QStringLiteral("A file changed while it was sent.");
+      return QCoreApplication::translate("Notices", "A file changed while it was sent.");
     case TransferReason::kConnectionLost:
-      return QStringLiteral("The connection was lost before the end.");
+      return QCoreApplication::translate("Notices", "The connection was lost before the end.");
     case TransferReason::kTimedOut:
-      return QStringLiteral("The other computer stopped answering.");
+      return QCoreApplication::translate("Notices", "The other computer stopped answering.");
     case TransferReason::kPastTotal:
-      return QStringLiteral("The sender sent more than the size you accepted.");
+      return QCoreApplication::translate("Notices",
+                                         "The sender sent more than the size you accepted.");
     case TransferReason::kUnconfirmed:
-      return QStringLiteral("The recipient did not confirm that it stored everything.");
+      return QCoreApplication::translate(
+          "Notices", "The recipient did not confirm that it stored everything.");
     case TransferReason::kEntrySkipped:
-      return QStringLiteral("Some files or folders were left out.");
+      return QCoreApplication::translate("Notices", "Some files or folders were left out.");
     default:
       return side == TransferSide::kSend
-                 ? QStringLiteral("Fewer bytes went over than were announced.")
-                 : QStringLiteral("Fewer bytes arrived than were announced.");
+                 ? QCoreApplication::translate("Notices",
+                                               "Fewer bytes went over than were announced.")
+                 : QCoreApplication::translate("Notices",
+                                               "Fewer bytes arrived than were announced.");
   }
 }
 
 std::optional<QString> FailedBody(TransferReason reason) {
   switch (reason) {
     case TransferReason::kNothingToSend:
-      return QStringLiteral("No files were chosen.");
+      return QCoreApplication::translate("Notices", "No files were chosen.");
     case TransferReason::kConnectFailed:
-      return QStringLiteral("The recipient could not be reached.");
+      return QCoreApplication::translate("Notices", "The recipient could not be reached.");
     case TransferReason::kNoStorePath:
-      return QStringLiteral("No store folder is set.");
+      return QCoreApplication::translate("Notices", "No store folder is set.");
     case TransferReason::kOldVersion:
-      return QStringLiteral("The sender runs an old version of the program.");
+      return QCoreApplication::translate("Notices",
+                                         "The sender runs an old version of the program.");
     default:
       // A send refused while another runs, a connection turned away as busy, a transfer the
       // user said no to: nothing the user needs to hear of later.
@@ -58,16 +65,19 @@ std::optional<Notice> NoticeFor(TransferSide side, const TransferOutcome& outcom
   const bool send = side == TransferSide::kSend;
   switch (outcome.end) {
     case TransferEnd::kComplete:
-      return Notice{send ? QStringLiteral("Files sent") : QStringLiteral("Files received"),
-                    send ? QStringLiteral("Every file went over.")
-                         : QStringLiteral("Every file arrived in the store folder.")};
+      return Notice{
+          send ? QCoreApplication::translate("Notices", "Files sent")
+               : QCoreApplication::translate("Notices", "Files received"),
+          send ? QCoreApplication::translate("Notices", "Every file went over.")
+               : QCoreApplication::translate("Notices", "Every file arrived in the store folder.")};
     case TransferEnd::kPartial:
-      return Notice{send ? QStringLiteral("Some files were not sent")
-                         : QStringLiteral("Some files were not received"),
+      return Notice{send ? QCoreApplication::translate("Notices", "Some files were not sent")
+                         : QCoreApplication::translate("Notices", "Some files were not received"),
                     PartialBody(side, outcome.reason)};
     case TransferEnd::kFailed:
       if (const std::optional<QString> body = FailedBody(outcome.reason))
-        return Notice{send ? QStringLiteral("Sending failed") : QStringLiteral("Receiving failed"),
+        return Notice{send ? QCoreApplication::translate("Notices", "Sending failed")
+                           : QCoreApplication::translate("Notices", "Receiving failed"),
                       *body};
       return std::nullopt;
     case TransferEnd::kCancelled:

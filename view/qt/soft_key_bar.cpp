@@ -12,16 +12,16 @@ SoftKeyBar::SoftKeyBar(const win::Hwnd& dialog, QWidget* parent)
   setObjectName(QStringLiteral("softKeyBar"));
   setFixedHeight(kHeight);
   setAttribute(Qt::WA_StyledBackground, true);
+  // Colours from the desktop's palette, so that a dark or high-contrast theme holds; the focused
+  // key has a frame in the highlight colour that shows whatever the theme.
   setStyleSheet(QStringLiteral(
-      "#softKeyBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5f7e, "
-      "stop:1 #2f3e55); border-top: 1px solid #22304a; }"
-      "#softKeyBar QPushButton { color: white; background: transparent; border: none; "
-      "font-weight: bold; padding: 0 18px; min-width: 72px; }"
-      "#softKeyBar QPushButton:hover { background: rgba(255, 255, 255, 30); }"
-      "#softKeyBar QPushButton:focus { background: rgba(255, 255, 255, 45); "
-      "border: 1px dotted white; }"
-      "#softKeyBar QPushButton:pressed { background: rgba(0, 0, 0, 50); }"
-      "#softKeyBar QPushButton:disabled { color: #9aa6b8; }"));
+      "#softKeyBar { background: palette(button); border-top: 1px solid palette(mid); }"
+      "#softKeyBar QPushButton { color: palette(button-text); background: transparent; "
+      "border: 2px solid transparent; font-weight: bold; padding: 0 18px; min-width: 72px; }"
+      "#softKeyBar QPushButton:hover { background: palette(midlight); }"
+      "#softKeyBar QPushButton:focus { border: 2px solid palette(highlight); }"
+      "#softKeyBar QPushButton:pressed { background: palette(dark); }"
+      "#softKeyBar QPushButton:disabled { color: palette(mid); }"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
