@@ -31,6 +31,7 @@ struct CliCommand {
 CliCommand ReceiveCommand();
 CliCommand SendCommand();
 CliCommand DiscoverCommand();
+CliCommand HistoryCommand();
 
 // Every command, in the order --help lists them.
 const std::vector<CliCommand>& CliCommands();

@@ -164,6 +164,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
   // finds none.
   view.SetStoreRoot(store);
   view.SetConsentWanted(AskBeforeReceiving);
+  view.RecordReceives(true);
   const bool once = parsed.Has("--once");
   std::atomic<int> onceCode{-1};
   view.OnEnded([&](Side side, const TransferOutcome& outcome) {

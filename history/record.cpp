@@ -1,0 +1,49 @@
+#include "history/record.h"
+
+#include <algorithm>
+
+#include "platform/trace.h"
+
+namespace history {
+
+Entry SentEntry(const transfer::SendRequest& request, const transfer::Send& send,
+                const transfer::TransferOutcome& outcome, std::int64_t startedMs) {
+  Entry e;
+  e.side = transfer::Side::kSend;
+  e.startedMs = startedMs;
+  e.durationMs = std::max<std::int64_t>(0, NowMs() - startedMs);
+  e.peer = request.address;
+  e.outcome = outcome;
+  e.selection = request.selection;
+  const transfer::SendTally tally = send.tally();
+  e.files = tally.files;
+  e.bytes = tally.bytes;
+  e.folders = static_cast<std::int64_t>(send.plan().directoryList.size());
+  return e;
+}
+
+Entry ReceivedEntry(const std::string& peer, const transfer::TransferOutcome& outcome,
+                    const std::string& storeRoot, std::int64_t startedMs) {
+  Entry e;
+  e.side = transfer::Side::kReceive;
+  e.startedMs = startedMs;
+  e.durationMs = std::max<std::int64_t>(0, NowMs() - startedMs);
+  e.peer = peer;
+  e.outcome = outcome;
+  e.stored = storeRoot;
+  return e;
+}
+
+bool IsTransfer(const transfer::TransferOutcome& outcome) {
+  return outcome.end != transfer::TransferEnd::kAddress;
+}
+
+std::int64_t Record(const Entry& entry) {
+  if (!IsTransfer(entry.outcome)) return 0;
+  Store store;
+  const std::int64_t id = store.Add(entry);
+  if (id == 0) Trace("history: cannot record in " + store.path() + ": " + store.error());
+  return id;
+}
+
+}  // namespace history
