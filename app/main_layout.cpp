@@ -4,6 +4,7 @@
 
 #include "banner/banner.h"
 #include "resources/ids.h"
+#include "resources/transfer_ids.h"
 #include "window/dialog.h"
 #include "window/window.h"
 
@@ -33,6 +34,7 @@ constexpr Rule kRules[] = {
 void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   if (!dialog) return;
   const int ux = dialog->module() ? dialog->module()->unitX : 1;
+  const int uy = dialog->module() ? dialog->module()->unitY : 1;
   // Narrower than the template the window scrolls its client area, so the template's places
   // are the smallest layout.
   const int grown = std::max(0, size.width - dialog->Template().width * ux);
@@ -54,8 +56,39 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   // What the banner block needs below the progress bar is the client area's least height: a
   // window that shows less grows by what it lacks when the banner arrives, and scrolls where the
   // screen has no room for that or the user makes it shorter again.
-  win::SetMinClientSize(dialog, win::ClientSize{0, banner::BannerFitHeight(dialog)});
-  banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, size.height});
+  const int bannerBottom = banner::BannerFitHeight(dialog);
+  win::SetMinClientSize(dialog, win::ClientSize{0, bannerBottom});
+  // The banner block right below the progress bar, and below it what the desktop program adds:
+  // the other recipients, then the run's transfers, which take the rest of the height.
+  banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, bannerBottom});
+  const int progressBottom = win::TemplateRect(dialog, ids::kIdcProgress).bottom;
+  const int down = bannerBottom - progressBottom;
+  const int taller = std::max(0, size.height - dialog->Template().height * uy);
+  const auto place = [&](int id, bool growsDown, bool movesDown, bool widens, bool rightEdge) {
+    win::Rect r = win::TemplateRect(dialog, id);
+    r.top += down;
+    r.bottom += down;
+    if (movesDown) r.top += taller, r.bottom += taller;
+    if (growsDown) r.bottom += taller;
+    if (rightEdge) r.left += grown;
+    if (widens || rightEdge) r.right += grown;
+    win::MoveDlgItem(dialog, id, r);
+  };
+  place(ids::kIdcAlsoToLabel, false, false, true, false);
+  place(ids::kIdcAlsoTo, false, false, true, false);
+  place(ids::kIdcAddRecipient, false, false, false, true);
+  place(ids::kIdcTransfersLabel, false, false, true, false);
+  place(ids::kIdcTransfers, true, false, true, false);
+  // Open folder and Send again: two equal halves of their row, as Stop and Send.
+  const win::Rect open = win::TemplateRect(dialog, ids::kIdcTransferOpen);
+  const win::Rect again = win::TemplateRect(dialog, ids::kIdcTransferAgain);
+  const int top = open.top + down + taller, bottom = open.bottom + down + taller;
+  const int againRight = again.right + grown;
+  const int againHalf = (againRight - open.left - (again.left - open.right)) / 2;
+  win::MoveDlgItem(dialog, ids::kIdcTransferOpen,
+                   win::Rect{open.left, top, open.left + againHalf, bottom});
+  win::MoveDlgItem(dialog, ids::kIdcTransferAgain,
+                   win::Rect{againRight - againHalf, top, againRight, bottom});
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "resources/catalog.h"
 #include "resources/ids.h"
+#include "resources/transfer_ids.h"
 #include "window/catalogue.h"
 
 namespace resources {
@@ -9,13 +10,15 @@ namespace {
 
 win::Catalogue Everything() {
   win::Catalogue c;
-  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate()};
+  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate(), HistoryDialogTemplate()};
   for (auto& t : SelectionDialogTemplates()) c.dialogs.push_back(std::move(t));
   c.menuBars = MenuBarTemplates();
   c.strings = {{ids::kStrExit, L"Exit"},
                {ids::kStrMenu, L"Menu"},
                {ids::kStrCancel, L"Cancel"},
-               {ids::kStrOk, L"Ok"}};
+               {ids::kStrOk, L"Ok"},
+               {ids::kStrClose, L"Close"},
+               {ids::kStrSendAgain, L"Send again"}};
   c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()}, {ids::kFolderBitmap, FolderBitmap()}};
   return c;
 }
