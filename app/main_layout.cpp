@@ -63,32 +63,35 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, bannerBottom});
   const int progressBottom = win::TemplateRect(dialog, ids::kIdcProgress).bottom;
   const int down = bannerBottom - progressBottom;
-  const int taller = std::max(0, size.height - dialog->Template().height * uy);
-  const auto place = [&](int id, bool growsDown, bool movesDown, bool widens, bool rightEdge) {
+  // The height past the template's goes to the transfers list, less what the banner takes;
+  // the list keeps a few rows however short the window is, and the window scrolls below that.
+  const win::Rect listAt = win::TemplateRect(dialog, ids::kIdcTransfers);
+  const int fewRows = listAt.Height() / 2;
+  const int taller = std::max(fewRows - listAt.Height(),
+                              std::max(0, size.height - dialog->Template().height * uy) - down);
+  const auto place = [&](int id, bool growsDown, bool rightEdge) {
     win::Rect r = win::TemplateRect(dialog, id);
     r.top += down;
     r.bottom += down;
-    if (movesDown) r.top += taller, r.bottom += taller;
     if (growsDown) r.bottom += taller;
     if (rightEdge) r.left += grown;
-    if (widens || rightEdge) r.right += grown;
+    r.right += grown;
     win::MoveDlgItem(dialog, id, r);
   };
-  place(ids::kIdcAlsoToLabel, false, false, true, false);
-  place(ids::kIdcAlsoTo, false, false, true, false);
-  place(ids::kIdcAddRecipient, false, false, false, true);
-  place(ids::kIdcTransfersLabel, false, false, true, false);
-  place(ids::kIdcTransfers, true, false, true, false);
-  // Open folder and Send again: two equal halves of their row, as Stop and Send.
+  place(ids::kIdcAlsoToLabel, false, false);
+  place(ids::kIdcAlsoTo, false, false);
+  place(ids::kIdcAddRecipient, false, true);
+  place(ids::kIdcTransfersLabel, false, false);
+  place(ids::kIdcTransfers, true, false);
+  // Open folder and Send again: two equal halves of their row below the list, as Stop and Send.
   const win::Rect open = win::TemplateRect(dialog, ids::kIdcTransferOpen);
   const win::Rect again = win::TemplateRect(dialog, ids::kIdcTransferAgain);
   const int top = open.top + down + taller, bottom = open.bottom + down + taller;
   const int againRight = again.right + grown;
-  const int againHalf = (againRight - open.left - (again.left - open.right)) / 2;
-  win::MoveDlgItem(dialog, ids::kIdcTransferOpen,
-                   win::Rect{open.left, top, open.left + againHalf, bottom});
+  const int halfRow = (againRight - open.left - (again.left - open.right)) / 2;
+  win::MoveDlgItem(dialog, ids::kIdcTransferOpen, win::Rect{open.left, top, open.left + halfRow, bottom});
   win::MoveDlgItem(dialog, ids::kIdcTransferAgain,
-                   win::Rect{againRight - againHalf, top, againRight, bottom});
+                   win::Rect{againRight - halfRow, top, againRight, bottom});
 }
 
 }  // namespace app

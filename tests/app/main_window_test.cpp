@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   for (const win::MenuItem& item : app::State().menuBar.load()->Items())
     commands.push_back(item.command);
   // The specified six, then the desktop's "Open store folder".
-  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140}));
+  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140, 142, 143}));
   ExpectIdle(dialog_, true);
   EXPECT_FALSE(dialog_->Ended());
 }
