@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <thread>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,6 +45,9 @@ namespace {
 // Said before each round of --retry, for each recipient that goes again.
 constexpr const char* kSendingAgainLine =
     "Sending again: the whole selection (a plain peer confirms no single file).";
+
+// The wait before each round of --retry.
+constexpr std::chrono::seconds kRoundPause{2};
 
 constexpr std::string_view kDetails =
     "Sends the files and folders to the copy of the program that listens on TCP port\n"
@@ -86,9 +91,9 @@ constexpr std::string_view kDetails =
     "\n"
     "Options:\n"
     "  --to ADDRESS  the receiving computer (required; again for more recipients)\n"
-    "  --retry N     send again, up to N times, to each recipient that did not\n"
-    "                confirm (the whole selection; a plain peer confirms no single\n"
-    "                file)\n"
+    "  --retry N     send again, up to N times and 2 s after each round, to each\n"
+    "                recipient that did not confirm (the whole selection; a plain\n"
+    "                peer confirms no single file)\n"
     "  -q            no progress bar or progress lines\n"
     "  -v            also print the wireless adapter test's diagnostic lines\n"
     "\n"
@@ -421,6 +426,20 @@ int RunSend(const std::vector<std::string>& arguments) {
     for (const transfer::SendRequest& request : again)
       view.PrintLine((several ? request.address + ": " : std::string()) + kSendingAgainLine,
                      false);
+    // A peer that was busy or away a moment ago is given a moment; Ctrl-C ends the wait.
+    {
+      std::jthread pause([&interrupts](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        std::unique_lock<std::mutex> lock(mutex);
+        woken.wait_for(lock, stop, kRoundPause, [] { return false; });
+        if (!stop.stop_requested()) interrupts.Wake();
+      });
+      const int caught = interrupts.Next();
+      pause.request_stop();
+      pause.join();
+      if (caught != 0) return ExitForSignal(caught);
+    }
     requests = std::move(again);
     started = platform::GetTickCount();
   }
