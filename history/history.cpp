@@ -151,7 +151,8 @@ std::int64_t NowMs() {
       .count();
 }
 
-Store::Store(std::string path) : path_(path.empty() ? DefaultPath() : std::move(path)) {
+Store::Store(std::string path, std::size_t kept)
+    : path_(path.empty() ? DefaultPath() : std::move(path)), kept_(kept) {
   const std::size_t slash = path_.rfind('/');
   if (slash != std::string::npos && slash > 0)
     platform::MakeDirectories(path_.substr(0, slash), 0700);
@@ -235,7 +236,7 @@ std::int64_t Store::Add(const Entry& e) {
     return 0;
   }
   const std::string trim = "DELETE FROM transfers WHERE id <= (SELECT id FROM transfers ORDER BY "
-                           "id DESC LIMIT 1 OFFSET " + std::to_string(kKept) + ")";
+                           "id DESC LIMIT 1 OFFSET " + std::to_string(kept_) + ")";
   if (!Exec(trim.c_str()) || !Exec("COMMIT")) {
     Exec("ROLLBACK");
     return 0;

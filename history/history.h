@@ -58,8 +58,9 @@ std::int64_t NowMs();
 
 class Store {
  public:
-  // Opens (and makes, with its folder) the database at `path`; DefaultPath() when empty.
-  explicit Store(std::string path = {});
+  // Opens (and makes, with its folder) the database at `path`; DefaultPath() when empty. It
+  // keeps the newest `kept` rows.
+  explicit Store(std::string path = {}, std::size_t kept = kKept);
   ~Store();
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -81,6 +82,7 @@ class Store {
   bool Exec(const char* sql);
 
   std::string path_;
+  const std::size_t kept_;
   std::string error_;
   std::mutex mutex_;
   sqlite3* db_ = nullptr;
