@@ -136,27 +136,40 @@ void RunTransfers::Attach(const win::Hwnd& dialog) {
                               kColumnTexts[c].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcTransfers, c, kColumnTexts[c].fit);
   }
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::lock_guard<std::mutex> showing(showMutex_);
+  std::vector<RunTransfer> rows = Rows();
   win::ListViewDeleteAllItems(dialog, ids::kIdcTransfers);
-  for (std::size_t i = rows_.size(); i-- > 0;) ShowRowLocked(i, true);
+  for (std::size_t i = rows.size(); i-- > 0;) Show(rows[i], static_cast<int>(rows.size() - 1 - i), true);
 }
 
 int RunTransfers::Add(RunTransfer row) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  row.id = nextId_++;
-  rows_.push_back(std::move(row));
-  ShowRowLocked(rows_.size() - 1, true);
-  return rows_.back().id;
+  std::lock_guard<std::mutex> showing(showMutex_);
+  RunTransfer shown;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    row.id = nextId_++;
+    rows_.push_back(std::move(row));
+    shown = rows_.back();
+  }
+  Show(shown, 0, true);
+  return shown.id;
 }
 
 void RunTransfers::Update(int id, const std::function<void(RunTransfer&)>& change) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i].id != id) continue;
-    change(rows_[i]);
-    ShowRowLocked(i, false);
-    return;
+  std::lock_guard<std::mutex> showing(showMutex_);
+  RunTransfer shown;
+  int index = -1;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (rows_[i].id != id) continue;
+      change(rows_[i]);
+      shown = rows_[i];
+      index = static_cast<int>(rows_.size() - 1 - i);
+      break;
+    }
   }
+  if (index >= 0) Show(shown, index, false);
 }
 
 std::optional<RunTransfer> RunTransfers::Get(int id) const {
@@ -177,12 +190,9 @@ std::vector<RunTransfer> RunTransfers::Rows() const {
   return rows_;
 }
 
-void RunTransfers::ShowRowLocked(std::size_t at, bool inserted) {
+void RunTransfers::Show(const RunTransfer& row, int index, bool inserted) {
   const win::Hwnd dialog = MainWindowItself();
   if (!dialog) return;
-  const RunTransfer& row = rows_[at];
-  // Newest first: the row's place from the top.
-  const int index = static_cast<int>(rows_.size() - 1 - at);
   if (inserted) win::ListViewInsertItem(dialog, ids::kIdcTransfers, index, RunTransferCell(row, 0), -1);
   for (int c = inserted ? 1 : 0; c < kColumns; ++c) {
     const std::wstring text = RunTransferCell(row, c);

@@ -52,8 +52,12 @@ class RunTransfers {
   std::vector<RunTransfer> Rows() const;
 
  private:
-  void ShowRowLocked(std::size_t at, bool inserted);
+  // Shows `row` at `index` from the top (newest first), a new row there when `inserted`. The
+  // window is told outside mutex_, whose rows its view may ask for while it is told (the
+  // selection changing), and under showMutex_, so that the changes reach it in their order.
+  void Show(const RunTransfer& row, int index, bool inserted);
 
+  std::mutex showMutex_;
   mutable std::mutex mutex_;
   std::vector<RunTransfer> rows_;  // oldest first
   int nextId_ = 1;
