@@ -34,8 +34,8 @@ struct ColumnText {
 // The window's texts, in one place.
 constexpr ColumnText kColumnTexts[kColumns] = {
     {L"When", 110, win::ColumnFit::kContent},    {L"Direction", 60, win::ColumnFit::kContent},
-    {L"Peer", 90, win::ColumnFit::kContent},     {L"What", 150, win::ColumnFit::kStretch},
-    {L"Outcome", 150, win::ColumnFit::kStretch}, {L"Stored in", 150, win::ColumnFit::kStretch},
+    {L"Peer", 90, win::ColumnFit::kContent},     {L"What", 150, win::ColumnFit::kContent},
+    {L"Outcome", 150, win::ColumnFit::kContent}, {L"Stored in", 80, win::ColumnFit::kStretch},
 };
 constexpr const wchar_t* kTitle = L"History";
 constexpr const wchar_t* kNothingChosen = L"Choose a transfer in the list first.";

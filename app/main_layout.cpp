@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/state.h"
 #include "banner/banner.h"
 #include "resources/ids.h"
 #include "resources/transfer_ids.h"
@@ -62,7 +63,12 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
   // the other recipients, then the run's transfers, which take the rest of the height.
   banner::PlaceBannerBlock(dialog, win::Rect{0, 0, size.width, bannerBottom});
   const int progressBottom = win::TemplateRect(dialog, ids::kIdcProgress).bottom;
-  const int down = bannerBottom - progressBottom;
+  // The banner's controls stand empty in the window until a banner arrives; only then do they
+  // take room above the recipients.
+  const bool bannerShown = app::State().banner.load() != nullptr ||
+                           !win::GetDlgItemText(dialog, ids::kIdcBannerTitle, 1).empty() ||
+                           !win::GetDlgItemText(dialog, ids::kIdcBannerText, 1).empty();
+  const int down = bannerShown ? bannerBottom - progressBottom : 0;
   // The height past the template's goes to the transfers list, less what the banner takes;
   // the list keeps a few rows however short the window is, and the window scrolls below that.
   const win::Rect listAt = win::TemplateRect(dialog, ids::kIdcTransfers);

@@ -25,8 +25,8 @@ struct ColumnText {
 
 constexpr ColumnText kColumnTexts[kColumns] = {
     {L"Direction", 60, win::ColumnFit::kContent}, {L"Peer", 90, win::ColumnFit::kContent},
-    {L"What", 120, win::ColumnFit::kStretch},     {L"Progress", 70, win::ColumnFit::kFixed},
-    {L"Speed", 70, win::ColumnFit::kContent},     {L"Outcome", 140, win::ColumnFit::kStretch},
+    {L"What", 80, win::ColumnFit::kStretch},     {L"Progress", 110, win::ColumnFit::kContent},
+    {L"Speed", 70, win::ColumnFit::kContent},     {L"Outcome", 140, win::ColumnFit::kContent},
 };
 
 std::wstring Wide(const std::string& text) {

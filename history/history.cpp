@@ -249,7 +249,7 @@ std::vector<Entry> Store::Newest(std::size_t limit) {
   std::vector<Entry> rows;
   if (!db_) return rows;
   const std::string sql = std::string("SELECT ") + kColumns +
-                          " FROM transfers ORDER BY id DESC LIMIT " + std::to_string(limit);
+                          " FROM transfers ORDER BY started_ms DESC, id DESC LIMIT " + std::to_string(limit);
   Statement select(db_, sql.c_str());
   while (select.s && sqlite3_step(select.s) == SQLITE_ROW) rows.push_back(Read(select.s));
   return rows;

@@ -73,7 +73,7 @@ class Store {
   // Records one finished transfer in one transaction and trims to kKept; the row's id, or 0
   // when it could not be written. From any thread.
   std::int64_t Add(const Entry& entry);
-  // The newest `limit` rows, newest first.
+  // The newest `limit` rows, the latest start first.
   std::vector<Entry> Newest(std::size_t limit = kKept);
   // One row by id.
   std::optional<Entry> Find(std::int64_t id);
