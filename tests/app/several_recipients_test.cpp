@@ -159,9 +159,14 @@ TEST_F(MainWindowTest, ThreeRecipientsAtOnceAndSendAgainCompletesTheTwoThatFaile
   for (const app::RunTransfer& row : session_->transfers().Rows()) first[row.peer] = row;
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first["127.0.0.1"].end->end, TransferEnd::kComplete);
-  EXPECT_NE(first["127.0.0.2"].end->end, TransferEnd::kComplete);
-  EXPECT_NE(first["127.0.0.3"].end->end, TransferEnd::kComplete);
-  EXPECT_EQ(first["127.0.0.3"].end->reason, TransferReason::kConnectionLost);
+  // Not complete, whether the reset met the send while it wrote (the connection lost) or once
+  // everything was written (not confirmed): the socket buffers decide which.
+  for (const char* failed : {"127.0.0.2", "127.0.0.3"}) {
+    EXPECT_EQ(first[failed].end->end, TransferEnd::kPartial) << failed;
+    EXPECT_TRUE(first[failed].end->reason == TransferReason::kConnectionLost ||
+                first[failed].end->reason == TransferReason::kUnconfirmed)
+        << failed;
+  }
   // Each send has its own row in the list, newest on top, with its outcome.
   EXPECT_EQ(win::ListViewGetItemText(dialog_, ids::kIdcTransfers, 0, 0, 100), L"Sent");
   EXPECT_EQ(win::ListViewGetItemText(dialog_, ids::kIdcTransfers, 0, 2, 100), L"big.bin");
