@@ -95,12 +95,12 @@ void ReceiveRowEvents::Ended(transfer::Side side, const std::string& peer,
       fresh.stored = root;
       row = rows_.Add(std::move(fresh));
     }
+    history::Record(history::ReceivedEntry(peer, outcome, root, started));
     rows_.Update(row, [&](RunTransfer& r) {
       r.peer = peer;
       r.running = false;
       r.end = outcome;
     });
-    history::Record(history::ReceivedEntry(peer, outcome, root, started));
   }
   ForwardingEvents::Ended(side, peer, outcome);
 }
@@ -229,12 +229,13 @@ void SendRowEvents::Error(const std::string& text) {
 
 void SendRowEvents::Ended(transfer::Side side, const std::string& peer,
                           const TransferOutcome& outcome) {
+  // On the send's own thread, after its last write to the plan and the tally; recorded before
+  // the row shows the end, so that whoever sees the end finds the record.
+  if (send_) history::Record(history::SentEntry(request_, *send_, outcome, startedMs_));
   rows_.Update(row_, [&](RunTransfer& r) {
     r.running = false;
     r.end = outcome;
   });
-  // On the send's own thread, after its last write to the plan and the tally.
-  if (send_) history::Record(history::SentEntry(request_, *send_, outcome, startedMs_));
   if (group_)
     group_->Ended(index_, outcome);
   else

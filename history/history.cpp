@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "platform/user_dirs.h"
@@ -167,23 +168,32 @@ Store::Store(std::string path, std::size_t kept)
   // The desktop program and the console may write at the same moment: the other waits.
   sqlite3_busy_timeout(db_, 5000);
   // Write-ahead logging with a sync at each commit: a finished transfer's row is on the disk
-  // when Add returns, whatever happens to the program after.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-      !Exec("CREATE TABLE IF NOT EXISTS transfers ("
-            " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-            " started_ms INTEGER NOT NULL,"
-            " duration_ms INTEGER NOT NULL,"
-            " direction TEXT NOT NULL,"
-            " peer TEXT NOT NULL,"
-            " peer_name TEXT,"
-            " files INTEGER NOT NULL,"
-            " folders INTEGER NOT NULL,"
-            " bytes INTEGER NOT NULL,"
-            " outcome TEXT NOT NULL,"
-            " reason TEXT NOT NULL,"
-            " stored TEXT NOT NULL,"
-            " conflict TEXT NOT NULL,"
-            " selection TEXT NOT NULL)")) {
+  // when Add returns, whatever happens to the program after. Switching to it, and making the
+  // table, can meet another program doing the same, which the busy wait does not cover: those
+  // steps are tried again for a while.
+  bool ready = false;
+  for (int attempt = 0; attempt < 100 && !ready; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+            Exec("CREATE TABLE IF NOT EXISTS transfers ("
+                 " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                 " started_ms INTEGER NOT NULL,"
+                 " duration_ms INTEGER NOT NULL,"
+                 " direction TEXT NOT NULL,"
+                 " peer TEXT NOT NULL,"
+                 " peer_name TEXT,"
+                 " files INTEGER NOT NULL,"
+                 " folders INTEGER NOT NULL,"
+                 " bytes INTEGER NOT NULL,"
+                 " outcome TEXT NOT NULL,"
+                 " reason TEXT NOT NULL,"
+                 " stored TEXT NOT NULL,"
+                 " conflict TEXT NOT NULL,"
+                 " selection TEXT NOT NULL)");
+    if (!ready && sqlite3_errcode(db_) != SQLITE_BUSY && sqlite3_errcode(db_) != SQLITE_LOCKED)
+      break;
+  }
+  if (!ready) {
     sqlite3_close(db_);
     db_ = nullptr;
   }

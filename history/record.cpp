@@ -1,6 +1,8 @@
 #include "history/record.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "platform/trace.h"
 
@@ -40,9 +42,19 @@ bool IsTransfer(const transfer::TransferOutcome& outcome) {
 
 std::int64_t Record(const Entry& entry) {
   if (!IsTransfer(entry.outcome)) return 0;
-  Store store;
-  const std::int64_t id = store.Add(entry);
-  if (id == 0) Trace("history: cannot record in " + store.path() + ": " + store.error());
+  // One connection for the process, shared by every thread that records (the store serialises
+  // them), so that the sends of one program never wait for each other's locks; it is opened
+  // again when the place has changed.
+  static std::mutex mutex;
+  static std::unique_ptr<Store> shared;
+  std::lock_guard<std::mutex> lock(mutex);
+  const std::string path = DefaultPath();
+  if (!shared || !shared->ok() || shared->path() != path) {
+    shared.reset();
+    shared = std::make_unique<Store>(path);
+  }
+  const std::int64_t id = shared->Add(entry);
+  if (id == 0) Trace("history: cannot record in " + shared->path() + ": " + shared->error());
   return id;
 }
 
