@@ -1,5 +1,10 @@
 // The run's transfers list below the main window's controls and the History window, as real
 // widgets on the offscreen platform.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
@@ -9,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/history_window.h"
@@ -213,6 +219,33 @@ TEST_F(HistoryViewTest, ListsTheRecordNewestFirstAndOpensTheFolderOfTheChosenRow
 }
 
 TEST_F(HistoryViewTest, SendAgainSendsTheChosenRowsSelectionToItsPeer) {
+  // The peer: a listener of the test's own that takes the connection and resets it, so that the
+  // send ends without an error box in front of the window.
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  socklen_t size = sizeof at;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size);
+  options_.sendPort = ntohs(at.sin_port);
+  std::thread peer([listener] {
+    const int taken = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (taken < 0) return;
+    const linger reset{1, 0};
+    setsockopt(taken, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(taken);
+  });
+  struct Join {
+    std::thread& thread;
+    int listener;
+    ~Join() {
+      shutdown(listener, SHUT_RDWR);
+      thread.join();
+      close(listener);
+    }
+  } join{peer, listener};
   {
     history::Store store;
     history::Entry sent;
