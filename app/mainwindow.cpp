@@ -5,12 +5,16 @@
 #include <cerrno>
 #include <cwchar>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/history_window.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
 #include "app/session.h"
+#include "app/recipients.h"
+#include "app/run_transfers.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
@@ -24,10 +28,12 @@
 #include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "resources/ids.h"
+#include "resources/transfer_ids.h"
 #include "selection/command_line_files.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
 #include "transfer/sender.h"
+#include "window/listview.h"
 #include "window/window.h"
 
 namespace app {
@@ -66,18 +72,78 @@ void Stop() {
   }
 }
 
+// The peer's transfer port; a test's window sends to a receiver of its own.
+std::uint16_t SendPort(const win::Hwnd& dialog) {
+  const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
+  return options ? options->sendPort : kTransferPort;
+}
+
+// To field 122's recipient, and at once to every other one selected in the list beside it, one
+// send each.
 void Send(const win::Hwnd& dialog) {
   const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
   SaveIpSetting(recipient);
   Session* session = CurrentSession();
   if (!session) return;
-  transfer::SendRequest request;
-  request.selection = app::State().selection;
-  request.address = platform::WideToMultiByte(recipient);
-  // The peer's transfer port; a test's window sends to a receiver of its own.
-  const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
-  request.port = options ? options->sendPort : kTransferPort;
-  session->StartSend(std::move(request));
+  std::vector<std::string> recipients = ChosenRecipients(dialog);
+  // An empty field and nothing chosen: the send says what is missing, as it always has.
+  if (recipients.empty()) recipients.push_back(std::string());
+  std::vector<transfer::SendRequest> requests;
+  for (const std::string& address : recipients) {
+    transfer::SendRequest request;
+    request.selection = app::State().selection;
+    request.address = address;
+    request.port = SendPort(dialog);
+    requests.push_back(std::move(request));
+  }
+  session->StartSends(std::move(requests));
+}
+
+// The transfers list's selected row; 0 when none is.
+int ChosenTransferRow(const win::Hwnd& dialog) {
+  Session* session = CurrentSession();
+  const int index = win::ListViewGetNextSelected(dialog, ids::kIdcTransfers, -1);
+  if (!session || index < 0) return 0;
+  const std::optional<RunTransfer> row = session->transfers().AtListIndex(index);
+  return row ? row->id : 0;
+}
+
+// Send again: the chosen row's send, or without one every recipient of the last send that did
+// not confirm.
+void SendAgain(const win::Hwnd& dialog) {
+  Session* session = CurrentSession();
+  if (!session) return;
+  const int row = ChosenTransferRow(dialog);
+  if (row != 0) {
+    const std::optional<RunTransfer> chosen = session->transfers().Get(row);
+    if (chosen && chosen->side != transfer::Side::kSend) {
+      SetFailureStatus(L"Only a sent transfer can be sent again.");
+      return;
+    }
+  }
+  session->SendAgain(row);
+}
+
+// The chosen row's folder: where a received transfer was stored, or the folder a sent
+// selection came from; without a row, the store folder.
+void OpenTransferFolder(const win::Hwnd& dialog) {
+  Session* session = CurrentSession();
+  const int row = ChosenTransferRow(dialog);
+  const std::optional<RunTransfer> chosen =
+      session && row != 0 ? session->transfers().Get(row) : std::nullopt;
+  std::string folder;
+  if (chosen) {
+    history::Entry entry;
+    entry.side = chosen->side;
+    entry.stored = chosen->stored;
+    entry.selection = chosen->request.selection;
+    folder = FolderOfEntry(entry);
+  } else {
+    folder = platform::WideToMultiByte(
+        win::GetDlgItemText(dialog, ids::kIdcStorePath, ids::kStorePathChars));
+  }
+  std::wstring why;
+  if (!ShowStoreFolder(app::State().instance.load(), folder, why)) SetFailureStatus(why);
 }
 
 void SendDiscovery(const char* type) {
@@ -210,6 +276,19 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
     case ids::kIdcStop:
       Stop();
       return true;
+    case ids::kIdcAddRecipient:
+      OfferRecipient(dialog, GetMainField(ids::kIdcRecipientIp, ids::kAddressChars), true);
+      return true;
+    case ids::kIdcTransferOpen:
+      OpenTransferFolder(dialog);
+      return true;
+    case ids::kIdcTransferAgain:
+    case ids::kCmdSendAgain:
+      SendAgain(dialog);
+      return true;
+    case ids::kCmdHistory:
+      RunChild(ids::kHistoryDialog, HistoryDialogProc);
+      return true;
     case ids::kCmdAbout:
       win::MessageBox(app::State().instance.load(), dialog, AboutText(),
                       i18n::TrW("MainWindow", L"About"), win::MB_OK | win::MB_ICONINFORMATION);
@@ -233,6 +312,7 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
     return true;
   }
   win::DragAcceptFiles(dialog, true);
+  if (Session* session = CurrentSession()) session->transfers().Attach(dialog);
   win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
   if (options.startBanner) {
     if (Session* session = CurrentSession())

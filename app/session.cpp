@@ -6,10 +6,12 @@
 #include <atomic>
 #include <utility>
 
+#include "app/recipients.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "discovery/heard_peers.h"
+#include "history/send_again.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/translation.h"
@@ -66,6 +68,7 @@ void MainWindowEvents::PeerAnnounced(const std::string& address) {
 
 void MainWindowEvents::PeerHeard(const std::string& address, const std::string& host) {
   const std::wstring value = Ascii(address);
+  OfferRecipient(MainWindowItself(), value, false);
   win::OfferEditChoice(MainWindowItself(), ids::kIdcRecipientIp, value,
                        Wide(discovery::HeardPeerLabel(address, host)), discovery::kHeardPeersKept);
 }
@@ -139,30 +142,104 @@ transfer::ServerStart Session::StartReceiver(std::uint16_t port) {
   if (!receiver_) {
     transfer::ReceiverOptions receiverOptions;
     receiverOptions.port = port;
-    receiver_ = std::make_unique<transfer::Receiver>(events_, receiverOptions);
+    receiver_ = std::make_unique<transfer::Receiver>(receiveEvents_, receiverOptions);
   }
   return receiver_->Start();
 }
 
+bool Session::RunningLocked() const {
+  for (const SendSlot& slot : sends_)
+    if (slot.send && slot.send->Running()) return true;
+  return false;
+}
+
 bool Session::StartSend(transfer::SendRequest request) {
+  std::vector<transfer::SendRequest> one;
+  one.push_back(std::move(request));
+  return StartSends(std::move(one));
+}
+
+bool Session::StartSends(std::vector<transfer::SendRequest> requests) {
+  if (requests.empty()) return false;
   std::lock_guard<std::mutex> lock(mutex_);
-  // One send at a time: a Send that comes meanwhile (the end of a receive enables the button
-  // again) is refused.
-  if (send_ && send_->Running()) {
+  // One send (or group of sends) at a time: a Send that comes meanwhile (the end of a receive
+  // enables the button again) is refused.
+  if (RunningLocked()) {
     SetFailureStatus(i18n::TrW("Session", L"A send is already running."));
     return false;
   }
-  // The ended send is joined here, before the next takes its place.
-  send_.reset();
-  send_ = std::make_unique<transfer::Send>(events_, std::move(request));
-  send_->Start();
+  // The ended sends are joined here, before the next take their place, and their group goes
+  // after them.
+  sends_.clear();
+  group_.reset();
+  const int number = ++groups_;
+  if (requests.size() > 1) group_ = std::make_unique<SendGroup>(number, requests.size());
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    RunTransfer row;
+    row.side = transfer::Side::kSend;
+    row.peer = requests[i].address;
+    row.what = SelectionText(requests[i].selection);
+    row.outcome = L"Waiting";
+    row.request = requests[i];
+    row.group = number;
+    SendSlot slot;
+    slot.row = transfers_.Add(std::move(row));
+    slot.events = std::make_unique<SendRowEvents>(events_, transfers_, slot.row, group_.get(), i,
+                                                  requests[i]);
+    slot.send = std::make_unique<transfer::Send>(*slot.events, std::move(requests[i]));
+    slot.events->SetSend(slot.send.get());
+    sends_.push_back(std::move(slot));
+  }
+  if (group_) {
+    SetIdleState(false);
+    group_->ShowSummary();
+  }
+  for (SendSlot& slot : sends_) slot.send->Start();
   return true;
+}
+
+bool Session::SendAgain(int row) {
+  std::vector<transfer::SendRequest> again;
+  const auto add = [&](const RunTransfer& r) {
+    const history::SendAgain what = history::WhatToSendAgain(r.request, nullptr);
+    again.push_back(history::SendAgainRequest(r.request, what));
+  };
+  if (row != 0) {
+    const std::optional<RunTransfer> chosen = transfers_.Get(row);
+    if (!chosen || chosen->side != transfer::Side::kSend || chosen->running) return false;
+    add(*chosen);
+  } else {
+    int group = 0;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!sends_.empty()) group = groups_;
+    }
+    for (const RunTransfer& r : transfers_.Rows())
+      if (r.group == group && group != 0 && r.end && history::WorthSendingAgain(*r.end)) add(r);
+  }
+  if (again.empty()) {
+    SetFailureStatus(L"Nothing to send again: every recipient confirmed.");
+    return false;
+  }
+  if (!StartSends(again)) return false;
+  SetStatus(L"Sending again: the whole selection (a plain peer confirms no single file).");
+  return true;
+}
+
+transfer::Send* Session::send() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sends_.empty() ? nullptr : sends_.front().send.get();
+}
+
+std::size_t Session::sendCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return sends_.size();
 }
 
 void Session::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (send_) send_->Stop();
+    for (SendSlot& slot : sends_) slot.send->Stop();
   }
   if (receiver_) receiver_->StopTransfer();
   SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
@@ -171,7 +248,7 @@ void Session::Stop() {
 bool Session::Busy() const {
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (send_ && send_->Running()) return true;
+    if (RunningLocked()) return true;
   }
   return receiver_ && receiver_->Receiving();
 }
@@ -182,15 +259,18 @@ void Session::StartBackground(std::function<void(std::stop_token)> work) {
 }
 
 void Session::Shutdown() {
-  std::unique_ptr<transfer::Send> send;
+  std::vector<SendSlot> sends;
+  std::unique_ptr<SendGroup> group;
   std::vector<std::jthread> background;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    send.swap(send_);
+    sends.swap(sends_);
+    group.swap(group_);
     background.swap(background_);
   }
   for (std::jthread& thread : background) thread.request_stop();
-  send.reset();
+  sends.clear();
+  group.reset();
   background.clear();
   if (receiver_) receiver_->Close();
   discovery_.Stop();

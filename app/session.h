@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/analysis_dialog.h"
+#include "app/run_transfers.h"
+#include "app/send_events.h"
 #include "discovery/discovery.h"
 #include "transfer/events.h"
 #include "transfer/receiver.h"
@@ -87,12 +89,25 @@ class Session {
   // Starts a send on a thread of its own; while one runs, refuses with "A send is already
   // running." and returns false.
   bool StartSend(transfer::SendRequest request);
+  // Starts one send for each request (each recipient) at once, each on its own thread with its
+  // own connection, stop and outcome; one request is StartSend. Refused as StartSend is while a
+  // send runs.
+  bool StartSends(std::vector<transfer::SendRequest> requests);
+  // Sends again what went to the recipients of the last group of sends that did not confirm
+  // (with a plain peer, the whole selection), or, with `row` (a row of the run's transfers),
+  // that row's send; the status line says that the whole selection goes again. False when
+  // there is nothing to send again or a send runs.
+  bool SendAgain(int row = 0);
+  // The run's transfers, as the main window's list shows them.
+  RunTransfers& transfers() { return transfers_; }
   // The main window's Stop: the running send and the transfer being received, then "Canceled.".
   void Stop();
   // A send or a receive runs.
   bool Busy() const;
-  // The last send, running or ended; none before the first.
-  transfer::Send* send() { return send_.get(); }
+  // The last send, running or ended (the first of the last group); none before the first.
+  transfer::Send* send();
+  // The sends of the last group, running or ended.
+  std::size_t sendCount() const;
 
   // Runs `work` (the banner's download) on a thread of this session, which Shutdown stops and
   // joins.
@@ -104,11 +119,26 @@ class Session {
 
  private:
   const SessionOptions options_;
+  // One send of a group, with the events that are its own.
+  struct SendSlot {
+    int row = 0;
+    std::unique_ptr<SendRowEvents> events;
+    std::unique_ptr<transfer::Send> send;
+  };
+
+  bool RunningLocked() const;
+
   MainWindowEvents events_;
+  RunTransfers transfers_;
+  ReceiveRowEvents receiveEvents_{events_, transfers_};
   discovery::Discovery discovery_;
   std::unique_ptr<transfer::Receiver> receiver_;
   mutable std::mutex mutex_;
-  std::unique_ptr<transfer::Send> send_;  // guarded by mutex_
+  // The last group of sends and what they share; guarded by mutex_. The group outlives the
+  // sends' threads (joined before it goes).
+  std::vector<SendSlot> sends_;
+  std::unique_ptr<SendGroup> group_;
+  int groups_ = 0;
   std::vector<std::jthread> background_;  // guarded by mutex_
 };
 

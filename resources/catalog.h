@@ -9,6 +9,7 @@ namespace resources {
 
 win::DialogTemplate MainDialogTemplate();                     // 101
 win::DialogTemplate AnalysisDialogTemplate();                 // 127
+win::DialogTemplate HistoryDialogTemplate();                  // 141
 std::vector<win::DialogTemplate> SelectionDialogTemplates();  // 102, 109, 126
 std::vector<win::MenuBarTemplate> MenuBarTemplates();
 win::Bitmap RefreshBitmap();  // 135

@@ -2,6 +2,7 @@
 #include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
+#include "resources/transfer_ids.h"
 
 namespace resources {
 
@@ -12,7 +13,9 @@ win::DialogTemplate MainDialogTemplate() {
   t.id = ids::kMainDialog;
   t.title = L"Halcyonparcels";
   t.width = 161;
-  t.height = 167;
+  // Taller than the handheld's screen: below the specified controls the other recipients and
+  // the run's transfers, which show their last few rows at the opening size.
+  t.height = 300;
   t.fullScreen = true;
   // The least size keeps every field, button, the status line and the progress bar in view; the
   // banner below them scrolls in a window shorter than that.
@@ -44,6 +47,19 @@ win::DialogTemplate MainDialogTemplate() {
       {ids::kIdcBannerTitle, Kind::Static, L"", 7, 156, 10, 8, win::kCentre | win::kNotify, 0},
       {ids::kIdcBannerText, Kind::Static, L"", 73, 156, 10, 8, win::kCentre | win::kNotify, 0},
       {ids::kIdcBannerPicture, Kind::Picture, L"", 139, 151, 15, 13, win::kNotify, 0},
+      // After the specified controls, so that they keep their order (the tab order too). The
+      // main window's layout puts these below the progress bar and the banner.
+      {ids::kIdcAlsoToLabel, Kind::Static, L"Also send to (select one or more):", 7, 137, 110, 8,
+       win::kLeft, 0},
+      {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 110, 34,
+       win::kMultiSelect | win::kVScroll | win::kBorder | win::kTabStop, 0},
+      {ids::kIdcAddRecipient, Kind::Button, L"Add", 121, 147, 33, 14, win::kTabStop, 0},
+      {ids::kIdcTransfersLabel, Kind::Static, L"Transfers in this run:", 7, 186, 147, 8,
+       win::kLeft, 0},
+      {ids::kIdcTransfers, Kind::ListView, L"", 7, 196, 147, 80,
+       win::kReport | win::kShowSelAlways | win::kBorder | win::kTabStop, 0},
+      {ids::kIdcTransferOpen, Kind::Button, L"Open folder", 7, 280, 70, 14, win::kTabStop, 0},
+      {ids::kIdcTransferAgain, Kind::Button, L"Send again", 84, 280, 70, 14, win::kTabStop, 0},
   };
   return t;
 }

@@ -1,7 +1,8 @@
-// Menu bars 102, 115 and 133, with menu 102's pop-up "Menu".
+// Menu bars 102, 115, 133 and 144 (the History window), with menu 102's pop-up "Menu".
 #include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
+#include "resources/transfer_ids.h"
 
 namespace resources {
 
@@ -21,14 +22,21 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdKeepBothNames, QT_TRANSLATE_NOOP("Resources", L"Keep both when a name is taken"), true},
                  // Last: the one item that hands something on to the desktop (the store
                  // folder, to the file manager).
-                 {ids::kCmdOpenStoreFolder, QT_TRANSLATE_NOOP("Resources", L"Open store folder")}}};
+                 {ids::kCmdOpenStoreFolder, QT_TRANSLATE_NOOP("Resources", L"Open store folder")},
+                 // After the specified items, which keep their order.
+                 {ids::kCmdSendAgain, QT_TRANSLATE_NOOP("Resources", L"Send again")},
+                 {ids::kCmdHistory, QT_TRANSLATE_NOOP("Resources", L"History")}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;
   okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};
   okCancel.right = {ids::kCmdOk, ids::kStrOk, {}};
   win::MenuBarTemplate selection = okCancel;
   selection.id = ids::kSelectionMenuBar;
-  return {main, okCancel, selection};
+  win::MenuBarTemplate history;
+  history.id = ids::kHistoryMenuBar;
+  history.left = {ids::kCmdHistoryClose, ids::kStrClose, {}};
+  history.right = {ids::kIdcHistoryAgain, ids::kStrSendAgain, {}};
+  return {main, okCancel, selection, history};
 }
 
 }  // namespace resources

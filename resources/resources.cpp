@@ -4,6 +4,7 @@
 #include "resources/catalog.h"
 #include "resources/ids.h"
 #include "resources/selection_ids.h"
+#include "resources/transfer_ids.h"
 #include "window/catalogue.h"
 
 namespace resources {
@@ -27,13 +28,15 @@ void Localize(win::Catalogue& c) {
 
 win::Catalogue Everything() {
   win::Catalogue c;
-  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate()};
+  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate(), HistoryDialogTemplate()};
   for (auto& t : SelectionDialogTemplates()) c.dialogs.push_back(std::move(t));
   c.menuBars = MenuBarTemplates();
   c.strings = {{ids::kStrExit, QT_TRANSLATE_NOOP("Resources", L"Exit")},
                {ids::kStrMenu, QT_TRANSLATE_NOOP("Resources", L"Menu")},
                {ids::kStrCancel, QT_TRANSLATE_NOOP("Resources", L"Cancel")},
-               {ids::kStrOk, QT_TRANSLATE_NOOP("Resources", L"Ok")}};
+               {ids::kStrOk, QT_TRANSLATE_NOOP("Resources", L"Ok")},
+               {ids::kStrClose, QT_TRANSLATE_NOOP("Resources", L"Close")},
+               {ids::kStrSendAgain, QT_TRANSLATE_NOOP("Resources", L"Send again")}};
   c.controlNames = {
       {{ids::kMainDialog, ids::kIdcRequestIp}, QT_TRANSLATE_NOOP("Resources", L"Request IP")},
       {{ids::kMainDialog, ids::kIdcSelect}, QT_TRANSLATE_NOOP("Resources", L"Select file")},
@@ -46,6 +49,10 @@ win::Catalogue Everything() {
        QT_TRANSLATE_NOOP("Resources", L"Selected files and folders")},
       {{ids::kFileBrowserDialog, ids::kIdcBrowserList},
        QT_TRANSLATE_NOOP("Resources", L"Files and folders")},
+      {{ids::kMainDialog, ids::kIdcAlsoTo}, QT_TRANSLATE_NOOP("Resources", L"Also send to")},
+      {{ids::kMainDialog, ids::kIdcTransfers},
+       QT_TRANSLATE_NOOP("Resources", L"Transfers in this run")},
+      {{ids::kHistoryDialog, ids::kIdcHistoryList}, QT_TRANSLATE_NOOP("Resources", L"History")},
   };
   c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()}, {ids::kFolderBitmap, FolderBitmap()}};
   Localize(c);

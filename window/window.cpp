@@ -369,6 +369,12 @@ bool ListBoxSelected(const Hwnd& dialog, int id, int index) {
   });
 }
 
+void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected) {
+  ChangeItem(dialog, id, [&](Control& c) {
+    if (index >= 0 && index < static_cast<int>(c.items.size())) c.items[index].selected = selected;
+  });
+}
+
 int ListBoxCaret(const Hwnd& dialog, int id) {
   return ReadItem<int>(dialog, id, -1, [](const Control& c) { return c.caret; });
 }

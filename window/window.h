@@ -113,6 +113,8 @@ int ListBoxCount(const Hwnd& dialog, int id);
 std::wstring ListBoxText(const Hwnd& dialog, int id, int index);
 std::wstring ListBoxDetail(const Hwnd& dialog, int id, int index);
 bool ListBoxSelected(const Hwnd& dialog, int id, int index);
+// Selects or deselects one item, as the user's click would.
+void ListBoxSetSelected(const Hwnd& dialog, int id, int index, bool selected);
 int ListBoxCaret(const Hwnd& dialog, int id);
 
 }  // namespace win

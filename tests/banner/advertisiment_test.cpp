@@ -19,7 +19,8 @@ const std::string kGetLine =
     "GET /?area=application&version=2&encoding=2&pageId="
     "1111111111111111111111111111111111111111&id=6189 HTTP/1.1\r\n";
 // Template 101 is 161 x 167 dialog units at 2 pixels per unit.
-const std::string kMetricsLine = "x-display-metrics: 322x334\r\n";
+// The main window's client area at its opening size (the template's, 161 x 300 units).
+const std::string kMetricsLine = "x-display-metrics: 322x600\r\n";
 
 const std::string kFullBody =
     "<ad><id>42</id><title>Tea &amp; cake</title><content>Fresh every &quot;day&quot;</content>"
@@ -124,7 +125,7 @@ TEST_F(AdvertisimentTest, AFullReplyFillsTheRecord) {
   EXPECT_TRUE(Traced("Finish Advertisiment::Advertisiment"));
   // The window's rectangle was taken for the layout.
   EXPECT_EQ(app::State().windowRect.Width(), 322);
-  EXPECT_EQ(app::State().windowRect.Height(), 334);
+  EXPECT_EQ(app::State().windowRect.Height(), 600);
 }
 
 TEST_F(AdvertisimentTest, TitleAndContentKeepThirtyFiveBytes) {

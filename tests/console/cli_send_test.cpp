@@ -278,7 +278,7 @@ TEST(CliSend, WrongCommandLines) {
   }
   CliProcess help({"send", "--help"});
   const CliRun run = Finish(help);
-  EXPECT_TRUE(Contains(run.out, "Usage: halcyonparcels-cli send [-q] [-v] --to ADDRESS PATH..."))
+  EXPECT_TRUE(Contains(run.out, "Usage: halcyonparcels-cli send [-q] [-v] [--retry N] --to ADDRESS PATH..."))
       << run.out;
 }
 

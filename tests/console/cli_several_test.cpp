@@ -17,13 +17,16 @@
 #include <string>
 #include <thread>
 
+#include "history/history.h"
 #include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
 #include "tests/discovery/netns.h"
+#include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/message_writer.h"
 #include "transfer/port.h"
+#include "transfer/receiver.h"
 #include "transfer/text.h"
 
 namespace {
@@ -257,6 +260,121 @@ TEST_F(CliSeveralTest, CtrlCStopsEverySend) {
   EXPECT_FALSE(Contains(sent.out, "Transfer complete.")) << sent.out;
   for (const std::string to : {kNear, kFar})
     EXPECT_TRUE(Contains(sent.err, to + ": Sent 0 of 1 file, ")) << sent.err;
+}
+
+
+// One selection to three recipients: the far one a real receiver, and on the sending host two
+// peers of the test's own that fail the first time, one refusing unread as a busy receiver does
+// and one cutting the transfer off midway, and that store the second time. --retry 1 sends the
+// whole selection again to those two alone; the history holds every send.
+TEST_F(CliSeveralTest, RetrySendsAgainToTheTwoThatFailedAndTheHistoryHoldsEverySend) {
+  constexpr const char* kCutter = "127.0.0.2";
+  hptest::TempDir state;
+  ASSERT_TRUE(state.ok());
+  const char* oldState = std::getenv("XDG_STATE_HOME");
+  const std::string savedState = oldState ? oldState : "";
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  struct Restore {
+    std::string value;
+    ~Restore() { setenv("XDG_STATE_HOME", value.c_str(), 1); }
+  } restore{savedState};
+
+  far_ = StartReceiver(hosts_->b(), farStore_);
+  ASSERT_TRUE(far_);
+  far_->ReadUntil([](const std::string& out) { return Contains(out, "Recepient IP received\n"); },
+                  std::chrono::seconds(10));
+  const fs::path busyStore = temp_.path() / "busy", cutStore = temp_.path() / "cut";
+  fs::create_directories(busyStore);
+  fs::create_directories(cutStore);
+  struct Peer {
+    const char* address;
+    fs::path store;
+    bool cuts;  // else refuses unread
+    int listener = -1;
+    hptest::RecordingEvents events;
+    std::unique_ptr<transfer::Receiver> receiver;
+    std::thread thread;
+  };
+  Peer peers[2];
+  peers[0].address = kNear;
+  peers[0].store = busyStore;
+  peers[0].cuts = false;
+  peers[1].address = kCutter;
+  peers[1].store = cutStore;
+  peers[1].cuts = true;
+  for (Peer& peer : peers) {
+    ASSERT_TRUE(NetnsPair::In(hosts_->a(), [&] {
+      peer.listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_port = htons(transfer::kTransferPort);
+      inet_pton(AF_INET, peer.address, &address.sin_addr);
+      if (bind(peer.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+          listen(peer.listener, 1) != 0) {
+        close(peer.listener);
+        peer.listener = -1;
+      }
+    }));
+    ASSERT_GE(peer.listener, 0) << peer.address;
+    peer.events.SetStoreRoot(peer.store.string());
+    peer.receiver = std::make_unique<transfer::Receiver>(peer.events);
+    peer.thread = std::thread([&peer] {
+      const int first = accept4(peer.listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (first < 0) return;
+      if (peer.cuts) {
+        // Midway: a part of the 3 MiB file is in before the reset.
+        std::string part(256 * 1024, '\0');
+        std::size_t got = 0;
+        while (got < part.size()) {
+          const ssize_t n = recv(first, part.data() + got, part.size() - got, 0);
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+      }
+      const linger reset{1, 0};
+      setsockopt(first, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      close(first);
+      const int second = accept4(peer.listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (second >= 0) peer.receiver->Receive(second);
+    });
+  }
+  auto cli = StartSend({"-q", "--retry", "1", "--to", kNear, "--to", kCutter, "--to", kFar,
+                        (source_ / "single.txt").string(), (source_ / "Photos").string()});
+  const SendRun sent = Send(*cli);
+  for (Peer& peer : peers) {
+    shutdown(peer.listener, SHUT_RDWR);
+    peer.thread.join();
+    close(peer.listener);
+  }
+  EXPECT_EQ(sent.exit, 0) << sent.out << sent.err;
+  EXPECT_TRUE(Identical(farStore_));
+  EXPECT_TRUE(Identical(busyStore));
+  EXPECT_TRUE(Identical(cutStore));
+  for (const std::string to : {kNear, kCutter}) {
+    EXPECT_TRUE(Contains(sent.out, to + ": Sending again: the whole selection (a plain peer "
+                                        "confirms no single file).\n"))
+        << sent.out;
+    EXPECT_TRUE(Contains(sent.out, to + ": Transfer complete.\n")) << sent.out;
+  }
+  EXPECT_FALSE(Contains(sent.out, std::string(kFar) + ": Sending again")) << sent.out;
+
+  // Five sends: three in the first round (one complete), two in the second (both complete).
+  // The far receiver, a program of the same user, records what it received beside them.
+  history::Store store(state.path().string() + "/Halcyonparcels/history.sqlite");
+  ASSERT_TRUE(store.ok()) << store.error();
+  std::vector<history::Entry> rows;
+  for (const history::Entry& row : store.Newest())
+    if (row.side == transfer::Side::kSend) rows.push_back(row);
+  ASSERT_EQ(rows.size(), 5u);
+  int complete = 0;
+  for (const history::Entry& row : rows) {
+    EXPECT_EQ(row.selection.size(), 2u);
+    if (row.outcome.end == transfer::TransferEnd::kComplete) ++complete;
+  }
+  EXPECT_EQ(complete, 3);
+  // The newest two are the second round's, to the two that failed.
+  EXPECT_NE(rows[0].peer, kFar);
+  EXPECT_NE(rows[1].peer, kFar);
 }
 
 }  // namespace

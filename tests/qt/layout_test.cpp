@@ -19,6 +19,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "resources/selection_ids.h"
+#include "resources/transfer_ids.h"
 #include "selection/file_browser.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
@@ -123,66 +124,58 @@ TEST_F(LayoutTest, GrowingTheWindowWidensTheFieldsAndKeepsTheBannerCentred) {
     EXPECT_EQ(now.height(), was.height());
   }
 
-  // The block of two lines, centred between the progress bar and the window's bottom.
+  // The block of two lines right below the progress bar; the recipients and the run's
+  // transfers below it take the rest of the height.
   const win::Rect client = win::GetClientRect(dialog_);
   const int progressBottom = RectOf(dialog_, ids::kIdcProgress).bottom() + 1;
-  const int block = 2 * title.height();
-  const int free = client.Height() - progressBottom;
   ASSERT_TRUE(WaitWithEvents([&] {
     return Window()->ControlWidget(ids::kIdcBannerTitle)->geometry() ==
            RectOf(dialog_, ids::kIdcBannerTitle);
   }));
   const QRect shownTitle = Window()->ControlWidget(ids::kIdcBannerTitle)->geometry();
   const QRect shownText = Window()->ControlWidget(ids::kIdcBannerText)->geometry();
-  EXPECT_EQ(shownTitle.top(), progressBottom + free / 2 - block / 2);
+  EXPECT_EQ(shownTitle.top(), progressBottom);
   EXPECT_EQ(shownText.top(), shownTitle.bottom() + 1);
   EXPECT_EQ(shownTitle.left(), 0);
   EXPECT_EQ(shownTitle.width(), client.Width());
   EXPECT_EQ(shownText.width(), client.Width());
-  EXPECT_TRUE(shownTitle.center().y() > title.center().y());
+  EXPECT_GT(RectOf(dialog_, ids::kIdcAlsoToLabel).top(), shownText.bottom());
+  // The transfers list takes the height the window gained; its buttons stay at the bottom.
+  const QRect transfers = RectOf(dialog_, ids::kIdcTransfers);
+  const QRect again = RectOf(dialog_, ids::kIdcTransferAgain);
+  EXPECT_GT(transfers.height(), 80 * 2 + 200 - 2 * title.height() - 1);
+  EXPECT_LT(again.bottom(), client.Height());
+  EXPECT_EQ(again.right(), RectOf(dialog_, ids::kIdcProgress).right());
 }
 
-TEST_F(LayoutTest, ABannerTooTallForTheOpeningSizeGrowsTheWindowOnceAndScrollsAfterwards) {
+TEST_F(LayoutTest, AtTheOpeningSizeTheBannerFitsAboveTheRecipientsAndMadeShortTheWindowScrolls) {
   const int opening = Window()->height();
-  const win::Rect before = win::GetClientRect(dialog_);
   ShowPictureBanner(dialog_);
   hpqt::DialogWindow* window = Window();
   QWidget* picture = window->ControlWidget(ids::kIdcBannerPicture);
   ASSERT_TRUE(picture);
   const int progressBottom = RectOf(dialog_, ids::kIdcProgress).bottom() + 1;
-  const int block = RectOf(dialog_, ids::kIdcBannerTitle).height() +
-                    RectOf(dialog_, ids::kIdcBannerText).height() + 60;
-  ASSERT_GT(progressBottom + block, before.Height()) << "the block must not fit at first";
   ASSERT_TRUE(WaitWithEvents([&] {
-    return win::GetClientRect(dialog_).Height() == progressBottom + block &&
-           picture->geometry() == RectOf(dialog_, ids::kIdcBannerPicture) &&
+    return picture->geometry() == RectOf(dialog_, ids::kIdcBannerPicture) &&
            PictureInView(window);
   }));
-  // Grown by what was missing, the window shows the whole block above the soft keys without
-  // scrolling, and the place that is kept for the next run has grown with it.
   auto* scroll = window->findChild<QScrollArea*>();
-  EXPECT_EQ(window->height(), opening + progressBottom + block - before.Height());
-  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(window->height(), opening);
   EXPECT_EQ(picture->height(), 60);
   EXPECT_EQ(window->ControlWidget(ids::kIdcBannerTitle)->geometry().top(), progressBottom);
+  EXPECT_GT(RectOf(dialog_, ids::kIdcAlsoToLabel).top(), picture->geometry().bottom());
   ASSERT_TRUE(window->Bar());
-  EXPECT_TRUE(window->rect().contains(window->Bar()->geometry()));
   EXPECT_EQ(scroll->geometry().bottom() + 1, window->Bar()->geometry().top());
-  EXPECT_EQ(win::GetWindowPlacement(dialog_).height, window->height());
 
-  // Made short again by the user, the window stays short and scrolls to the picture.
-  window->resize(window->width(), opening);
-  ASSERT_TRUE(WaitWithEvents([&] {
-    return win::GetWindowPlacement(dialog_).height == opening &&
-           scroll->verticalScrollBar()->maximum() > 0;
-  }));
-  EXPECT_EQ(window->height(), opening);
-  EXPECT_EQ(window->Client()->height(), progressBottom + block);
+  // Made short by the user, the window stays short and scrolls to the picture.
+  window->resize(window->width(), progressBottom);
+  ASSERT_TRUE(WaitWithEvents([&] { return scroll->verticalScrollBar()->maximum() > 0; }));
   scroll->ensureWidgetVisible(picture, 0, 0);
   EXPECT_TRUE(PictureInView(window));
+  window->resize(window->width(), opening);
 }
 
-TEST_F(LayoutTest, ARememberedWindowThatScrollsGrowsToShowTheWholeBanner) {
+TEST_F(LayoutTest, ARememberedShortWindowKeepsItsSizeAndScrollsToTheBanner) {
   // Kept from a run that ended shorter than the template: the window opens there and scrolls.
   WriteSetting(L"WindowGeometry", L"60,50,400,300,0", 64);
   struct Forget {
@@ -202,10 +195,16 @@ TEST_F(LayoutTest, ARememberedWindowThatScrollsGrowsToShowTheWholeBanner) {
   ASSERT_TRUE(WaitWithEvents([&] { return scroll->verticalScrollBar()->maximum() > 0; }));
 
   ShowPictureBanner(next);
+  // The whole banner comes into view above the recipients and the transfers, which scroll.
+  // The banner needs less than the template's full height, which the window may be shorter
+  // than: it keeps the size it was given and scrolls to the picture.
   ASSERT_TRUE(WaitWithEvents([&] {
-    return PictureInView(window) && scroll->verticalScrollBar()->maximum() == 0;
+    return window->ControlWidget(ids::kIdcBannerPicture)->geometry() ==
+           RectOf(next, ids::kIdcBannerPicture);
   }));
-  EXPECT_EQ(scroll->viewport()->height(), win::GetClientRect(next).Height());
+  EXPECT_EQ(window->height(), 300);
+  scroll->ensureWidgetVisible(window->ControlWidget(ids::kIdcBannerPicture), 0, 0);
+  EXPECT_TRUE(PictureInView(window));
   EXPECT_EQ(window->geometry().topLeft(), QPoint(60, 50));
   EXPECT_EQ(win::GetWindowPlacement(next).height, window->height());
   next->SetOpen(false);

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -46,6 +48,8 @@ bool KindMatches(const win::ControlTemplate& c, const QWidget* widget) {
       return qobject_cast<const QLineEdit*>(widget) != nullptr;
     case win::Kind::Button: return qobject_cast<const QPushButton*>(widget) != nullptr;
     case win::Kind::Progress: return qobject_cast<const QProgressBar*>(widget) != nullptr;
+    case win::Kind::ListBox: return qobject_cast<const QListWidget*>(widget) != nullptr;
+    case win::Kind::ListView: return qobject_cast<const QTreeWidget*>(widget) != nullptr;
     default: return false;
   }
 }
@@ -122,11 +126,11 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
   // The specified six in their order, then the desktop's own items.
   EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
                                 "Select directory", "About", "Keep both when a name is taken",
-                                "Open store folder"}));
+                                "Open store folder", "Send again", "History"}));
   EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
                                 "Select &directory", "&About", "&Keep both when a name is taken",
-                                "&Open store folder"}));
-  ASSERT_EQ(menu->actions().size(), 8);
+                                "&Open store folder", "S&end again", "&History"}));
+  ASSERT_EQ(menu->actions().size(), 10);
   // The setting shows as a tick, off until it is chosen.
   EXPECT_TRUE(menu->actions()[6]->isCheckable());
   EXPECT_FALSE(menu->actions()[6]->isChecked());
@@ -229,9 +233,11 @@ TEST_F(MainViewTest, ResizeReportsTheClientSizeAboveTheSoftKeys) {
 }
 
 TEST_F(MainViewTest, WindowFitsTheTemplateAndTheSoftKeys) {
-  EXPECT_EQ(Window()->Client()->size(), QSize(161 * 2, 167 * 2));
+  // The template is taller than the handheld's screen by the recipients and transfers below the
+  // specified controls.
+  EXPECT_EQ(Window()->Client()->size(), QSize(161 * 2, 300 * 2));
   ASSERT_TRUE(Window()->Bar());
-  EXPECT_EQ(Window()->height(), 167 * 2 + hpqt::SoftKeyBar::kHeight);
+  EXPECT_EQ(Window()->height(), 300 * 2 + hpqt::SoftKeyBar::kHeight);
 }
 
 TEST_F(MainViewTest, PopUpDialogIsCentredOverItsOwnerAndModalToIt) {

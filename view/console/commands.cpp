@@ -62,6 +62,7 @@ const std::vector<CliCommand>& CliCommands() {
       ReceiveCommand(),
       SendCommand(),
       DiscoverCommand(),
+      HistoryCommand(),
       PairCommand(),
       PeersCommand(),
       UnpairCommand(),

@@ -31,6 +31,7 @@ struct CliCommand {
 CliCommand ReceiveCommand();
 CliCommand SendCommand();
 CliCommand DiscoverCommand();
+CliCommand HistoryCommand();
 CliCommand PairCommand();
 CliCommand PeersCommand();
 CliCommand UnpairCommand();

@@ -1,8 +1,10 @@
 #include "view/console/console_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "history/record.h"
 #include "platform/codepage.h"
 #include "platform/translation.h"
 #include "view/console/outcome_text.h"
@@ -63,6 +65,11 @@ void ConsoleView::SetConsentWanted(std::function<bool()> wanted) {
 void ConsoleView::SetWhenNameTaken(std::function<transfer::NameTaken()> choice) {
   std::lock_guard<std::mutex> lock(mutex_);
   whenNameTaken_ = std::move(choice);
+}
+
+void ConsoleView::RecordReceives(bool record) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  recordReceives_ = record;
 }
 
 void ConsoleView::OnEnded(EndListener listener) {
@@ -137,6 +144,7 @@ void ConsoleView::Progress(int percent) {
 void ConsoleView::Busy(bool busy) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (busy == busy_) return;
+  if (busy) transferStartedMs_ = history::NowMs();
   SetBusy(busy);
   std::fflush(out_);
 }
@@ -152,15 +160,25 @@ void ConsoleView::Error(const std::string& text) {
 void ConsoleView::Ended(transfer::Side side, const std::string& peer,
                         const transfer::TransferOutcome& outcome) {
   EndListener listener;
+  std::optional<history::Entry> received;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (side == transfer::Side::kReceive) {
       bool failure = false;
       const std::string line = ReceivedEndLine(peer, outcome, failure);
       if (!line.empty()) PrintLocked(line, failure);
+      if (recordReceives_) {
+        // A connection refused at once never made the receiver busy: it began as it ended.
+        const bool atOnce = outcome.reason == transfer::TransferReason::kBusy ||
+                            outcome.reason == transfer::TransferReason::kNoStorePath;
+        received = history::ReceivedEntry(peer, outcome, storeRoot_,
+                                          atOnce ? history::NowMs() : transferStartedMs_);
+      }
     }
     listener = ended_;
   }
+  // Written outside the lock: the database's sync may take a moment, and the bar need not wait.
+  if (received) history::Record(*received);
   if (listener) listener(side, outcome);
 }
 

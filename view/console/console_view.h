@@ -8,6 +8,7 @@
 // did not end complete. It answers the engine's questions with what the command set: the store
 // folder, the own address, whether to ask before receiving; asked, nobody here can say yes.
 // Every operation may be called from any thread.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -52,6 +53,8 @@ class ConsoleView : public transfer::Events {
   using PairingAnswer =
       std::function<void(const transfer::PairingRequest& request, transfer::PairingReply reply)>;
   void SetPairingAnswer(PairingAnswer answer);
+  // True: each received connection's end is recorded in the history (the receive command).
+  void RecordReceives(bool record);
   // True for a send: a send that fails puts the first line of its error on the status line just
   // before the error itself ("Connect error 111 (Connection refused)", "Invalid address …",
   // "You must choose files."). Such a status is then left to the error, so that the failure is
@@ -103,6 +106,8 @@ class ConsoleView : public transfer::Events {
   bool busy_ = false;    // a transfer runs: the bar is shown
   bool leaveErrorStatuses_ = false;
   bool barDrawn_ = false;
+  bool recordReceives_ = false;
+  std::int64_t transferStartedMs_ = 0;  // when the last transfer made the view busy
 };
 
 }  // namespace console

@@ -202,6 +202,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
     view.SetWhenNameTaken([] { return transfer::NameTaken::kKeepBoth; });
   else
     view.SetWhenNameTaken(DesktopNameTaken);
+  view.RecordReceives(true);
   const bool once = parsed.Has("--once");
   std::atomic<int> onceCode{-1};
   view.OnEnded([&](Side side, const TransferOutcome& outcome) {

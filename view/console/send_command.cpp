@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <thread>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,12 +17,15 @@
 #include "discovery/address_text.h"
 #include "discovery/local_address.h"
 #include "discovery/wifi_peek.h"
+#include "history/record.h"
+#include "history/send_again.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "transfer/analysis.h"
 #include "transfer/peer.h"
 #include "transfer/sender.h"
 #include "view/console/commands.h"
+#include "platform/translation.h"
 #include "view/console/console_link.h"
 #include "view/console/console_view.h"
 #include "view/console/interrupts.h"
@@ -38,6 +43,17 @@ using transfer::TransferOutcome;
 using transfer::TransferReason;
 
 namespace {
+
+// Said before each round of --retry, for each recipient that goes again.
+constexpr const char* kSendingAgainLine = QT_TRANSLATE_NOOP(
+    "Console", "Sending again: the whole selection (a plain peer confirms no single file).");
+// Over the secure link the peer says what it holds already, so only the rest goes and partial
+// files resume.
+constexpr const char* kSendingAgainSecureLine =
+    QT_TRANSLATE_NOOP("Console", "Sending again: only what did not arrive; partial files resume.");
+
+// The wait before each round of --retry.
+constexpr std::chrono::seconds kRoundPause{2};
 
 constexpr std::string_view kDetails =
     "Sends the files and folders to the copy of the program that listens on TCP port\n"
@@ -81,6 +97,9 @@ constexpr std::string_view kDetails =
     "\n"
     "Options:\n"
     "  --to ADDRESS  the receiving computer (required; again for more recipients)\n"
+    "  --retry N     send again, up to N times and 2 s after each round, to each\n"
+    "                recipient that did not confirm (the whole selection; a plain\n"
+    "                peer confirms no single file)\n"
     "  -q            no progress bar or progress lines\n"
     "  -v            also print the wireless adapter test's diagnostic lines\n"
     "\n"
@@ -90,7 +109,11 @@ constexpr std::string_view kDetails =
     "The exit status is 0 after \"Transfer complete.\", 130 after Ctrl-C, and 1 when\n"
     "the send failed or was not complete (\"Some files may not sent.\"). With several\n"
     "recipients it is 0 only when every one of them confirmed the whole transfer;\n"
-    "Ctrl-C stops every send.\n";
+    "Ctrl-C stops every send. With --retry N the status is 0 when every recipient\n"
+    "confirmed in one of the rounds; a send whose files cannot be sent as they are\n"
+    "(names left out) does not go again.\n"
+    "\n"
+    "Every send is recorded in the history (halcyonparcels-cli history).\n";
 
 // The address the send goes to: the dotted address of the one given, which must be four dotted
 // decimal numbers or a host name that resolves (a name longer than the desktop program's
@@ -259,46 +282,87 @@ class RecipientEvents : public transfer::Events {
   bool busy_ = false;
 };
 
+// What one round of sends came to: each recipient's outcome, in the order given, and the signal
+// that stopped them (0: none). `exitAtOnce` is set (not -1) when a second Ctrl-C ended the
+// program at once.
+struct Round {
+  std::vector<TransferOutcome> outcomes;
+  int signalled = 0;
+  int exitAtOnce = -1;
+};
+
+TransferOutcome EndOf(const transfer::Send& send) {
+  return send.outcome().value_or(TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
+}
+
 // The sends to several recipients, each with its own events, thread, connection and stop.
-// Ctrl-C stops them all; the exit status is 0 only when every one of them confirmed.
-int SendToSeveral(ConsoleView& view, Interrupts& interrupts,
-                  const std::vector<std::string>& addresses,
-                  const std::vector<std::string>& paths, std::uint32_t started,
-                  const std::shared_ptr<transfer::secure::SecureLink>& link) {
-  SendGroup group(view, interrupts, addresses.size());
+// Ctrl-C stops them all. Each ended send is recorded in the history.
+Round SendToSeveral(ConsoleView& view, Interrupts& interrupts,
+                    const std::vector<transfer::SendRequest>& requests, std::uint32_t started) {
+  SendGroup group(view, interrupts, requests.size());
   std::vector<std::unique_ptr<RecipientEvents>> events;
   std::vector<std::unique_ptr<transfer::Send>> sends;
-  for (std::size_t i = 0; i < addresses.size(); ++i) {
-    events.push_back(std::make_unique<RecipientEvents>(group, i, addresses[i]));
-    transfer::SendRequest request = SendRequestFor(addresses[i], paths);
-    request.link = link;
-    sends.push_back(std::make_unique<transfer::Send>(*events.back(), std::move(request)));
+  const std::int64_t startedMs = history::NowMs();
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    events.push_back(std::make_unique<RecipientEvents>(group, i, requests[i].address));
+    sends.push_back(std::make_unique<transfer::Send>(*events.back(), requests[i]));
   }
   for (const auto& send : sends) send->Start();
-  int signalled = 0;
+  Round round;
   for (int caught; (caught = interrupts.Next()) != 0;) {
-    if (signalled != 0) return ExitForSignal(caught);
-    signalled = caught;
+    if (round.signalled != 0) {
+      round.exitAtOnce = ExitForSignal(caught);
+      return round;
+    }
+    round.signalled = caught;
     for (const auto& send : sends) send->Stop();
     view.FailureStatus("Canceled.");
   }
-  bool allComplete = true;
   for (std::size_t i = 0; i < sends.size(); ++i) {
     sends[i]->WaitForEnd(std::chrono::hours(1));
-    const TransferOutcome outcome = sends[i]->outcome().value_or(
-        TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
-    allComplete = allComplete && outcome.end == TransferEnd::kComplete;
+    const TransferOutcome outcome = EndOf(*sends[i]);
+    round.outcomes.push_back(outcome);
     PrintSummary(view, sends[i].get(), outcome, started, events[i]->prefix());
+    history::Record(history::SentEntry(requests[i], *sends[i], outcome, startedMs));
   }
   // The sends' threads are joined here, before the events they speak to go.
   sends.clear();
-  if (allComplete) return kExitOk;
-  return signalled != 0 ? ExitForSignal(signalled) : kExitFailure;
+  return round;
+}
+
+// The one send of a single recipient, on the console view itself.
+Round SendToOne(ConsoleView& view, Interrupts& interrupts, const transfer::SendRequest& request,
+                std::uint32_t started) {
+  const std::int64_t startedMs = history::NowMs();
+  transfer::Send send(view, request);
+  view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
+  send.Start();
+  // Ctrl-C is Stop: the send ends as a stopped one, which its peer can tell from a whole one.
+  // A second Ctrl-C ends the program at once (the send, stopped already, is only joined).
+  Round round;
+  for (int caught; (caught = interrupts.Next()) != 0;) {
+    if (round.signalled != 0) {
+      round.exitAtOnce = ExitForSignal(caught);
+      view.OnEnded({});
+      return round;
+    }
+    round.signalled = caught;
+    send.Stop();
+    view.FailureStatus("Canceled.");
+  }
+  // Its end has been told; this waits for the thread to let go of the plan and the tally.
+  send.WaitForEnd(std::chrono::hours(1));
+  view.OnEnded({});
+  const TransferOutcome outcome = EndOf(send);
+  round.outcomes.push_back(outcome);
+  PrintSummary(view, &send, outcome, started);
+  history::Record(history::SentEntry(request, send, outcome, startedMs));
+  return round;
 }
 
 int RunSend(const std::vector<std::string>& arguments) {
   const CliCommand command = SendCommand();
-  const ParsedArguments parsed = ParseArguments(arguments, {"--to"}, {"-q", "-v"});
+  const ParsedArguments parsed = ParseArguments(arguments, {"--to", "--retry"}, {"-q", "-v"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   std::vector<std::string> given;
   for (const auto& [option, value] : parsed.options)
@@ -306,6 +370,14 @@ int RunSend(const std::vector<std::string>& arguments) {
   if (given.empty() || std::any_of(given.begin(), given.end(),
                                    [](const std::string& g) { return g.empty(); }))
     return UsageError(command, "--to ADDRESS is required");
+  int retries = 0;
+  if (parsed.Has("--retry")) {
+    const std::string value = parsed.Value("--retry");
+    if (value.empty() || value.size() > 3 ||
+        !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return UsageError(command, "--retry takes a number of times from 0 to 999");
+    retries = std::stoi(value);
+  }
   if (parsed.operands.empty()) return UsageError(command, "nothing to send: give one or more paths");
   for (const std::string& path : parsed.operands) {
     std::error_code error;
@@ -323,7 +395,7 @@ int RunSend(const std::vector<std::string>& arguments) {
   std::string own;
   discovery::GetLocalAddress(own);
 
-  const std::uint32_t started = platform::GetTickCount();
+  std::uint32_t started = platform::GetTickCount();
   // An address that is no address ends the command before anything of the send begins: its
   // error is all there is to say. With several, every one is looked up first, so that a typo
   // in one sends to none. The same recipient twice gets one send.
@@ -335,37 +407,65 @@ int RunSend(const std::vector<std::string>& arguments) {
       addresses.push_back(address);
   }
   view.LeaveErrorStatusesToErrors(true);
+  const bool several = addresses.size() > 1;
+  std::vector<transfer::SendRequest> requests;
+  for (const std::string& address : addresses)
+    requests.push_back(SendRequestFor(address, parsed.operands));
   const std::shared_ptr<transfer::secure::SecureLink> link = ConsoleLink();
-  if (addresses.size() > 1)
-    return SendToSeveral(view, interrupts, addresses, parsed.operands, started, link);
-  const std::string& address = addresses.front();
-  transfer::SendRequest request = SendRequestFor(address, parsed.operands);
-  request.link = link;
-  transfer::Send send(view, std::move(request));
-  view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
-  send.Start();
-  // Ctrl-C is Stop: the send ends as a stopped one, which its peer can tell from a whole one.
-  // A second Ctrl-C ends the program at once (the send, stopped already, is only joined).
-  int signalled = 0;
-  for (int caught; (caught = interrupts.Next()) != 0;) {
-    if (signalled != 0) return ExitForSignal(caught);
-    signalled = caught;
-    send.Stop();
-    view.FailureStatus("Canceled.");
+  for (transfer::SendRequest& request : requests) request.link = link;
+  // Each round sends to the recipients that have not confirmed yet; --retry N allows N more
+  // rounds after the first. Ctrl-C ends the rounds.
+  // A recipient whose send cannot come out whole by sending again keeps the status at 1.
+  bool givenUp = false;
+  for (int round = 0;; ++round) {
+    const Round ended = several ? SendToSeveral(view, interrupts, requests, started)
+                                : SendToOne(view, interrupts, requests.front(), started);
+    if (ended.exitAtOnce >= 0) return ended.exitAtOnce;
+    std::vector<transfer::SendRequest> again;
+    std::vector<bool> againSecure;
+    bool allComplete = true;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+      if (ended.outcomes[i].end == TransferEnd::kComplete) continue;
+      allComplete = false;
+      if (history::WorthSendingAgain(ended.outcomes[i])) {
+        again.push_back(history::SendAgainRequest(
+            requests[i], history::WhatToSendAgain(requests[i], nullptr)));
+        againSecure.push_back(ended.outcomes[i].link.secure);
+      } else {
+        givenUp = true;
+      }
+    }
+    if (allComplete) return givenUp ? kExitFailure : kExitOk;
+    if (ended.signalled != 0) return ExitForSignal(ended.signalled);
+    if (round >= retries || again.empty()) return kExitFailure;
+    for (std::size_t i = 0; i < again.size(); ++i)
+      view.PrintLine((several ? again[i].address + ": " : std::string()) +
+                         i18n::Tr("Console", againSecure[i] ? kSendingAgainSecureLine
+                                                            : kSendingAgainLine),
+                     false);
+    // A peer that was busy or away a moment ago is given a moment; Ctrl-C ends the wait.
+    {
+      std::jthread pause([&interrupts](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        std::unique_lock<std::mutex> lock(mutex);
+        woken.wait_for(lock, stop, kRoundPause, [] { return false; });
+        if (!stop.stop_requested()) interrupts.Wake();
+      });
+      const int caught = interrupts.Next();
+      pause.request_stop();
+      pause.join();
+      if (caught != 0) return ExitForSignal(caught);
+    }
+    requests = std::move(again);
+    started = platform::GetTickCount();
   }
-  // Its end has been told; this waits for the thread to let go of the plan and the tally.
-  send.WaitForEnd(std::chrono::hours(1));
-  const TransferOutcome outcome = send.outcome().value_or(
-      TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
-  PrintSummary(view, &send, outcome, started);
-  if (outcome.end == TransferEnd::kComplete) return kExitOk;
-  return signalled != 0 ? ExitForSignal(signalled) : kExitFailure;
 }
 
 }  // namespace
 
 CliCommand SendCommand() {
-  return CliCommand{"send", "[-q] [-v] --to ADDRESS PATH...",
+  return CliCommand{"send", "[-q] [-v] [--retry N] --to ADDRESS PATH...",
                     "Send files and folders to the peer at ADDRESS.", kDetails, RunSend};
 }
 

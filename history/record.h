@@ -1,0 +1,32 @@
+#pragma once
+// The rows the programs record, made from the engine's objects once a transfer has ended, and
+// their writing into the store at its usual place. Both programs record through these.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "history/history.h"
+#include "transfer/outcome.h"
+#include "transfer/sender.h"
+
+namespace history {
+
+// A send's row once it has ended: its recipient, the selection it was given, what its plan
+// held (folders) and what went over (files, bytes).
+Entry SentEntry(const transfer::SendRequest& request, const transfer::Send& send,
+                const transfer::TransferOutcome& outcome, std::int64_t startedMs);
+
+// A received connection's row; what went over is not told by the receiver, so only when
+// `bytes` is known is it given.
+Entry ReceivedEntry(const std::string& peer, const transfer::TransferOutcome& outcome,
+                    const std::string& storeRoot, std::int64_t startedMs);
+
+// Adds the row to the store at DefaultPath(), opened for this one write so that the path follows
+// the environment of the moment; the row's id, 0 when it could not be written (the trace then
+// says why). Address announcements are no transfers and are not recorded.
+std::int64_t Record(const Entry& entry);
+
+// Whether an outcome is worth a row: every transfer, not an address announcement.
+bool IsTransfer(const transfer::TransferOutcome& outcome);
+
+}  // namespace history
