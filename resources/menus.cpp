@@ -15,6 +15,10 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdStop, L"Stop"},
                  {ids::kCmdRequestIp, L"Request IP"},
                  {ids::kCmdSelectDirectory, L"Select directory"},
+                 // The secure link to other copies of this program.
+                 {ids::kCmdPairWith, L"Pair with..."},
+                 {ids::kCmdTrustedComputers, L"Trusted computers"},
+                 {ids::kCmdSecurePeersOnly, L"Secure peers only", true},
                  {ids::kCmdAbout, L"About"},
                  // Last: the one item that hands something on to the desktop (the store
                  // folder, to the file manager).

@@ -9,14 +9,17 @@ namespace {
 
 win::Catalogue Everything() {
   win::Catalogue c;
-  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate()};
+  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate(), PairingDialogTemplate(),
+               TrustedDialogTemplate()};
   for (auto& t : SelectionDialogTemplates()) c.dialogs.push_back(std::move(t));
   c.menuBars = MenuBarTemplates();
   c.strings = {{ids::kStrExit, L"Exit"},
                {ids::kStrMenu, L"Menu"},
                {ids::kStrCancel, L"Cancel"},
                {ids::kStrOk, L"Ok"}};
-  c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()}, {ids::kFolderBitmap, FolderBitmap()}};
+  c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()},
+               {ids::kFolderBitmap, FolderBitmap()},
+               {ids::kLockBitmap, LockBitmap()}};
   return c;
 }
 

@@ -31,6 +31,28 @@ std::optional<bool> Menu::IsEnabled(int command) const {
   return std::nullopt;
 }
 
+bool Menu::Check(int command, bool checked) {
+  std::function<void()> changed;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = std::find_if(items_.begin(), items_.end(),
+                           [&](const MenuItem& item) { return item.command == command; });
+    if (it == items_.end() || !it->checkable) return false;
+    if (it->checked == checked) return true;
+    it->checked = checked;
+    changed = changed_;
+  }
+  if (changed) changed();
+  return true;
+}
+
+std::optional<bool> Menu::IsChecked(int command) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const MenuItem& item : items_)
+    if (item.command == command) return item.checked;
+  return std::nullopt;
+}
+
 void Menu::SetListener(std::function<void()> changed) {
   std::lock_guard<std::mutex> lock(mutex_);
   changed_ = std::move(changed);

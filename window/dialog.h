@@ -94,6 +94,8 @@ struct MenuItem {
   int command = 0;
   std::wstring text;
   bool enabled = true;
+  bool checkable = false;
+  bool checked = false;  // a checkable item's check mark
 };
 
 // A pop-up menu; its handle goes to whoever enables and greys its items.
@@ -103,6 +105,9 @@ class Menu {
   std::vector<MenuItem> Items() const;
   bool Enable(int command, bool enabled);  // false when no such item
   std::optional<bool> IsEnabled(int command) const;
+  // The check mark of a checkable item; false when no such item or it is not checkable.
+  bool Check(int command, bool checked);
+  std::optional<bool> IsChecked(int command) const;
   void SetListener(std::function<void()> changed);
 
  private:

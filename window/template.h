@@ -55,6 +55,8 @@ struct DialogTemplate {
 struct MenuItemTemplate {
   int command = 0;
   std::wstring text;
+  // An on/off setting: the item shows a check mark while it is on.
+  bool checkable = false;
 };
 
 // A menu bar of two soft buttons; a button with popup items opens that menu.

@@ -269,7 +269,8 @@ bool CreateMenuBar(const Hwnd& dialog, int menuBarId) {
     s.text = LoadText(b.stringId);
     if (!b.popup.empty()) {
       std::vector<MenuItem> items;
-      for (const MenuItemTemplate& i : b.popup) items.push_back(MenuItem{i.command, i.text, true});
+      for (const MenuItemTemplate& i : b.popup)
+        items.push_back(MenuItem{i.command, i.text, true, i.checkable, false});
       s.popup = std::make_shared<Menu>(std::move(items));
     }
     return s;
@@ -293,6 +294,14 @@ void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible) {
 
 void EnableMenuItem(const Hmenu& menu, int command, bool enabled) {
   if (menu) menu->Enable(command, enabled);
+}
+
+void CheckMenuItem(const Hmenu& menu, int command, bool checked) {
+  if (menu) menu->Check(command, checked);
+}
+
+bool IsMenuItemChecked(const Hmenu& menu, int command) {
+  return menu && menu->IsChecked(command).value_or(false);
 }
 
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,

@@ -87,14 +87,18 @@ void SoftKeyBar::UpdateMenu(Key& key) {
       const win::MenuItem& item = items[i];
       QAction* action = key.menu->addAction(texts[i]);
       action->setData(item.command);
+      // The mark follows the model, which the procedure sets on the command.
+      action->setCheckable(item.checkable);
       const int command = item.command;
       connect(action, &QAction::triggered, this,
               [this, command] { win::PostCommand(dialog_, command); });
     }
     actions = key.menu->actions();
   }
-  for (std::size_t i = 0; i < items.size(); ++i)
+  for (std::size_t i = 0; i < items.size(); ++i) {
     if (actions[i]->isEnabled() != items[i].enabled) actions[i]->setEnabled(items[i].enabled);
+    if (actions[i]->isChecked() != items[i].checked) actions[i]->setChecked(items[i].checked);
+  }
 }
 
 QStringList SoftKeyBar::WithMnemonics(const QStringList& texts) {
