@@ -75,6 +75,11 @@ class StoreDirectory {
   // created there (no such folder, a folder reached through a symbolic link, a name that is a
   // symbolic link, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
+  // Opens the regular file `relative` that the store already holds, for reading, symbolic links
+  // refused at every level; -1 when there is none. The caller closes it.
+  int OpenExisting(const std::string& relative) const;
+  // Removes the regular file `relative` (not a link, not a folder); false when it did not go.
+  bool RemoveExisting(const std::string& relative);
 
   // The store directory's descriptor, held by the store and by the folders opened below it.
   struct Root {

@@ -369,6 +369,35 @@ bool StoreDirectory::MakeDirectory(const std::string& relative) {
   return made;
 }
 
+int StoreDirectory::OpenExisting(const std::string& relative) const {
+  std::string folder, leaf;
+  Split(relative, folder, leaf);
+  if (!UsableLeaf(leaf)) return -1;
+  const int parent = root_->OpenFolder(folder);
+  if (parent < 0) return -1;
+  const int fd = ::openat(parent, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  ::close(parent);
+  struct stat seen;
+  if (fd >= 0 && (::fstat(fd, &seen) != 0 || !S_ISREG(seen.st_mode))) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool StoreDirectory::RemoveExisting(const std::string& relative) {
+  std::string folder, leaf;
+  Split(relative, folder, leaf);
+  if (!UsableLeaf(leaf)) return false;
+  const int parent = root_->OpenFolder(folder);
+  if (parent < 0) return false;
+  struct stat seen;
+  const bool removed = ::fstatat(parent, leaf.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0 &&
+                       S_ISREG(seen.st_mode) && ::unlinkat(parent, leaf.c_str(), 0) == 0;
+  ::close(parent);
+  return removed;
+}
+
 std::shared_ptr<const StoreDirectory::Folder> StoreDirectory::FolderOf(
     const std::string& relative) {
   if (!lastFolder_ || lastFolderPath_ != relative || lastFolder_->moved.load()) {

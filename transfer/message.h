@@ -16,6 +16,9 @@ namespace transfer {
 // The port is kTransferPort (transfer/port.h).
 inline constexpr std::string_view kProtocolVersion = "3.0";
 
+// The opening-header key with which a copy offers the secure link (transfer/secure/offer.h).
+inline constexpr std::string_view kLinkOfferKey = "HalcyonLink";
+
 inline constexpr std::string_view kTypeFile = "file";
 inline constexpr std::string_view kTypeDirectory = "directory";
 inline constexpr std::string_view kTypeIp = "ip";
@@ -38,6 +41,9 @@ inline constexpr int64_t kMinAddressBody = 7;
 struct OpeningHeader {
   std::string version;  // empty when the header had no "Version"
   int64_t total = 0;
+  // The "HalcyonLink" key that a copy of this program adds to offer the secure link; empty when
+  // absent (every other peer).
+  std::string link;
 };
 
 struct MessageHeader {

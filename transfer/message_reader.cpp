@@ -61,6 +61,8 @@ const OpeningHeader& MessageReader::ReadOpeningHeader() {
       opening_.version = value;
     } else if (key == "Total") {
       opening_.total = ParseDecimal64(value);
+    } else if (key == kLinkOfferKey) {
+      opening_.link = value;
     }
   });
   return opening_;

@@ -66,6 +66,8 @@ class MessageReader {
   // the source cannot be spliced or bytes are still buffered.
   ssize_t SpliceBody(platform::SplicePipe& pipe, size_t max);
 
+  // Whether bytes received are still waiting to be handed out.
+  bool HasBuffered() const { return begin_ < end_; }
   // True once a receive has reported the end of the connection or an error.
   bool Ended() const { return ended_; }
   // True when that was an error rather than the peer's close.

@@ -34,6 +34,7 @@
 #include "transfer/peer.h"
 #include "transfer/receive_paths.h"
 #include "transfer/receiver.h"
+#include "transfer/secure/link_hooks.h"
 #include "transfer/speed_meter.h"
 
 namespace transfer {
@@ -328,6 +329,14 @@ TransferOutcome Reception::Run() {
     events_.Status("");
     events_.Error("Sender using old version of program. It must be updated.");
     return {TransferEnd::kFailed, TransferReason::kOldVersion};
+  }
+  if (options_.link) {
+    // Between two copies the rest goes over the secure link; a plain peer may be refused.
+    std::optional<TransferOutcome> linked = secure::TakeLinkOffer(
+        context_.field.Get(), opening, reader_.HasBuffered(),
+        secure::LinkReception{events_, *options_.link, context_.peer, storeRoot_,
+                              options_.openStore, context_.stop, options_.timeouts});
+    if (linked) return *linked;
   }
   total_ = opening.total;
   received_ = 0;

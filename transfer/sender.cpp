@@ -23,6 +23,7 @@
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
+#include "transfer/secure/link_hooks.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
@@ -209,10 +210,12 @@ struct Written {
 // Writes the transfer stream. kNone when every file went out whole and the connection held,
 // else what went wrong first; a failed connection is what counts once it happens.
 // A file passed over because it could not be read when its turn came goes to `passedOver`.
+// `openingWritten`: the opening header went out already (with the offer of the secure link).
 Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progress& progress,
-                      const std::stop_token& stop, std::vector<SkippedEntry>& passedOver) {
+                      const std::stop_token& stop, std::vector<SkippedEntry>& passedOver,
+                      bool openingWritten) {
   Outgoing out(socket, plainBodies ? platform::BodyCopy::kPlain : platform::BodyCopy::kZeroCopy);
-  bool held = out.Header(OpeningHeaderText(plan.totalBytes));
+  bool held = openingWritten || out.Header(OpeningHeaderText(plan.totalBytes));
   // A message text is empty when a value could not go into a header; nothing of it is written.
   bool refused = false;
   for (const std::string& directory : plan.directoryList) {
@@ -425,8 +428,21 @@ TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& ende
   progress.total = plan_.totalBytes;
   const std::uint32_t started = platform::GetTickCount();
   std::vector<SkippedEntry> passedOver;
-  const Written written =
-      WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop, passedOver);
+  bool openingWritten = false;
+  if (request_.link) {
+    secure::LinkSendTally linked;
+    std::optional<TransferOutcome> outcome = secure::OfferLinkedSend(
+        socket, *request_.link, events_, request_.address, plan_, request_.timeouts, stop,
+        openingWritten, endedInOrder, linked);
+    if (outcome) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      tally_ = SendTally{linked.files, linked.bodyBytes,
+                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
+      return *outcome;
+    }
+  }
+  const Written written = WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop,
+                                        passedOver, openingWritten);
   // Named with the rest of what was left out, for whoever reads the plan after the end.
   plan_.skippedList.insert(plan_.skippedList.end(), passedOver.begin(), passedOver.end());
   TransferReason reason = written.reason;

@@ -25,6 +25,9 @@ struct LinkOptions {
   std::string ownName;
   // Refuse peers that speak only the plain protocol, in both directions.
   bool secureOnly = false;
+  // Receive only from paired peers (and plain peers not at all): "receive --trusted-only". A
+  // pairing request is still taken, so that a peer can become trusted.
+  bool pairedOnly = false;
 };
 
 class SecureLink {
@@ -41,6 +44,8 @@ class SecureLink {
 
   bool secureOnly() const;
   void SetSecureOnly(bool on);
+  bool pairedOnly() const;
+  void SetPairedOnly(bool on);
 
   // The plain-peer memory of this run: an address that did not answer the offer is not waited
   // for again.

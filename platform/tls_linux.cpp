@@ -1,0 +1,263 @@
+#include "platform/tls.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+template <typename T, void (*Free)(T*)>
+struct Deleter {
+  void operator()(T* p) const { Free(p); }
+};
+using Bio = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
+using Key = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
+using Cert = std::unique_ptr<X509, Deleter<X509, X509_free>>;
+using Context = std::unique_ptr<SSL_CTX, Deleter<SSL_CTX, SSL_CTX_free>>;
+using Ssl = std::unique_ptr<SSL, Deleter<SSL, SSL_free>>;
+
+std::string Hex(const unsigned char* bytes, std::size_t size) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string text;
+  for (std::size_t i = 0; i < size; ++i) {
+    text += kDigits[bytes[i] >> 4];
+    text += kDigits[bytes[i] & 15];
+  }
+  return text;
+}
+
+std::string LibraryError() {
+  const unsigned long code = ERR_get_error();
+  ERR_clear_error();
+  if (code == 0) return "TLS library error";
+  char text[256];
+  ERR_error_string_n(code, text, sizeof text);
+  return text;
+}
+
+Key ReadKey(const std::string& pem) {
+  Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  return Key(bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+}
+
+Cert ReadCertificate(const std::string& pem) {
+  Bio bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+  return Cert(bio ? PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+}
+
+std::string FingerprintOf(X509* certificate) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (!certificate || X509_digest(certificate, EVP_sha256(), digest, &size) != 1) return {};
+  return Hex(digest, size);
+}
+
+template <typename Write>
+std::string ToPem(Write write) {
+  Bio bio(BIO_new(BIO_s_mem()));
+  if (!bio || !write(bio.get())) return {};
+  char* data = nullptr;
+  const long size = BIO_get_mem_data(bio.get(), &data);
+  return std::string(data, static_cast<std::size_t>(size));
+}
+
+// A send into a connection the peer has reset raises SIGPIPE, and the library writes with
+// write(2): while this end writes the signal is held back, and one it raised is taken out again.
+class HoldBrokenPipe {
+ public:
+  HoldBrokenPipe() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+    sigset_t pending;
+    sigpending(&pending);
+    before_ = sigismember(&pending, SIGPIPE) == 1;
+  }
+  ~HoldBrokenPipe() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!before_ && sigismember(&pending, SIGPIPE) == 1) {
+      sigset_t set;
+      sigemptyset(&set);
+      sigaddset(&set, SIGPIPE);
+      const timespec none{0, 0};
+      sigtimedwait(&set, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+  }
+
+ private:
+  sigset_t old_{};
+  bool before_ = false;
+};
+
+class OpenSslSession : public TlsSession {
+ public:
+  OpenSslSession(Context context, Ssl ssl, int socket)
+      : context_(std::move(context)), ssl_(std::move(ssl)), socket_(socket) {}
+
+  std::string PeerFingerprint() const override {
+    Cert peer(SSL_get1_peer_certificate(ssl_.get()));
+    return FingerprintOf(peer.get());
+  }
+  bool KernelSend() const override { return BIO_get_ktls_send(SSL_get_wbio(ssl_.get())) == 1; }
+
+  ssize_t Read(char* buffer, std::size_t max) override {
+    for (;;) {
+      std::size_t got = 0;
+      if (SSL_read_ex(ssl_.get(), buffer, max, &got) == 1) return static_cast<ssize_t>(got);
+      const int error = SSL_get_error(ssl_.get(), 0);
+      if (error == SSL_ERROR_SYSCALL && errno == EINTR) continue;
+      ERR_clear_error();
+      return error == SSL_ERROR_ZERO_RETURN ? 0 : -1;
+    }
+  }
+  bool Pending() const override { return SSL_pending(ssl_.get()) > 0; }
+
+  bool Write(const char* data, std::size_t size) override {
+    const HoldBrokenPipe hold;
+    std::size_t done = 0;
+    while (done < size) {
+      std::size_t wrote = 0;
+      if (SSL_write_ex(ssl_.get(), data + done, size - done, &wrote) != 1) {
+        ERR_clear_error();
+        return false;
+      }
+      done += wrote;
+    }
+    return true;
+  }
+
+  void Close() override {
+    const HoldBrokenPipe hold;
+    SSL_shutdown(ssl_.get());
+    ERR_clear_error();
+  }
+
+ private:
+  Context context_;
+  Ssl ssl_;
+  int socket_;
+};
+
+// The peer's certificate is self-signed and no authority vouches for it: this end pins it by
+// its fingerprint after the handshake. The handshake itself still proves that the peer holds
+// the certificate's key.
+int AcceptAnyCertificate(int, X509_STORE_CTX*) { return 1; }
+
+}  // namespace
+
+bool MakeTlsIdentity(const std::string& commonName, TlsIdentity& identity) {
+  Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+  if (!key) return false;
+  Cert cert(X509_new());
+  if (!cert) return false;
+  X509_set_version(cert.get(), 2);
+  unsigned char serial[16];
+  if (RAND_bytes(serial, sizeof serial) != 1) return false;
+  serial[0] &= 0x7f;
+  BIGNUM* number = BN_bin2bn(serial, sizeof serial, nullptr);
+  BN_to_ASN1_INTEGER(number, X509_get_serialNumber(cert.get()));
+  BN_free(number);
+  X509_gmtime_adj(X509_getm_notBefore(cert.get()), -24 * 3600);
+  X509_gmtime_adj(X509_getm_notAfter(cert.get()), 100L * 365 * 24 * 3600);
+  X509_set_pubkey(cert.get(), key.get());
+  X509_NAME* name = X509_get_subject_name(cert.get());
+  const std::string cn = commonName.empty() ? std::string("Halcyonparcels") : commonName;
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
+                             reinterpret_cast<const unsigned char*>(cn.data()),
+                             static_cast<int>(std::min<std::size_t>(cn.size(), 64)), -1, 0);
+  X509_set_issuer_name(cert.get(), name);
+  // Ed25519 signs without a separate digest.
+  if (X509_sign(cert.get(), key.get(), nullptr) <= 0) return false;
+  identity.keyPem = ToPem([&](BIO* bio) {
+    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  });
+  identity.certificatePem =
+      ToPem([&](BIO* bio) { return PEM_write_bio_X509(bio, cert.get()) == 1; });
+  return !identity.keyPem.empty() && !identity.certificatePem.empty();
+}
+
+bool TlsIdentityUsable(const TlsIdentity& identity) {
+  const Key key = ReadKey(identity.keyPem);
+  const Cert cert = ReadCertificate(identity.certificatePem);
+  const bool usable = key && cert && X509_check_private_key(cert.get(), key.get()) == 1;
+  ERR_clear_error();
+  return usable;
+}
+
+std::string CertificateFingerprint(const std::string& certificatePem) {
+  const Cert cert = ReadCertificate(certificatePem);
+  ERR_clear_error();
+  return FingerprintOf(cert.get());
+}
+
+std::string Sha256(std::string_view bytes) {
+  unsigned char digest[32];
+  unsigned int size = 0;
+  EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr);
+  return std::string(reinterpret_cast<const char*>(digest), size);
+}
+
+bool KernelTlsAvailable() {
+  std::ifstream list("/proc/sys/net/ipv4/tcp_available_ulp");
+  std::string word;
+  while (list >> word)
+    if (word == "tls") return true;
+  return false;
+}
+
+std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
+                                                  const TlsIdentity& identity, bool kernelTls,
+                                                  std::string* error) {
+  const auto fail = [&](const std::string& why) -> std::unique_ptr<TlsSession> {
+    if (error) *error = why;
+    ERR_clear_error();
+    return nullptr;
+  };
+  Context context(SSL_CTX_new(role == Role::kClient ? TLS_client_method() : TLS_server_method()));
+  if (!context) return fail(LibraryError());
+  SSL_CTX_set_min_proto_version(context.get(), TLS1_3_VERSION);
+  SSL_CTX_set_max_proto_version(context.get(), TLS1_3_VERSION);
+  // Each connection is its own session: no tickets, which would also arrive as records the
+  // client must read before its first message.
+  SSL_CTX_set_num_tickets(context.get(), 0);
+  SSL_CTX_set_session_cache_mode(context.get(), SSL_SESS_CACHE_OFF);
+  SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
+                     AcceptAnyCertificate);
+  if (kernelTls && KernelTlsAvailable()) SSL_CTX_set_options(context.get(), SSL_OP_ENABLE_KTLS);
+  const Key key = ReadKey(identity.keyPem);
+  const Cert cert = ReadCertificate(identity.certificatePem);
+  if (!key || !cert || SSL_CTX_use_certificate(context.get(), cert.get()) != 1 ||
+      SSL_CTX_use_PrivateKey(context.get(), key.get()) != 1)
+    return fail("this computer's certificate cannot be used: " + LibraryError());
+  Ssl ssl(SSL_new(context.get()));
+  if (!ssl || SSL_set_fd(ssl.get(), socket) != 1) return fail(LibraryError());
+  const HoldBrokenPipe hold;
+  const int done = role == Role::kClient ? SSL_connect(ssl.get()) : SSL_accept(ssl.get());
+  if (done != 1) {
+    const int code = SSL_get_error(ssl.get(), done);
+    if (code == SSL_ERROR_SYSCALL || code == SSL_ERROR_ZERO_RETURN)
+      return fail("the connection ended during the TLS handshake");
+    return fail("TLS handshake failed: " + LibraryError());
+  }
+  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl), socket);
+}
+
+}  // namespace platform

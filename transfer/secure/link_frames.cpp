@@ -1,0 +1,101 @@
+#include "transfer/secure/link_frames.h"
+
+#include <poll.h>
+
+#include <cstring>
+
+namespace transfer::secure {
+
+PayloadWriter& PayloadWriter::U8(std::uint8_t v) {
+  bytes_ += static_cast<char>(v);
+  return *this;
+}
+PayloadWriter& PayloadWriter::U32(std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes_ += static_cast<char>((v >> shift) & 0xff);
+  return *this;
+}
+PayloadWriter& PayloadWriter::U64(std::uint64_t v) {
+  for (int shift = 56; shift >= 0; shift -= 8) bytes_ += static_cast<char>((v >> shift) & 0xff);
+  return *this;
+}
+PayloadWriter& PayloadWriter::Text(std::string_view v) {
+  U32(static_cast<std::uint32_t>(v.size()));
+  bytes_.append(v);
+  return *this;
+}
+
+bool PayloadReader::Take(std::size_t size, std::string_view& out) {
+  if (!ok_ || bytes_.size() < size) {
+    ok_ = false;
+    return false;
+  }
+  out = bytes_.substr(0, size);
+  bytes_.remove_prefix(size);
+  return true;
+}
+std::uint8_t PayloadReader::U8() {
+  std::string_view b;
+  return Take(1, b) ? static_cast<std::uint8_t>(b[0]) : 0;
+}
+std::uint32_t PayloadReader::U32() {
+  std::string_view b;
+  if (!Take(4, b)) return 0;
+  std::uint32_t v = 0;
+  for (char c : b) v = (v << 8) | static_cast<unsigned char>(c);
+  return v;
+}
+std::uint64_t PayloadReader::U64() {
+  std::string_view b;
+  if (!Take(8, b)) return 0;
+  std::uint64_t v = 0;
+  for (char c : b) v = (v << 8) | static_cast<unsigned char>(c);
+  return v;
+}
+std::string PayloadReader::Text() {
+  const std::uint32_t size = U32();
+  std::string_view b;
+  return Take(size, b) ? std::string(b) : std::string();
+}
+
+bool FrameChannel::Send(Frame type, const std::string& payload) {
+  PayloadWriter frame;
+  frame.U8(static_cast<std::uint8_t>(type)).U32(static_cast<std::uint32_t>(payload.size()));
+  std::string bytes = frame.bytes();
+  bytes += payload;
+  return tls_.Write(bytes.data(), bytes.size());
+}
+
+ssize_t FrameChannel::ReadRaw(char* buffer, std::size_t max) {
+  if (begin_ < buffered_.size()) {
+    const std::size_t n = std::min(max, buffered_.size() - begin_);
+    std::memcpy(buffer, buffered_.data() + begin_, n);
+    begin_ += n;
+    return static_cast<ssize_t>(n);
+  }
+  return tls_.Read(buffer, max);
+}
+
+bool FrameChannel::ReadExactly(char* buffer, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ReadRaw(buffer + done, size - done);
+    if (got <= 0) return false;
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool FrameChannel::Receive(Frame& type, std::string& payload) {
+  char head[5];
+  if (!ReadExactly(head, sizeof head)) return false;
+  PayloadReader reader(std::string_view(head, sizeof head));
+  type = static_cast<Frame>(reader.U8());
+  const std::uint32_t size = reader.U32();
+  if (size > kFrameLimit) return false;
+  payload.resize(size);
+  return size == 0 || ReadExactly(payload.data(), size);
+}
+
+bool FrameChannel::Ready() const { return begin_ < buffered_.size() || tls_.Pending(); }
+
+}  // namespace transfer::secure

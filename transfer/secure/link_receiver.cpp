@@ -1,0 +1,425 @@
+#include "transfer/secure/link_receiver.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/content_hash.h"
+#include "platform/tls.h"
+#include "platform/trace.h"
+#include "platform/user_dirs.h"
+#include "transfer/receive_paths.h"
+#include "transfer/secure/identity.h"
+#include "transfer/secure/link_frames.h"
+#include "transfer/secure/link_sender.h"
+#include "transfer/secure/link_socket.h"
+#include "transfer/speed_meter.h"
+#include "transfer/text.h"
+
+namespace transfer::secure {
+
+namespace {
+
+constexpr std::size_t kChunk = 256 * 1024;
+constexpr std::chrono::milliseconds kPeerCheck{200};
+
+// Whether the peer has gone (reset, closed, failed) while this end waits for its user.
+bool PeerGone(int socket) {
+  pollfd p{socket, POLLRDHUP, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLRDHUP | POLLNVAL)) != 0;
+}
+
+// Waits for an answer that a view gives on any thread, withdrawing the question when the peer
+// goes or the connection is stopped.
+template <typename Answer>
+class AnswerWait {
+ public:
+  std::function<void(Answer)> Reply() {
+    return [state = state_](Answer a) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      if (!state->answer && !state->closed) state->answer = std::move(a);
+      state->cv.notify_all();
+    };
+  }
+  std::optional<Answer> Wait(int socket, const std::stop_token& stop, std::stop_source& withdraw) {
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    for (;;) {
+      if (state_->cv.wait_for(lock, stop, kPeerCheck, [&] { return state_->answer.has_value(); }))
+        break;
+      if (stop.stop_requested() || PeerGone(socket)) break;
+    }
+    state_->closed = true;
+    if (!state_->answer) withdraw.request_stop();
+    return state_->answer;
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable_any cv;
+    std::optional<Answer> answer;
+    bool closed = false;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+struct Entry {
+  std::string relative;  // below the store; empty: refused
+  std::int64_t size = 0;
+  std::string partRelative;  // the NAME.part it resumes, when it said so
+};
+
+class LinkReceive {
+ public:
+  LinkReceive(int socket, const LinkReception& r) : socket_(socket), r_(r), events_(r.events) {}
+  TransferOutcome Run();
+
+ private:
+  TransferOutcome Result(TransferEnd end, TransferReason reason) {
+    TransferOutcome outcome{end, reason};
+    outcome.link = summary_;
+    return outcome;
+  }
+  TransferOutcome Lost() {
+    if (r_.stop.stop_requested()) return Result(TransferEnd::kCancelled, TransferReason::kStopped);
+    events_.FailureStatus("Some files may not received.");
+    return Result(TransferEnd::kPartial, TransferReason::kConnectionLost);
+  }
+  TransferOutcome Transfer();
+  bool ReadOffer();
+  bool Consent();
+  void PrepareStore();
+  bool SendHolds();
+  // One kFile frame and its body; false when the link broke.
+  bool ReceiveFile(const std::string& payload);
+  void Moved(std::int64_t bytes);
+
+  int socket_;
+  const LinkReception& r_;
+  Events& events_;
+  std::unique_ptr<platform::TlsSession> tls_;
+  std::unique_ptr<FrameChannel> channel_;
+  LinkSummary summary_;
+  std::optional<TrustedPeer> paired_;
+  std::vector<std::string> directories_;
+  std::vector<Entry> entries_;
+  std::int64_t total_ = 0;
+  std::unique_ptr<platform::StoreDirectory> store_;
+  std::int64_t received_ = 0;
+  int shown_ = 0;
+  SpeedMeter speed_{0};
+  TransferReason reason_ = TransferReason::kNone;
+  std::int32_t handled_ = 0;  // files stored or held
+};
+
+void LinkReceive::Moved(std::int64_t bytes) {
+  received_ += bytes;
+  if (total_ > 0) {
+    const int percent = TransferPercent(received_, total_);
+    if (percent != shown_) {
+      shown_ = percent;
+      events_.Progress(percent);
+    }
+  }
+  if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
+    events_.Status("Receiving (" + std::to_string(*kb) + " kb/sec)");
+}
+
+bool LinkReceive::ReadOffer() {
+  for (;;) {
+    Frame type;
+    std::string payload;
+    if (!channel_->Receive(type, payload)) return false;
+    PayloadReader reader(payload);
+    if (type == Frame::kOfferEnd) {
+      total_ = static_cast<std::int64_t>(reader.U64());
+      return reader.ok();
+    }
+    if (type != Frame::kEntry) continue;
+    const std::uint8_t kind = reader.U8();
+    const std::int64_t size = static_cast<std::int64_t>(reader.U64());
+    std::string directory = reader.Text();
+    std::string name = reader.Text();
+    if (!reader.ok()) return false;
+    Utf8ToAnsi(directory);
+    Utf8ToAnsi(name);
+    if (kind == 0) {
+      for (const std::string& level : ReceivedDirectoryLevels(directory, false))
+        directories_.push_back(level);
+    } else {
+      entries_.push_back(Entry{ReceivedFilePath(directory, name, false), size, {}});
+    }
+  }
+}
+
+bool LinkReceive::Consent() {
+  if (!events_.ConsentWanted() || (paired_ && paired_->alwaysAccept)) return true;
+  AnswerWait<bool> wait;
+  std::stop_source withdraw;
+  events_.AskConsent(ConsentRequest{r_.peer, total_, withdraw.get_token()}, wait.Reply());
+  return wait.Wait(socket_, r_.stop, withdraw).value_or(false) && !r_.stop.stop_requested();
+}
+
+void LinkReceive::PrepareStore() {
+  if (r_.storeRoot == platform::DefaultStoreDirectory())
+    platform::MakeDirectories(r_.storeRoot, platform::kStoreDirectoryMode);
+  store_ = r_.openStore ? r_.openStore(r_.storeRoot) : platform::StoreDirectory::Open(r_.storeRoot);
+  if (!store_) return;
+  for (const std::string& level : directories_) store_->MakeDirectory(level);
+}
+
+bool LinkReceive::SendHolds() {
+  for (std::size_t i = 0; i < entries_.size() && store_; ++i) {
+    Entry& e = entries_[i];
+    if (e.relative.empty()) continue;
+    HoldKind kind = HoldKind::kWhole;
+    int fd = store_->OpenExisting(e.relative);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_size != e.size)) {
+      ::close(fd);
+      fd = -1;
+    }
+    if (fd < 0) {
+      kind = HoldKind::kPart;
+      e.partRelative = e.relative + ".part";
+      fd = store_->OpenExisting(e.partRelative);
+      if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_size <= 0 || st.st_size > e.size)) {
+        ::close(fd);
+        fd = -1;
+      }
+      if (fd < 0) e.partRelative.clear();
+    }
+    if (fd < 0) continue;
+    platform::ContentHash hash;
+    const std::int64_t length = platform::HashFileRange(fd, 0, st.st_size, hash);
+    ::close(fd);
+    if (length != st.st_size) {
+      e.partRelative.clear();
+      continue;
+    }
+    if (!channel_->Send(Frame::kHold, PayloadWriter()
+                                          .U32(static_cast<std::uint32_t>(i))
+                                          .U8(static_cast<std::uint8_t>(kind))
+                                          .U64(static_cast<std::uint64_t>(length))
+                                          .Text(hash.Digest())
+                                          .bytes()))
+      return false;
+    if (kind == HoldKind::kWhole) Moved(length);
+  }
+  return channel_->Send(Frame::kHoldsEnd);
+}
+
+bool LinkReceive::ReceiveFile(const std::string& payload) {
+  PayloadReader reader(payload);
+  const std::uint32_t index = reader.U32();
+  const std::int64_t offset = static_cast<std::int64_t>(reader.U64());
+  const std::int64_t length = static_cast<std::int64_t>(reader.U64());
+  if (!reader.ok() || index >= entries_.size() || length < 0 || offset < 0) return false;
+  const Entry& e = entries_[index];
+  std::unique_ptr<platform::OutputFile> out =
+      (store_ && !e.relative.empty()) ? store_->CreateFile(e.relative) : nullptr;
+  platform::ContentHash hash;
+  bool writing = out != nullptr;
+  if (writing && offset > 0) {
+    // The part held comes into the new file from this disk, hashed again as it is copied, so
+    // that a byte that changed since it was announced makes the whole file fail its check.
+    const int part = e.partRelative.empty() ? -1 : store_->OpenExisting(e.partRelative);
+    std::vector<char> buffer(kChunk);
+    std::int64_t copied = 0;
+    while (part >= 0 && copied < offset) {
+      const ssize_t got = ::pread(part, buffer.data(),
+                                  static_cast<std::size_t>(std::min<std::int64_t>(
+                                      offset - copied, kChunk)),
+                                  copied);
+      if (got <= 0) break;
+      hash.Update(buffer.data(), static_cast<std::size_t>(got));
+      if (out->Write(buffer.data(), static_cast<std::size_t>(got)) !=
+          static_cast<std::size_t>(got))
+        break;
+      copied += got;
+    }
+    if (part >= 0) ::close(part);
+    writing = copied == offset;
+  }
+  if (!writing && offset > 0) out.reset();
+  if (out) out->Reserve(offset + length);
+  std::vector<char> buffer(kChunk);
+  std::int64_t done = 0;
+  while (done < length) {
+    const ssize_t got = channel_->ReadRaw(
+        buffer.data(), static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk)));
+    if (got <= 0) return false;  // what arrived stays as NAME.part when `out` goes
+    done += got;
+    hash.Update(buffer.data(), static_cast<std::size_t>(got));
+    if (writing && out->Write(buffer.data(), static_cast<std::size_t>(got)) !=
+                       static_cast<std::size_t>(got))
+      writing = false;
+    Moved(got);
+  }
+  Frame type;
+  std::string end;
+  if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
+  PayloadReader endReader(end);
+  const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
+  AckStatus status = AckStatus::kNotStored;
+  if (out && writing) {
+    // The old part is now inside the new file: it goes, so no stale NAME.part stays beside.
+    if (!e.partRelative.empty()) store_->RemoveExisting(e.partRelative);
+    if (out->Close(verified)) status = AckStatus::kStored;
+    else if (!verified) status = AckStatus::kMismatch;
+  } else if (out) {
+    out->Close(false);
+  }
+  if (status == AckStatus::kStored) {
+    ++handled_;
+  } else {
+    Trace("Not stored: " + e.relative +
+          (status == AckStatus::kMismatch ? ": its content did not match the sender's hash"
+                                          : ": it could not be written"));
+    if (reason_ == TransferReason::kNone || status == AckStatus::kMismatch)
+      reason_ = status == AckStatus::kMismatch ? TransferReason::kNotVerified
+                                               : TransferReason::kFilePassedOver;
+    received_ -= offset + done;
+  }
+  if (offset > 0 && status == AckStatus::kStored) Moved(offset);
+  return channel_->Send(Frame::kAck,
+                        PayloadWriter().U32(index).U8(static_cast<std::uint8_t>(status)).bytes());
+}
+
+TransferOutcome LinkReceive::Transfer() {
+  if (!ReadOffer()) return Lost();
+  if (r_.link.pairedOnly() && !paired_) {
+    channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    tls_->Close();
+    events_.Status("Transfer not accepted.");
+    events_.Error("Refused a transfer from " + r_.peer +
+                  ": it is not paired with this computer, and only paired computers may send.");
+    return Result(TransferEnd::kFailed, TransferReason::kPlainRefused);
+  }
+  if (!Consent()) {
+    channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    tls_->Close();
+    events_.Status("Transfer not accepted.");
+    return Result(TransferEnd::kFailed, TransferReason::kDeclined);
+  }
+  if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
+  speed_ = SpeedMeter(platform::GetTickCount());
+  PrepareStore();
+  if (!SendHolds()) return Lost();
+  for (;;) {
+    Frame type;
+    std::string payload;
+    if (!channel_->Receive(type, payload)) return Lost();
+    if (type == Frame::kDone) break;
+    if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
+  }
+  channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
+  tls_->Close();
+  if (reason_ == TransferReason::kNone) {
+    if (total_ > 0) events_.Progress(100);
+    events_.Status("Receiving complete.");
+    return Result(TransferEnd::kComplete, TransferReason::kNone);
+  }
+  events_.FailureStatus("Some files may not received.");
+  return Result(TransferEnd::kPartial, reason_);
+}
+
+TransferOutcome LinkReceive::Run() {
+  ApplyLinkTimeouts(socket_, r_.timeouts);
+  std::string error;
+  tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kServer,
+                                         r_.link.identity().tls(), true, &error);
+  if (!tls_) {
+    Trace("Secure link from " + r_.peer + " failed: " + error);
+    return Result(TransferEnd::kFailed, TransferReason::kLinkFailed);
+  }
+  const std::string fingerprint = tls_->PeerFingerprint();
+  summary_.secure = true;
+  summary_.fingerprint = fingerprint;
+  paired_ = r_.link.trust().ByFingerprint(fingerprint);
+  channel_ = std::make_unique<FrameChannel>(*tls_);
+  Frame type;
+  std::string payload;
+  if (!channel_->Receive(type, payload) || type != Frame::kHello) return Lost();
+  PayloadReader hello(payload);
+  const auto purpose = static_cast<Purpose>(hello.U8());
+  const std::string peerName = hello.Text();
+  if (!channel_->Send(Frame::kHello, PayloadWriter().U8(0).Text(r_.link.ownName()).bytes()))
+    return Lost();
+  if (purpose == Purpose::kPair) {
+    const PairingResult result = RunPairing(*channel_, r_.link, events_, r_.peer, peerName,
+                                            fingerprint, socket_, r_.stop);
+    tls_->Close();
+    events_.Status(result.hereSaid && result.thereSaid ? "Paired with " + result.peer.name
+                                                       : "Not paired.");
+    return Result(TransferEnd::kAddress, TransferReason::kNone);
+  }
+  const std::optional<TrustedPeer> expected = r_.link.trust().ByAddress(r_.peer);
+  if (expected && !paired_) {
+    tls_->Close();
+    events_.Status("");
+    events_.Error(MismatchText(expected->name, r_.peer));
+    return Result(TransferEnd::kFailed, TransferReason::kPeerMismatch);
+  }
+  if (paired_) {
+    summary_.paired = true;
+    summary_.peerName = paired_->name;
+    r_.link.trust().Seen(fingerprint, r_.peer);
+  }
+  events_.LinkStarted(Side::kReceive, r_.peer,
+                      LinkInfo{true, summary_.paired, summary_.peerName, fingerprint,
+                               tls_->KernelSend()});
+  return Transfer();
+}
+
+}  // namespace
+
+PairingResult RunPairing(FrameChannel& channel, SecureLink& link, Events& events,
+                         const std::string& address, const std::string& peerName,
+                         const std::string& peerFingerprint, int socket,
+                         const std::stop_token& stop) {
+  PairingResult result;
+  result.code = PairingCode(link.Fingerprint(), peerFingerprint);
+  using Answer = std::pair<bool, std::string>;
+  AnswerWait<Answer> wait;
+  std::stop_source withdraw;
+  const auto reply = wait.Reply();
+  events.AskPairing(
+      PairingRequest{address, peerName, result.code, peerFingerprint, withdraw.get_token()},
+      [reply](bool accept, const std::string& name) { reply(Answer{accept, name}); });
+  const std::optional<Answer> answer = wait.Wait(socket, stop, withdraw);
+  result.hereSaid = answer && answer->first;
+  if (!channel.Send(Frame::kAnswer, PayloadWriter().U8(result.hereSaid ? 1 : 0).bytes()))
+    return result;
+  Frame type;
+  std::string payload;
+  while (channel.Receive(type, payload)) {
+    if (type != Frame::kAnswer) continue;
+    result.thereSaid = PayloadReader(payload).U8() == 1;
+    break;
+  }
+  if (!result.hereSaid || !result.thereSaid) return result;
+  result.peer.name = answer->second.empty() ? peerName : answer->second;
+  if (result.peer.name.empty()) result.peer.name = address;
+  result.peer.fingerprint = peerFingerprint;
+  result.peer.addresses = {address};
+  // A name another computer holds gets the address after it.
+  if (!link.trust().Add(result.peer)) {
+    result.peer.name += " (" + address + ")";
+    if (!link.trust().Add(result.peer)) result.thereSaid = false;
+  }
+  return result;
+}
+
+TransferOutcome ReceiveOverLink(int socket, const LinkReception& reception) {
+  return LinkReceive(socket, reception).Run();
+}
+
+}  // namespace transfer::secure

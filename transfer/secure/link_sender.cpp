@@ -1,0 +1,364 @@
+#include "transfer/secure/link_sender.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/content_hash.h"
+#include "platform/paths.h"
+#include "platform/tls.h"
+#include "platform/trace.h"
+#include "transfer/secure/identity.h"
+#include "transfer/secure/link_frames.h"
+#include "transfer/secure/link_socket.h"
+#include "transfer/speed_meter.h"
+#include "transfer/text.h"
+
+namespace transfer::secure {
+
+namespace {
+
+constexpr std::size_t kChunk = 256 * 1024;
+
+struct Held {
+  HoldKind kind{};
+  std::int64_t length = 0;
+  std::string hash;
+};
+
+struct FileState {
+  std::string shown;           // relative path, "/" between levels, UTF-8
+  std::int64_t size = -1;      // as offered; -1: could not be measured, not offered
+  std::optional<Held> held;
+  std::optional<AckStatus> ack;
+  bool skippedHere = false;    // could not be read or changed: never went
+};
+
+class LinkSend {
+ public:
+  LinkSend(int socket, SecureLink& link, Events& events, const std::string& address,
+           const SendPlan& plan, const TransferTimeouts& timeouts, const std::stop_token& stop,
+           LinkSendTally& tally)
+      : socket_(socket), link_(link), events_(events), address_(address), plan_(plan),
+        timeouts_(timeouts), stop_(stop), tally_(tally) {}
+
+  TransferOutcome Run();
+
+ private:
+  TransferOutcome Failed(TransferReason reason, const std::string& error) {
+    if (!error.empty()) {
+      events_.Status(error.substr(0, error.find('\n')));
+      events_.Error(error);
+    }
+    TransferOutcome outcome{TransferEnd::kFailed, reason};
+    outcome.link = summary_;
+    return outcome;
+  }
+  TransferOutcome Lost();
+  bool Offer();
+  bool ReadHolds();
+  bool SendFiles();
+  // Reads the acknowledgements that have arrived, without waiting; false when the link broke.
+  bool TakeAcks(bool wait);
+  bool TakeFrame(Frame type, const std::string& payload);
+  void Moved(std::int64_t bytes);
+
+  int socket_;
+  SecureLink& link_;
+  Events& events_;
+  const std::string& address_;
+  const SendPlan& plan_;
+  const TransferTimeouts& timeouts_;
+  const std::stop_token& stop_;
+  LinkSendTally& tally_;
+  std::unique_ptr<platform::TlsSession> tls_;
+  std::unique_ptr<FrameChannel> channel_;
+  LinkSummary summary_;
+  std::string peerLabel_;
+  std::vector<FileState> files_;
+  bool summaryCame_ = false;
+  std::int64_t sent_ = 0;  // bytes of the total that count as over (sent or held)
+  int shown_ = 0;
+  SpeedMeter speed_{0};
+};
+
+void LinkSend::Moved(std::int64_t bytes) {
+  sent_ += bytes;
+  if (plan_.totalBytes > 0) {
+    const int percent = TransferPercent(sent_, plan_.totalBytes);
+    if (percent != shown_) {
+      shown_ = percent;
+      events_.Progress(percent);
+    }
+  }
+  if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), sent_))
+    events_.Status("Sending (" + std::to_string(*kb) + " kb/sec)");
+}
+
+TransferOutcome LinkSend::Lost() {
+  if (stop_.stop_requested()) {
+    TransferOutcome outcome{TransferEnd::kCancelled, TransferReason::kStopped};
+    outcome.link = summary_;
+    return outcome;
+  }
+  events_.FailureStatus("Some files may not sent.");
+  TransferOutcome outcome{TransferEnd::kPartial, TransferReason::kConnectionLost};
+  outcome.link = summary_;
+  for (const FileState& f : files_)
+    if (!f.ack || (*f.ack != AckStatus::kStored && *f.ack != AckStatus::kHeld))
+      outcome.notArrived.push_back(f.shown);
+  return outcome;
+}
+
+bool LinkSend::Offer() {
+  for (const std::string& directory : plan_.directoryList) {
+    std::string text = directory;
+    AnsiToUtf8(text);
+    if (!channel_->Send(Frame::kEntry, PayloadWriter().U8(0).U64(0).Text(text).Text({}).bytes()))
+      return false;
+  }
+  files_.reserve(plan_.sendList.size());
+  for (std::size_t i = 0; i < plan_.sendList.size(); ++i) {
+    const SendEntry entry = plan_.sendList[i];
+    FileState state;
+    std::string name = entry.name;
+    std::string directory = entry.directory;
+    AnsiToUtf8(name);
+    AnsiToUtf8(directory);
+    state.shown = platform::DeviceToNativePath(directory == "/" ? name : directory + name);
+    if (!state.shown.empty() && state.shown[0] == '/') state.shown.erase(0, 1);
+    state.size = FileSize(entry.path);
+    if (state.size < 0) state.skippedHere = true;
+    files_.push_back(state);
+    if (!channel_->Send(Frame::kEntry,
+                        PayloadWriter()
+                            .U8(1)
+                            .U64(static_cast<std::uint64_t>(std::max<std::int64_t>(state.size, 0)))
+                            .Text(directory)
+                            .Text(name)
+                            .bytes()))
+      return false;
+  }
+  return channel_->Send(Frame::kOfferEnd,
+                        PayloadWriter()
+                            .U64(static_cast<std::uint64_t>(plan_.totalBytes))
+                            .U32(static_cast<std::uint32_t>(files_.size()))
+                            .bytes());
+}
+
+bool LinkSend::ReadHolds() {
+  for (;;) {
+    Frame type;
+    std::string payload;
+    if (!channel_->Receive(type, payload)) return false;
+    if (type == Frame::kHoldsEnd) return true;
+    if (type != Frame::kHold) continue;
+    PayloadReader reader(payload);
+    const std::uint32_t index = reader.U32();
+    Held held;
+    held.kind = static_cast<HoldKind>(reader.U8());
+    held.length = static_cast<std::int64_t>(reader.U64());
+    held.hash = reader.Text();
+    if (reader.ok() && index < files_.size()) files_[index].held = held;
+  }
+}
+
+bool LinkSend::TakeFrame(Frame type, const std::string& payload) {
+  PayloadReader reader(payload);
+  if (type == Frame::kAck) {
+    const std::uint32_t index = reader.U32();
+    const auto status = static_cast<AckStatus>(reader.U8());
+    if (reader.ok() && index < files_.size()) {
+      files_[index].ack = status;
+      if (status == AckStatus::kStored || status == AckStatus::kHeld) ++tally_.files;
+      else Trace("Not stored by the peer: " + files_[index].shown);
+    }
+  } else if (type == Frame::kSummary) {
+    summaryCame_ = true;
+  }
+  return true;
+}
+
+bool LinkSend::TakeAcks(bool wait) {
+  for (;;) {
+    if (!wait && !channel_->Ready()) {
+      pollfd p{socket_, POLLIN, 0};
+      if (poll(&p, 1, 0) <= 0) return true;
+    }
+    Frame type;
+    std::string payload;
+    if (!channel_->Receive(type, payload)) return false;
+    TakeFrame(type, payload);
+    if (wait && summaryCame_) return true;
+  }
+}
+
+bool LinkSend::SendFiles() {
+  std::vector<char> buffer(kChunk);
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (stop_.stop_requested()) return false;
+    FileState& f = files_[i];
+    if (f.skippedHere) continue;
+    const int fd = ::open(platform::DeviceToNativePath(plan_.sendList[i].path).c_str(),
+                          O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size != f.size) {
+      if (fd >= 0) ::close(fd);
+      f.skippedHere = true;
+      Trace("Not sent: " + f.shown + ": it could not be read or changed its size");
+      continue;
+    }
+    platform::ContentHash hash;
+    std::int64_t offset = 0;
+    if (f.held) {
+      const std::int64_t length = std::min(f.held->length, f.size);
+      platform::ContentHash prefix;
+      if (platform::HashFileRange(fd, 0, length, prefix) == length &&
+          prefix.Digest() == f.held->hash && f.held->length <= f.size) {
+        if (f.held->kind == HoldKind::kWhole && f.held->length == f.size) {
+          // The receiver has it, whole and identical: nothing of it goes over.
+          ::close(fd);
+          f.ack = AckStatus::kHeld;
+          ++tally_.files;
+          Moved(f.size);
+          continue;
+        }
+        if (f.held->kind == HoldKind::kPart) {
+          hash = prefix;
+          offset = length;
+          Moved(length);
+        }
+      }
+    }
+    const std::int64_t length = f.size - offset;
+    bool ok = channel_->Send(Frame::kFile, PayloadWriter()
+                                               .U32(static_cast<std::uint32_t>(i))
+                                               .U64(static_cast<std::uint64_t>(offset))
+                                               .U64(static_cast<std::uint64_t>(length))
+                                               .bytes());
+    std::int64_t done = 0;
+    while (ok && done < length) {
+      if (stop_.stop_requested()) {
+        ok = false;
+        break;
+      }
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
+      const ssize_t got = ::pread(fd, buffer.data(), want, offset + done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        // The file gave out under the send: the announced length can no longer be kept, and
+        // the link, unlike the plain stream, cannot mark one file bad and go on inside a body.
+        ::close(fd);
+        return false;
+      }
+      hash.Update(buffer.data(), static_cast<std::size_t>(got));
+      ok = tls_->Write(buffer.data(), static_cast<std::size_t>(got));
+      if (ok) {
+        done += got;
+        tally_.bodyBytes += got;
+        Moved(got);
+      }
+    }
+    ::close(fd);
+    if (!ok || !channel_->Send(Frame::kFileEnd, PayloadWriter().Text(hash.Digest()).bytes()))
+      return false;
+    if (!TakeAcks(false)) return false;
+  }
+  return true;
+}
+
+TransferOutcome LinkSend::Run() {
+  speed_ = SpeedMeter(platform::GetTickCount());
+  ApplyLinkTimeouts(socket_, timeouts_);
+  std::string error;
+  tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kClient,
+                                         link_.identity().tls(), true, &error);
+  if (!tls_)
+    return Failed(TransferReason::kLinkFailed,
+                  "Secure connection to " + address_ + " failed: " + error + "\n");
+  const std::string fingerprint = tls_->PeerFingerprint();
+  summary_.secure = true;
+  summary_.fingerprint = fingerprint;
+  const std::optional<TrustedPeer> expected = link_.trust().ByAddress(address_);
+  const std::optional<TrustedPeer> paired = link_.trust().ByFingerprint(fingerprint);
+  if (expected && expected->fingerprint != fingerprint && !paired) {
+    tls_->Close();
+    return Failed(TransferReason::kPeerMismatch, MismatchText(expected->name, address_));
+  }
+  if (paired) {
+    summary_.paired = true;
+    summary_.peerName = paired->name;
+    link_.trust().Seen(fingerprint, address_);
+  }
+  peerLabel_ = paired ? paired->name : address_;
+  channel_ = std::make_unique<FrameChannel>(*tls_);
+  if (!channel_->Send(Frame::kHello, PayloadWriter()
+                                         .U8(static_cast<std::uint8_t>(Purpose::kTransfer))
+                                         .Text(link_.ownName())
+                                         .bytes()))
+    return Lost();
+  Frame type;
+  std::string payload;
+  if (!channel_->Receive(type, payload) || type != Frame::kHello) return Lost();
+  events_.LinkStarted(Side::kSend, address_,
+                      LinkInfo{true, summary_.paired, summary_.peerName, fingerprint,
+                               tls_->KernelSend()});
+  if (!Offer()) return Lost();
+  events_.Status("Waiting for " + peerLabel_ + "...");
+  if (!channel_->Receive(type, payload) || type != Frame::kAnswer) return Lost();
+  PayloadReader answer(payload);
+  if (answer.U8() != 1) {
+    tls_->Close();
+    return Failed(TransferReason::kPeerDeclined, "Declined by " + peerLabel_ + ".");
+  }
+  events_.Status("Sending");
+  if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !TakeAcks(true))
+    return Lost();
+  tls_->Close();
+
+  TransferOutcome outcome;
+  outcome.link = summary_;
+  bool mismatch = false;
+  for (const FileState& f : files_) {
+    if (f.ack && (*f.ack == AckStatus::kStored || *f.ack == AckStatus::kHeld)) continue;
+    outcome.notArrived.push_back(f.shown);
+    mismatch = mismatch || (f.ack && *f.ack == AckStatus::kMismatch);
+  }
+  if (outcome.notArrived.empty() && plan_.skippedList.empty()) {
+    if (plan_.totalBytes == 0) events_.Progress(100);
+    events_.Status("Transfer complete.");
+    return outcome;
+  }
+  outcome.end = TransferEnd::kPartial;
+  outcome.reason = mismatch                    ? TransferReason::kNotVerified
+                   : !outcome.notArrived.empty() ? TransferReason::kFilePassedOver
+                                                 : TransferReason::kEntrySkipped;
+  events_.FailureStatus("Some files may not sent.");
+  return outcome;
+}
+
+}  // namespace
+
+std::string MismatchText(const std::string& name, const std::string& address) {
+  return "Refused: " + name + " (" + address +
+         ") shows another certificate than the one paired with this computer. Someone may be "
+         "in between. Unpair " + name + " to accept the new certificate.\n";
+}
+
+TransferOutcome SendOverLink(int socket, SecureLink& link, Events& events,
+                             const std::string& address, const SendPlan& plan,
+                             const TransferTimeouts& timeouts, const std::stop_token& stop,
+                             LinkSendTally& tally) {
+  return LinkSend(socket, link, events, address, plan, timeouts, stop, tally).Run();
+}
+
+}  // namespace transfer::secure
