@@ -14,6 +14,7 @@
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "app/trusted_dialog.h"
 #include "app/window_geometry.h"
 #include "banner/banner.h"
 #include "discovery/datagram.h"
@@ -76,6 +77,35 @@ void Send(const win::Hwnd& dialog) {
   const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
   request.port = options ? options->sendPort : kTransferPort;
   session->StartSend(std::move(request));
+}
+
+// "Pair with...": the copy at the recipient address, on the peer's transfer port.
+void PairWithRecipient(const win::Hwnd& dialog) {
+  Session* session = CurrentSession();
+  if (!session || !session->link()) return;
+  const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
+  if (recipient.empty()) {
+    SetFailureStatus(L"Enter the address of the computer to pair with.");
+    return;
+  }
+  const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
+  session->StartPairing(platform::WideToMultiByte(recipient),
+                        options ? options->sendPort : kTransferPort);
+}
+
+void ShowTrustedComputers() {
+  Session* session = CurrentSession();
+  if (session && session->link()) RunTrustedDialog(session->link()->trust());
+}
+
+// "Secure peers only": the menu's mark, the setting and the link follow one another.
+void ToggleSecurePeersOnly() {
+  const win::Hmenu menu = app::State().menuBar.load();
+  const bool on = !win::IsMenuItemChecked(menu, ids::kCmdSecurePeersOnly);
+  win::CheckMenuItem(menu, ids::kCmdSecurePeersOnly, on);
+  SaveSecurePeersOnlySetting(on);
+  if (Session* session = CurrentSession())
+    if (session->link()) session->link()->SetSecureOnly(on);
 }
 
 void SendDiscovery(const char* type) {
@@ -196,6 +226,15 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
     case ids::kIdcStop:
       Stop();
       return true;
+    case ids::kCmdPairWith:
+      PairWithRecipient(dialog);
+      return true;
+    case ids::kCmdTrustedComputers:
+      ShowTrustedComputers();
+      return true;
+    case ids::kCmdSecurePeersOnly:
+      ToggleSecurePeersOnly();
+      return true;
     case ids::kCmdAbout:
       win::MessageBox(app::State().instance.load(), dialog, AboutText(), L"About",
                       win::MB_OK | win::MB_ICONINFORMATION);
@@ -220,6 +259,20 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   }
   win::DragAcceptFiles(dialog, true);
   win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
+  // No transfer yet: no lock.
+  win::ShowDlgItem(dialog, ids::kIdcLinkLock, false);
+  win::ShowDlgItem(dialog, ids::kIdcLinkPeer, false);
+  {
+    // Pairing needs the secure link; "secure peers only" is kept whether or not there is one.
+    const win::Hmenu menu = app::State().menuBar.load();
+    const Session* session = CurrentSession();
+    const bool link = session && session->link();
+    win::EnableMenuItem(menu, ids::kCmdPairWith, link);
+    win::EnableMenuItem(menu, ids::kCmdTrustedComputers, link);
+    const bool secureOnly = ReadSecurePeersOnlySetting();
+    win::CheckMenuItem(menu, ids::kCmdSecurePeersOnly, secureOnly);
+    if (link) session->link()->SetSecureOnly(secureOnly);
+  }
   if (options.startBanner) {
     if (Session* session = CurrentSession())
       session->StartBackground([](std::stop_token stop) { BannerThread(stop); });

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <utility>
 
+#include "app/pairing_dialog.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
@@ -37,7 +38,11 @@ void MainWindowEvents::Status(const std::string& text) { SetStatus(Wide(text)); 
 
 void MainWindowEvents::Progress(int percent) { SetProgress(percent); }
 
-void MainWindowEvents::Busy(bool busy) { SetIdleState(!busy); }
+void MainWindowEvents::Busy(bool busy) {
+  SetIdleState(!busy);
+  // A new transfer has not settled its link yet.
+  if (busy) ShowLinkLater(false, {});
+}
 
 void MainWindowEvents::Error(const std::string& text) { ShowErrorLater(Wide(text)); }
 
@@ -111,6 +116,21 @@ void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
   AskUserLater(text, std::move(reply), request.withdrawn);
 }
 
+void MainWindowEvents::AskPairing(const transfer::PairingRequest& request,
+                                  transfer::PairingReply reply) {
+  AskPairingLater(request, std::move(reply));
+}
+
+void MainWindowEvents::LinkStarted(transfer::Side side, const std::string& peer,
+                                   const transfer::LinkInfo& link) {
+  (void)side;
+  if (!link.secure) {
+    ShowLinkLater(false, {});
+    return;
+  }
+  ShowLinkLater(true, link.paired && !link.peerName.empty() ? Wide(link.peerName) : Ascii(peer));
+}
+
 void MainWindowEvents::SetDiscovery(discovery::Discovery* discovery) {
   std::lock_guard<std::mutex> lock(mutex_);
   discovery_ = discovery;
@@ -127,6 +147,7 @@ transfer::ServerStart Session::StartReceiver(std::uint16_t port) {
   if (!receiver_) {
     transfer::ReceiverOptions receiverOptions;
     receiverOptions.port = port;
+    receiverOptions.link = options_.link;
     receiver_ = std::make_unique<transfer::Receiver>(events_, receiverOptions);
   }
   return receiver_->Start();
@@ -142,6 +163,7 @@ bool Session::StartSend(transfer::SendRequest request) {
   }
   // The ended send is joined here, before the next takes its place.
   send_.reset();
+  if (!request.link) request.link = options_.link;
   send_ = std::make_unique<transfer::Send>(events_, std::move(request));
   send_->Start();
   return true;
@@ -151,6 +173,7 @@ void Session::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (send_) send_->Stop();
+    pairing_.request_stop();
   }
   if (receiver_) receiver_->StopTransfer();
   SetFailureStatus(L"Canceled.");
@@ -164,6 +187,48 @@ bool Session::Busy() const {
   return receiver_ && receiver_->Receiving();
 }
 
+bool Session::StartPairing(const std::string& address, std::uint16_t port) {
+  if (!options_.link) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pairingRuns_->load()) {
+    SetFailureStatus(L"A pairing is already running.");
+    return false;
+  }
+  // The ended pairing is joined here, before the next takes its place.
+  if (pairing_.joinable()) pairing_.join();
+  pairingRuns_->store(true);
+  SetStatus(L"Pairing with " + Ascii(address) + L"...");
+  pairing_ = std::jthread([this, address, port, runs = pairingRuns_](std::stop_token stop) {
+    const transfer::secure::PairingOutcome outcome = transfer::secure::PairWith(
+        *options_.link, events_, address, port, transfer::TransferTimeouts{}, stop);
+    using transfer::secure::PairingEnd;
+    switch (outcome.end) {
+      case PairingEnd::kPaired:
+        SetStatus(L"Paired with " + Wide(outcome.peer.name) + L".");
+        break;
+      case PairingEnd::kDeclinedHere:
+        SetFailureStatus(L"Pairing refused.");
+        break;
+      case PairingEnd::kDeclinedThere:
+        SetFailureStatus(L"Pairing declined by " + Ascii(address) + L".");
+        break;
+      case PairingEnd::kPlainPeer:
+        SetFailureStatus(Ascii(address) + L" cannot pair: it speaks only the plain protocol.");
+        break;
+      case PairingEnd::kFailed:
+        SetFailureStatus(L"Pairing with " + Ascii(address) + L" failed.");
+        break;
+      case PairingEnd::kCancelled:
+        SetFailureStatus(L"Canceled.");
+        break;
+    }
+    runs->store(false);
+  });
+  return true;
+}
+
+bool Session::Pairing() const { return pairingRuns_->load(); }
+
 void Session::StartBackground(std::function<void(std::stop_token)> work) {
   std::lock_guard<std::mutex> lock(mutex_);
   background_.emplace_back(std::move(work));
@@ -172,13 +237,17 @@ void Session::StartBackground(std::function<void(std::stop_token)> work) {
 void Session::Shutdown() {
   std::unique_ptr<transfer::Send> send;
   std::vector<std::jthread> background;
+  std::jthread pairing;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     send.swap(send_);
     background.swap(background_);
+    pairing.swap(pairing_);
   }
   for (std::jthread& thread : background) thread.request_stop();
+  pairing.request_stop();
   send.reset();
+  if (pairing.joinable()) pairing.join();
   background.clear();
   if (receiver_) receiver_->Close();
   discovery_.Stop();

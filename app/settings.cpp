@@ -97,6 +97,15 @@ bool ReadAskBeforeReceivingSetting() {
   return OpenKey(values) && platform::SwitchIsOn(values, "AskBeforeReceiving", kSwitchLimit);
 }
 
+bool ReadSecurePeersOnlySetting() {
+  std::vector<platform::SettingsValue> values;
+  return OpenKey(values) && platform::SwitchIsOn(values, "SecurePeersOnly", kSwitchLimit);
+}
+
+void SaveSecurePeersOnlySetting(bool on) {
+  WriteSetting(L"SecurePeersOnly", on ? L"true" : L"false", kSwitchLimit);
+}
+
 namespace {
 
 // What the person is told of a settings file read in part or not at all: the lines lost, and

@@ -33,6 +33,11 @@ bool ReadAdServerSetting(std::wstring& text);
 // value is "true", "yes", "on" or "1" (any letter case).
 bool ReadAskBeforeReceivingSetting();
 
+// "SecurePeersOnly": refuse peers that speak only the plain protocol, both ways; off unless set
+// as a switch is. Saved as "true" or "false".
+bool ReadSecurePeersOnlySetting();
+void SaveSecurePeersOnlySetting(bool on);
+
 // Directory into field 123 (the default store folder when there is no Directory value; an empty
 // one stays empty), IP into field 122, LastFile into browseDirectory when not empty. A settings
 // file that could be read only in part, or not at all, is first kept aside (and traced): the

@@ -28,6 +28,8 @@ QString PartialBody(TransferSide side, TransferReason reason) {
       return QStringLiteral("The recipient did not confirm that it stored everything.");
     case TransferReason::kEntrySkipped:
       return QStringLiteral("Some files or folders were left out.");
+    case TransferReason::kNotVerified:
+      return QStringLiteral("A file did not match what was sent; it was kept as a .part file.");
     default:
       return side == TransferSide::kSend
                  ? QStringLiteral("Fewer bytes went over than were announced.")
@@ -45,6 +47,16 @@ std::optional<QString> FailedBody(TransferReason reason) {
       return QStringLiteral("No store folder is set.");
     case TransferReason::kOldVersion:
       return QStringLiteral("The sender runs an old version of the program.");
+    case TransferReason::kPeerDeclined:
+      return QStringLiteral("The recipient declined the files.");
+    case TransferReason::kPeerMismatch:
+      return QStringLiteral("A trusted computer showed another certificate.");
+    case TransferReason::kPeerDowngraded:
+      return QStringLiteral("A trusted computer answered without the secure link.");
+    case TransferReason::kPlainRefused:
+      return QStringLiteral("The other computer does not speak the secure link.");
+    case TransferReason::kLinkFailed:
+      return QStringLiteral("The secure connection broke down.");
     default:
       // A send refused while another runs, a connection turned away as busy, a transfer the
       // user said no to: nothing the user needs to hear of later.

@@ -1,0 +1,163 @@
+#include "app/pairing_dialog.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <utility>
+
+#include "app/state.h"
+#include "app/status.h"
+#include "platform/codepage.h"
+#include "resources/ids.h"
+#include "transfer/text.h"
+#include "window/window.h"
+
+namespace app {
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide;
+  platform::Utf8ToWide(utf8, wide);
+  return wide;
+}
+
+// The code's height on screen, in pixels: large enough to read across a desk.
+constexpr int kCodePixels = 30;
+
+// One question on its way to an answer. The posted task owns it while the dialog runs; the
+// withdrawal hook and the dialog procedure reach it through it.
+class Question {
+ public:
+  Question(transfer::PairingRequest request, transfer::PairingReply reply)
+      : request_(std::move(request)), reply_(std::move(reply)) {}
+
+  const transfer::PairingRequest& request() const { return request_; }
+
+  // From the time the dialog may come up: a withdrawal from now on takes it down.
+  void Watch() {
+    withdrawal_.emplace(request_.withdrawn, [this] {
+      win::Hwnd open;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        withdrawn_ = true;
+        open = dialog_;
+      }
+      if (open) win::EndDialog(open, 0);
+      Answer(false, {});
+    });
+  }
+  // Before the question goes: no withdrawal runs after this.
+  void Unwatch() { withdrawal_.reset(); }
+
+  // The dialog is up; false when the question was withdrawn meanwhile (the dialog ends at once).
+  bool Shown(const win::Hwnd& dialog) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (withdrawn_) return false;
+    dialog_ = dialog;
+    return true;
+  }
+  void Gone() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    dialog_.reset();
+  }
+
+  // The first answer counts.
+  void Answer(bool accept, const std::string& name) {
+    transfer::PairingReply reply;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      reply.swap(reply_);
+    }
+    if (reply) reply(accept, name);
+  }
+
+ private:
+  const transfer::PairingRequest request_;
+  std::mutex mutex_;
+  transfer::PairingReply reply_;  // empty once answered
+  win::Hwnd dialog_;              // while it is up
+  bool withdrawn_ = false;
+  std::optional<std::stop_callback<std::function<void()>>> withdrawal_;
+};
+
+std::wstring QuestionText(const transfer::PairingRequest& q) {
+  const std::wstring address(q.peer.begin(), q.peer.end());
+  const std::wstring who = q.proposedName.empty() ? address : Wide(q.proposedName) + L" (" + address + L")";
+  return L"Pairing with " + who + L". Pair only if its screen shows the same code:";
+}
+
+bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LParam lParam) {
+  auto* question = reinterpret_cast<Question*>(dialog->Param());
+  switch (message) {
+    case win::Msg::InitDialog: {
+      (void)lParam;
+      const transfer::PairingRequest& q = question->request();
+      win::SetDlgItemText(dialog, ids::kIdcPairingText, QuestionText(q));
+      win::SetDlgItemText(dialog, ids::kIdcPairingCode, Wide(q.code));
+      win::SetDlgItemBold(dialog, ids::kIdcPairingCode, true);
+      win::SetDlgItemFontPixels(dialog, ids::kIdcPairingCode, kCodePixels);
+      win::SetDlgItemText(dialog, ids::kIdcPairingFingerprint,
+                          L"Certificate: " + FingerprintShort(q.fingerprint));
+      win::LimitEditText(dialog, ids::kIdcPairingName, ids::kPeerNameChars);
+      win::SetDlgItemText(dialog, ids::kIdcPairingName,
+                          Wide(q.proposedName).substr(0, ids::kPeerNameChars));
+      if (!question->Shown(dialog)) win::EndDialog(dialog, 0);
+      return false;
+    }
+    case win::Msg::Command: {
+      if (win::HiWord(wParam) != win::BN_CLICKED) return false;
+      const int command = win::LoWord(wParam);
+      if (command == win::IDOK) {
+        const std::string name = transfer::TrimBlanks(platform::WideToUtf8(
+            win::GetDlgItemText(dialog, ids::kIdcPairingName, ids::kPeerNameChars)));
+        question->Gone();
+        question->Answer(true, name);
+        win::EndDialog(dialog, 1);
+        return true;
+      }
+      if (command != win::IDCANCEL) return false;
+      [[fallthrough]];
+    }
+    case win::Msg::Close:
+      // The close box refuses, as Refuse does.
+      question->Gone();
+      question->Answer(false, {});
+      win::EndDialog(dialog, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::wstring FingerprintShort(const std::string& fingerprint) {
+  std::wstring text;
+  for (std::size_t i = 0; i < fingerprint.size() && i < 16; ++i) {
+    if (i > 0 && i % 4 == 0) text += L' ';
+    text += static_cast<wchar_t>(static_cast<unsigned char>(fingerprint[i]));
+  }
+  return text;
+}
+
+void AskPairingLater(const transfer::PairingRequest& request, transfer::PairingReply reply) {
+  win::Module* module = app::State().instance.load();
+  if (!module || !module->loop || request.withdrawn.stop_requested()) {
+    reply(false, {});
+    return;
+  }
+  auto question = std::make_shared<Question>(request, std::move(reply));
+  question->Watch();
+  module->loop->Post([module, question] {
+    win::DialogBox(module, ids::kPairingDialog, MainWindowItself(), &Proc,
+                   reinterpret_cast<win::LParam>(question.get()));
+    question->Unwatch();
+    // A dialog that could not open answers no.
+    question->Answer(false, {});
+  });
+}
+
+}  // namespace app
