@@ -11,7 +11,6 @@
 #include "app/status.h"
 #include "platform/codepage.h"
 #include "resources/ids.h"
-#include "transfer/text.h"
 #include "window/window.h"
 
 namespace app {
@@ -104,6 +103,8 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
       win::LimitEditText(dialog, ids::kIdcPairingName, ids::kPeerNameChars);
       win::SetDlgItemText(dialog, ids::kIdcPairingName,
                           Wide(q.proposedName).substr(0, ids::kPeerNameChars));
+      // The name is what the user may change; Return in it pairs, as the Pair button does.
+      win::SetFocus(dialog, ids::kIdcPairingName);
       if (!question->Shown(dialog)) win::EndDialog(dialog, 0);
       return false;
     }
@@ -111,8 +112,9 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
       if (win::HiWord(wParam) != win::BN_CLICKED) return false;
       const int command = win::LoWord(wParam);
       if (command == win::IDOK) {
-        const std::string name = transfer::TrimBlanks(platform::WideToUtf8(
-            win::GetDlgItemText(dialog, ids::kIdcPairingName, ids::kPeerNameChars)));
+        // Return in the name field arrives as IDOK as well.
+        const std::string name =
+            TypedName(win::GetDlgItemText(dialog, ids::kIdcPairingName, ids::kPeerNameChars));
         question->Gone();
         question->Answer(true, name);
         win::EndDialog(dialog, 1);
@@ -141,6 +143,13 @@ std::wstring FingerprintShort(const std::string& fingerprint) {
     text += static_cast<wchar_t>(static_cast<unsigned char>(fingerprint[i]));
   }
   return text;
+}
+
+std::string TypedName(const std::wstring& typed) {
+  const std::wstring::size_type begin = typed.find_first_not_of(L" \t");
+  if (begin == std::wstring::npos) return {};
+  const std::wstring::size_type end = typed.find_last_not_of(L" \t");
+  return platform::WideToUtf8(typed.substr(begin, end - begin + 1));
 }
 
 void AskPairingLater(const transfer::PairingRequest& request, transfer::PairingReply reply) {

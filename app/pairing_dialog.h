@@ -14,6 +14,9 @@ namespace app {
 // ("3f2a 9c01 77de 4b10").
 std::wstring FingerprintShort(const std::string& fingerprint);
 
+// A name as typed into a field, in UTF-8, without the blanks at either end.
+std::string TypedName(const std::wstring& typed);
+
 // Opens the dialog over the main window from any thread and returns at once; `reply` hears the
 // answer exactly once (no at once when there is no window to ask in, or when the question was
 // withdrawn before the dialog came up).

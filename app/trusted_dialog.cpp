@@ -9,7 +9,6 @@
 #include "app/status.h"
 #include "platform/codepage.h"
 #include "resources/ids.h"
-#include "transfer/text.h"
 #include "window/listview.h"
 #include "window/window.h"
 
@@ -105,8 +104,8 @@ void ToggleAlways(const win::Hwnd& dialog) {
 void Rename(const win::Hwnd& dialog) {
   const std::optional<std::string> from = SelectedName(dialog);
   if (!from) return;
-  const std::string to = transfer::TrimBlanks(platform::WideToUtf8(
-      win::GetDlgItemText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars)));
+  const std::string to =
+      TypedName(win::GetDlgItemText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars));
   if (to == *from) return;
   if (!StoreOf(dialog).Rename(*from, to)) {
     win::MessageBox(dialog->module(), dialog,

@@ -111,6 +111,7 @@ TEST_F(SecureViewTest, ThePairingDialogShowsTheCodeAndTheAnswerReachesTheReply) 
       EXPECT_EQ(name->text(), QStringLiteral("Kestrel"));
       EXPECT_FALSE(answer.Get()) << "answered before the user";
       if (row.typed) {
+        name->setFocus();
         name->selectAll();
         QTest::keyClicks(name, QString::fromUtf8(row.typed));
       }
@@ -214,6 +215,7 @@ TEST_F(SecureViewTest, TheTrustedListShowsThePeersAndRemovesRenamesAndTogglesAlw
            store.ByName("Kestrel")->alwaysAccept;
   });
   script.Add("type a new name", [&] {
+    name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, "Kestrel desk");
     return true;
@@ -258,9 +260,10 @@ TEST_F(SecureViewTest, TheLockShowsWithThePeerForASecureLinkOnly) {
   QWidget* lock = Window()->ControlWidget(ids::kIdcLinkLock);
   auto* peer = qobject_cast<QLabel*>(Window()->ControlWidget(ids::kIdcLinkPeer));
   QWidget* status = Window()->ControlWidget(ids::kIdcStatus);
-  ASSERT_TRUE(lock && peer && status);
+  // The bar below has the status line's full width.
+  QWidget* bar = Window()->ControlWidget(ids::kIdcProgress);
+  ASSERT_TRUE(lock && peer && status && bar);
   EXPECT_FALSE(lock->isVisible());
-  const int fullWidth = status->width();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     std::thread([&] {
@@ -274,7 +277,7 @@ TEST_F(SecureViewTest, TheLockShowsWithThePeerForASecureLinkOnly) {
       // The status line ends before the lock.
       EXPECT_LE(status->geometry().right(), lock->geometry().left());
     } else {
-      EXPECT_EQ(status->width(), fullWidth);
+      EXPECT_EQ(status->width(), bar->width());
     }
   }
 }
@@ -355,6 +358,7 @@ TEST_F(SecureLinkViewTest, PairingFromTheMenuPinsThePeerUnderTheNameGiven) {
     if (!code || !name) return true;
     EXPECT_EQ(code->text().toStdString(), other_.code());
     EXPECT_EQ(name->text(), QStringLiteral("Bravo"));
+    name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, "Bravo tower");
     QTest::mouseClick(ControlOf<QPushButton>(window, win::IDOK), Qt::LeftButton);
