@@ -15,14 +15,14 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdStop, L"Stop"},
                  {ids::kCmdRequestIp, L"Request IP"},
                  {ids::kCmdSelectDirectory, L"Select directory"},
-                 // The secure link to other copies of this program.
+                 {ids::kCmdAbout, L"About"},
+                 // After the program's own items: the one item that hands something on to
+                 // the desktop (the store folder, to the file manager).
+                 {ids::kCmdOpenStoreFolder, L"Open store folder"},
+                 // Last: the secure link to other copies of this program.
                  {ids::kCmdPairWith, L"Pair with..."},
                  {ids::kCmdTrustedComputers, L"Trusted computers"},
-                 {ids::kCmdSecurePeersOnly, L"Secure peers only", true},
-                 {ids::kCmdAbout, L"About"},
-                 // Last: the one item that hands something on to the desktop (the store
-                 // folder, to the file manager).
-                 {ids::kCmdOpenStoreFolder, L"Open store folder"}}};
+                 {ids::kCmdSecurePeersOnly, L"Secure peers only", true}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;
   okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};

@@ -39,8 +39,8 @@ TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   std::vector<int> commands;
   for (const win::MenuItem& item : app::State().menuBar.load()->Items())
     commands.push_back(item.command);
-  // The specified six, then the desktop's "Open store folder".
-  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140}));
+  // The specified six, then the desktop's "Open store folder", then the secure link's three.
+  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 140, 143, 144, 145}));
   ExpectIdle(dialog_, true);
   EXPECT_FALSE(dialog_->Ended());
 }

@@ -68,7 +68,9 @@ TEST_F(MainViewTest, EveryControlOfTheTemplateHasAWidgetWithItsTextAtItsPlace) {
     ASSERT_TRUE(widget);
     EXPECT_TRUE(KindMatches(c, widget));
     EXPECT_EQ(widget->geometry(), expected);
-    EXPECT_TRUE(widget->isVisible());
+    // The lock and the peer's name show only during a secure transfer.
+    const bool link = c.id == ids::kIdcLinkLock || c.id == ids::kIdcLinkPeer;
+    EXPECT_EQ(widget->isVisible(), !link);
     EXPECT_EQ(WidgetText(widget), ToQt(win::GetDlgItemText(dialog_, c.id, 1000)));
   }
   EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Halcyonparcels"));
@@ -119,12 +121,16 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
     texts << action->text();
     plain << QString(action->text()).remove(QLatin1Char('&'));
   }
-  // The specified six in their order, then the desktop's own item.
+  // The specified six in their order, then the desktop's own item, then the secure link's.
   EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
-                                "Select directory", "About", "Open store folder"}));
+                                "Select directory", "About", "Open store folder", "Pair with...",
+                                "Trusted computers", "Secure peers only"}));
   EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
-                                "Select &directory", "&About", "&Open store folder"}));
-  ASSERT_EQ(menu->actions().size(), 7);
+                                "Select &directory", "&About", "&Open store folder",
+                                "&Pair with...", "Trusted &computers", "S&ecure peers only"}));
+  ASSERT_EQ(menu->actions().size(), 10);
+  // Only the setting carries a check mark.
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(menu->actions()[i]->isCheckable(), i == 9);
   auto enabled = [&](int i) { return menu->actions()[i]->isEnabled(); };
   EXPECT_TRUE(enabled(1));   // Send file while idle
   EXPECT_FALSE(enabled(2));  // Stop

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "app/pairing_dialog.h"
+#include "app/settings.h"
 #include "app/trusted_dialog.h"
 #include "platform/paths.h"
 #include "tests/qt/main_view_fixture.h"
@@ -393,6 +394,17 @@ TEST_F(SecureLinkViewTest, ASendToAPairedCopyShowsTheLockAndThePeersName) {
   std::string got;
   std::getline(in, got);
   EXPECT_EQ(got, "parcel");
+}
+
+TEST_F(SecureLinkViewTest, SecurePeersOnlyIsAMarkedMenuItemKeptInTheSettingsAndHandedToTheLink) {
+  const win::Hmenu menu = app::State().menuBar.load();
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    win::PostCommand(dialog_, ids::kCmdSecurePeersOnly);
+    ASSERT_TRUE(WaitWithEvents([&] { return win::IsMenuItemChecked(menu, ids::kCmdSecurePeersOnly) == on; }));
+    EXPECT_EQ(app::ReadSecurePeersOnlySetting(), on);
+    EXPECT_EQ(here_->secureOnly(), on);
+  }
 }
 
 }  // namespace
