@@ -13,7 +13,8 @@
 #   RUNS_SENDLIST=1  runs of the send-list memory case
 #   CASES="large huge photos small many sendlist"
 #   LINKS="veth loopback" as root, "loopback" otherwise (veth needs root)
-#   TOOLS="halcyonparcels tar-socat rsync cp"
+#   TOOLS="halcyonparcels halcyonparcels-secure tar-socat rsync cp" (halcyonparcels: the plain
+#                    protocol; halcyonparcels-secure: the secure link between the two copies)
 #   MARGIN_MB=4096   memory left free beyond what a case's source and store take
 #   STORES="tmpfs ext4" as root, "tmpfs" otherwise; ext4 serves the large, huge and photos cases
 #   EXT4_DIR=/var/tmp  where the ext4 image (sparse, 2 GiB beyond the largest store) is made;
@@ -37,7 +38,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cli=$(realpath "${1:-$here/../build/halcyonparcels-cli}")
 runs=${RUNS:-5}
 cases=${CASES:-large huge photos small many sendlist}
-tools=${TOOLS:-halcyonparcels tar-socat rsync cp}
+tools=${TOOLS:-halcyonparcels halcyonparcels-secure tar-socat rsync cp}
 margin_mb=${MARGIN_MB:-4096}
 if [[ $(id -u) -eq 0 ]]; then links=${LINKS:-veth loopback}; else links=${LINKS:-loopback}; fi
 if [[ $(id -u) -eq 0 ]]; then stores=${STORES:-tmpfs ext4}; else stores=${STORES:-tmpfs}; fi
@@ -244,12 +245,15 @@ fail() {
 # The clock stops when the receiving end prints its completion status for the transfer (the
 # sending end can return before the receiver has stored everything) and the sending end has
 # exited, whichever is later.
+# halcyonparcels: the plain protocol (both ends with HALCYONPARCELS_LINK=plain);
+# halcyonparcels-secure: the same two programs over the secure link (TLS 1.3, hashed files).
+run_halcyonparcels_secure() { link_mode=secure run_halcyonparcels "$@"; }
 run_halcyonparcels() {
-  local src=$1 fifo=$work/receive.fifo line= out
+  local src=$1 fifo=$work/receive.fifo line= out mode=${link_mode:-plain}
   fresh_store
   rm -f "$fifo"; mkfifo "$fifo"
-  "${in_recv[@]}" /usr/bin/time -v -o "$work/recv.time" "$cli" receive --store "$store" \
-    > "$fifo" 2> "$work/recv.err" &
+  "${in_recv[@]}" env HALCYONPARCELS_LINK="$mode" /usr/bin/time -v -o "$work/recv.time" \
+    "$cli" receive --store "$store" > "$fifo" 2> "$work/recv.err" &
   local time_pid=$!; background+=("$time_pid")
   exec {out}< "$fifo"
   until [[ $line == "Server running" ]]; do
@@ -257,8 +261,8 @@ run_halcyonparcels() {
   done
   local receiver; receiver=$(child_of "$time_pid") || { fail "no receiver process"; return 1; }
   local start; start=$(now_ns)
-  "${in_send[@]}" /usr/bin/time -v -o "$work/send.time" "$cli" send --to "$addr" "$src/data" \
-    > "$work/send.log" 2>&1 &
+  "${in_send[@]}" env HALCYONPARCELS_LINK="$mode" /usr/bin/time -v -o "$work/send.time" \
+    "$cli" send --to "$addr" "$src/data" > "$work/send.log" 2>&1 &
   local send_pid=$!; background+=("$send_pid")
   # A sending end that has ended leaves the receiver 20 s to report (what is still in flight
   # then takes well under a second).

@@ -436,8 +436,9 @@ TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& ende
         openingWritten, endedInOrder, linked);
     if (outcome) {
       std::lock_guard<std::mutex> lock(mutex_);
-      tally_ = SendTally{linked.files, linked.bodyBytes,
-                         static_cast<std::uint32_t>(platform::GetTickCount() - started)};
+      tally_ = SendTally{linked.files, linked.accounted,
+                         static_cast<std::uint32_t>(platform::GetTickCount() - started),
+                         linked.bodyBytes};
       return *outcome;
     }
   }
@@ -453,7 +454,8 @@ TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& ende
   {
     std::lock_guard<std::mutex> lock(mutex_);
     tally_ = SendTally{progress.files, progress.sent,
-                       static_cast<std::uint32_t>(platform::GetTickCount() - started)};
+                       static_cast<std::uint32_t>(platform::GetTickCount() - started),
+                       progress.sent};
   }
   if (stop.stop_requested()) return {TransferEnd::kCancelled, TransferReason::kStopped};
   if (reason == TransferReason::kNone && !plan_.skippedList.empty())

@@ -52,6 +52,10 @@ struct SendTally {
   std::int32_t files = 0;
   std::int64_t bytes = 0;
   std::int64_t milliseconds = 0;
+  // File bytes that went over the connection: `bytes` on the plain protocol; over the secure
+  // link `bytes` also counts what the receiver held already (whole files, the start of a part)
+  // and this does not.
+  std::int64_t bodyBytesSent = 0;
 };
 
 // Expands the selection (events: AnalysisStarted, AnalysisProgress, AnalysisEnded), connects to

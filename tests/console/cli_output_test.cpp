@@ -346,8 +346,8 @@ TEST_F(CliOutputTest, SendsWithoutAReceiverAndDiscoverWithoutAnAdapter) {
              "Sent 0 of 0 files, 0 B in T s (R/s), 1 left out"});
   const Lines sent = {"Preparing...", "Connecting...", "Sending", "Progress: 100%"};
   ExpectRun("the peer does not confirm", unconfirmed, 1, sent,
-            {"Some files may not sent.", "Sent 1 of 1 file, 5 B in T s (R/s)"});
-  ExpectRun("Ctrl-C", interrupted, 130, sent, {"Canceled.", "Sent 1 of 1 file, 5 B in T s (R/s)"});
+            {"Some files may not sent.", "Sent 1 of 1 file, 5 B in T s (R/s), plain"});
+  ExpectRun("Ctrl-C", interrupted, 130, sent, {"Canceled.", "Sent 1 of 1 file, 5 B in T s (R/s), plain"});
   ExpectRun("discover with the loopback alone", discover, 1, {},
             {"halcyonparcels-cli discover: no network adapter has an address to ask on"});
 }
@@ -415,11 +415,11 @@ TEST_F(CliOutputTest, SendsToAReceiverAndWhatTheReceiverPrints) {
   ExpectRun("complete", complete, 0,
             {"Preparing...", "Connecting...", "Sending", "Progress: 20%", "Progress: 40%",
              "Progress: 60%", "Progress: 80%", "Progress: 100%", "Transfer complete.",
-             "Sent 2 files, 100.0 kB in T s (R/s)"},
+             "Sent 2 files, 100.0 kB in T s (R/s), secure"},
             {});
   ExpectRun("complete, -q", quiet, 0,
             {"Preparing...", "Connecting...", "Sending", "Transfer complete.",
-             "Sent 1 file, 5 B in T s (R/s)"},
+             "Sent 1 file, 5 B in T s (R/s), secure"},
             {});
   ExpectRun("not complete", partial, 1,
             {"Preparing...", "Connecting...", "Sending", "Progress: 20%", "Progress: 40%",
@@ -428,7 +428,7 @@ TEST_F(CliOutputTest, SendsToAReceiverAndWhatTheReceiverPrints) {
              "Not sent: " + source_.string() + "/back\\\\slash.txt: its name holds \"\\\", which the "
                  "transfer protocol reads as a folder separator",
              "Not sent: " + source_.string() + "/Box/fifo: not a regular file (a FIFO, device or socket)",
-             "Sent 2 of 2 files, 100.0 kB in T s (R/s), 2 left out"});
+             "Sent 2 of 2 files, 100.0 kB in T s (R/s), 2 left out, secure"});
   ExpectRun("the receiver", receiver, 0,
             {"Server starting", "Server running", "Your IP: none",
              // the announcement

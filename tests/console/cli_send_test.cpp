@@ -207,7 +207,7 @@ TEST(CliSend, ExitStatusStreamsAndSummaryTellHowTheSendEnded) {
       << hostile.err;
   EXPECT_TRUE(Contains(hostile.err, "Not sent: " + box + "fifo: not a regular file")) << hostile.err;
   EXPECT_TRUE(Contains(hostile.err, "Sent 1 of 1 file, 4 B in ")) << hostile.err;
-  EXPECT_TRUE(Contains(hostile.err, ", 2 left out\n")) << hostile.err;
+  EXPECT_TRUE(Contains(hostile.err, ", 2 left out, secure\n")) << hostile.err;
   EXPECT_EQ(hptest::Tree(store), (std::set<std::string>{"one.txt", "Box/", "Box/ok.txt"}));
 
   // The receiver told each transfer with its peer.

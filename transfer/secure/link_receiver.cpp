@@ -99,7 +99,7 @@ class LinkReceive {
   bool SendHolds();
   // One kFile frame and its body; false when the link broke.
   bool ReceiveFile(const std::string& payload);
-  void Moved(std::int64_t bytes);
+  void Moved(std::int64_t from, std::int64_t to, std::int64_t size);
 
   int socket_;
   const LinkReception& r_;
@@ -119,13 +119,21 @@ class LinkReceive {
   std::int32_t handled_ = 0;  // files stored or held
 };
 
-void LinkReceive::Moved(std::int64_t bytes) {
-  received_ += bytes;
+// As the plain receiver moves the bar: at every 20,480-byte block boundary of the file.
+void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
+  constexpr std::int64_t kBlock = 20480;
+  const std::int64_t fileStart = received_ - from;
+  received_ = fileStart + to;
   if (total_ > 0) {
-    const int percent = TransferPercent(received_, total_);
-    if (percent != shown_) {
-      shown_ = percent;
-      events_.Progress(percent);
+    for (std::int64_t mark = (from / kBlock + 1) * kBlock;; mark += kBlock) {
+      const std::int64_t at = std::min(mark, size);
+      if (at > to) break;
+      const int percent = TransferPercent(fileStart + at, total_);
+      if (percent != shown_) {
+        shown_ = percent;
+        events_.Progress(percent);
+      }
+      if (at == size) break;
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
@@ -211,7 +219,7 @@ bool LinkReceive::SendHolds() {
                                           .Text(hash.Digest())
                                           .bytes()))
       return false;
-    if (kind == HoldKind::kWhole) Moved(length);
+    if (kind == HoldKind::kWhole) Moved(0, length, length);
   }
   return channel_->Send(Frame::kHoldsEnd);
 }
@@ -250,6 +258,8 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
   }
   if (!writing && offset > 0) out.reset();
   if (out) out->Reserve(offset + length);
+  // The part held counts as arrived, as the sender counts it as gone.
+  if (offset > 0) Moved(0, offset, offset + length);
   std::vector<char> buffer(kChunk);
   std::int64_t done = 0;
   while (done < length) {
@@ -258,10 +268,10 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
     if (got <= 0) return false;  // what arrived stays as NAME.part when `out` goes
     done += got;
     hash.Update(buffer.data(), static_cast<std::size_t>(got));
+    Moved(offset + done - got, offset + done, offset + length);
     if (writing && out->Write(buffer.data(), static_cast<std::size_t>(got)) !=
                        static_cast<std::size_t>(got))
       writing = false;
-    Moved(got);
   }
   Frame type;
   std::string end;
@@ -288,7 +298,6 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
                                                : TransferReason::kFilePassedOver;
     received_ -= offset + done;
   }
-  if (offset > 0 && status == AckStatus::kStored) Moved(offset);
   return channel_->Send(Frame::kAck,
                         PayloadWriter().U32(index).U8(static_cast<std::uint8_t>(status)).bytes());
 }
@@ -322,8 +331,9 @@ TransferOutcome LinkReceive::Transfer() {
   }
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
   tls_->Close();
+  AwaitPeerClose(socket_, std::chrono::milliseconds(2000));
   if (reason_ == TransferReason::kNone) {
-    if (total_ > 0) events_.Progress(100);
+    if (total_ == 0) events_.Progress(100);
     events_.Status("Receiving complete.");
     return Result(TransferEnd::kComplete, TransferReason::kNone);
   }

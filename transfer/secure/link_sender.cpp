@@ -69,7 +69,7 @@ class LinkSend {
   // Reads the acknowledgements that have arrived, without waiting; false when the link broke.
   bool TakeAcks(bool wait);
   bool TakeFrame(Frame type, const std::string& payload);
-  void Moved(std::int64_t bytes);
+  void MovedInFile(std::int64_t from, std::int64_t to, std::int64_t size);
 
   int socket_;
   SecureLink& link_;
@@ -90,13 +90,22 @@ class LinkSend {
   SpeedMeter speed_{0};
 };
 
-void LinkSend::Moved(std::int64_t bytes) {
-  sent_ += bytes;
+// As the plain sender moves the bar: at every 20,480-byte block boundary of the file.
+void LinkSend::MovedInFile(std::int64_t from, std::int64_t to, std::int64_t size) {
+  constexpr std::int64_t kBlock = 20480;
+  const std::int64_t fileStart = sent_ - from;
+  sent_ = fileStart + to;
+  tally_.accounted = sent_;
   if (plan_.totalBytes > 0) {
-    const int percent = TransferPercent(sent_, plan_.totalBytes);
-    if (percent != shown_) {
-      shown_ = percent;
-      events_.Progress(percent);
+    for (std::int64_t mark = (from / kBlock + 1) * kBlock;; mark += kBlock) {
+      const std::int64_t at = std::min(mark, size);
+      if (at > to) break;
+      const int percent = TransferPercent(fileStart + at, plan_.totalBytes);
+      if (percent != shown_) {
+        shown_ = percent;
+        events_.Progress(percent);
+      }
+      if (at == size) break;
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), sent_))
@@ -228,13 +237,13 @@ bool LinkSend::SendFiles() {
           ::close(fd);
           f.ack = AckStatus::kHeld;
           ++tally_.files;
-          Moved(f.size);
+          MovedInFile(0, f.size, f.size);
           continue;
         }
         if (f.held->kind == HoldKind::kPart) {
           hash = prefix;
           offset = length;
-          Moved(length);
+          MovedInFile(0, length, f.size);
         }
       }
     }
@@ -265,7 +274,7 @@ bool LinkSend::SendFiles() {
       if (ok) {
         done += got;
         tally_.bodyBytes += got;
-        Moved(got);
+        MovedInFile(offset + done - got, offset + done, f.size);
       }
     }
     ::close(fd);
@@ -313,14 +322,12 @@ TransferOutcome LinkSend::Run() {
                       LinkInfo{true, summary_.paired, summary_.peerName, fingerprint,
                                tls_->KernelSend()});
   if (!Offer()) return Lost();
-  events_.Status("Waiting for " + peerLabel_ + "...");
   if (!channel_->Receive(type, payload) || type != Frame::kAnswer) return Lost();
   PayloadReader answer(payload);
   if (answer.U8() != 1) {
     tls_->Close();
     return Failed(TransferReason::kPeerDeclined, "Declined by " + peerLabel_ + ".");
   }
-  events_.Status("Sending");
   if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !TakeAcks(true))
     return Lost();
   tls_->Close();

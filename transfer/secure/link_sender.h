@@ -19,6 +19,7 @@ namespace transfer::secure {
 struct LinkSendTally {
   std::int32_t files = 0;     // acknowledged as stored (sent, or held already)
   std::int64_t bodyBytes = 0; // file bytes that went over the connection
+  std::int64_t accounted = 0; // those and the bytes the receiver held already
 };
 
 // Runs the send on the connected `socket` (the offer answered); owns nothing of it. What the

@@ -1,5 +1,6 @@
 #include "transfer/secure/link_socket.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 
@@ -10,6 +11,17 @@ void ApplyLinkTimeouts(int socket, const TransferTimeouts& timeouts) {
   timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>((ms % 1000) * 1000)};
   ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
   ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+void AwaitPeerClose(int socket, std::chrono::milliseconds limit) {
+  if (::shutdown(socket, SHUT_WR) != 0) return;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  char drain[4096];
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd p{socket, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    if (::recv(socket, drain, sizeof drain, MSG_DONTWAIT) <= 0) return;
+  }
 }
 
 }  // namespace transfer::secure

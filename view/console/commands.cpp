@@ -62,6 +62,9 @@ const std::vector<CliCommand>& CliCommands() {
       ReceiveCommand(),
       SendCommand(),
       DiscoverCommand(),
+      PairCommand(),
+      PeersCommand(),
+      UnpairCommand(),
   };
   return commands;
 }

@@ -31,6 +31,9 @@ struct CliCommand {
 CliCommand ReceiveCommand();
 CliCommand SendCommand();
 CliCommand DiscoverCommand();
+CliCommand PairCommand();
+CliCommand PeersCommand();
+CliCommand UnpairCommand();
 
 // Every command, in the order --help lists them.
 const std::vector<CliCommand>& CliCommands();

@@ -172,6 +172,25 @@ bool ConsoleView::ConsentWanted() {
   return wanted && wanted();
 }
 
+void ConsoleView::SetPairingAnswer(PairingAnswer answer) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  pairing_ = std::move(answer);
+}
+
+void ConsoleView::AskPairing(const transfer::PairingRequest& request,
+                             transfer::PairingReply reply) {
+  PairingAnswer answer;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    answer = pairing_;
+  }
+  if (answer) return answer(request, std::move(reply));
+  PrintLine("Pairing request from " + request.peer + " (" + request.proposedName +
+                ") refused: nobody here can confirm its code",
+            true);
+  reply(false, {});
+}
+
 void ConsoleView::SetBusy(bool busy) {
   busy_ = busy;
   if (busy_) {

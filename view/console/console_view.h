@@ -46,6 +46,10 @@ class ConsoleView : public transfer::Events {
   // Asked at each transfer that begins; none: never ask.
   void SetConsentWanted(std::function<bool()> wanted);
   void OnEnded(EndListener listener);
+  // Answers pairing requests; none: each is refused with a line saying so.
+  using PairingAnswer =
+      std::function<void(const transfer::PairingRequest& request, transfer::PairingReply reply)>;
+  void SetPairingAnswer(PairingAnswer answer);
   // True for a send: a send that fails puts the first line of its error on the status line just
   // before the error itself ("Connect error 111 (Connection refused)", "Invalid address …",
   // "You must choose files."). Such a status is then left to the error, so that the failure is
@@ -71,6 +75,7 @@ class ConsoleView : public transfer::Events {
   std::string StoreRoot() override;
   std::string OwnAddress() override;
   bool ConsentWanted() override;
+  void AskPairing(const transfer::PairingRequest& request, transfer::PairingReply reply) override;
 
  private:
   void PrintLocked(const std::string& line, bool failure);
@@ -87,6 +92,7 @@ class ConsoleView : public transfer::Events {
   std::string ownAddress_;
   std::function<bool()> consentWanted_;
   EndListener ended_;
+  PairingAnswer pairing_;
   std::string status_;
   int percent_ = 0;
   int printedStep_ = 0;  // plain output: the last tenth printed

@@ -23,6 +23,7 @@
 #include "transfer/peer.h"
 #include "transfer/receiver.h"
 #include "view/console/commands.h"
+#include "view/console/console_link.h"
 #include "view/console/console_view.h"
 #include "view/console/interrupts.h"
 
@@ -71,6 +72,14 @@ constexpr std::string_view kDetails =
     "  --once       end after the first transfer, with its outcome as exit status\n"
     "  -q           no progress bar or progress lines\n"
     "  -v           also print the wireless adapter test's diagnostic lines\n"
+    "  --trusted-only  take transfers only from paired computers over the secure link\n"
+    "\n"
+    "Between two copies of the program transfers go over the secure link (TLS 1.3,\n"
+    "each copy with its own certificate); other peers are served with the plain\n"
+    "protocol unless --trusted-only is given. A paired computer that sends without\n"
+    "encryption, or with another certificate, is refused. When standard input is a\n"
+    "terminal, a pairing request (\"halcyonparcels-cli pair\" on the other computer)\n"
+    "shows its code and waits for y; otherwise it is refused.\n"
     "\n"
     "When port 2904 is taken (\"Error!: Error bind 98 (Address already in use)\"), a\n"
     "line after \"Cannot start server\" names what usually holds it: another copy of\n"
@@ -132,7 +141,7 @@ bool EndsOnce(const TransferOutcome& outcome) {
 
 int RunReceive(const std::vector<std::string>& arguments) {
   const CliCommand command = ReceiveCommand();
-  const ParsedArguments parsed = ParseArguments(arguments, {"--store"}, {"--once", "-q", "-v"});
+  const ParsedArguments parsed = ParseArguments(arguments, {"--store"}, {"--once", "-q", "-v", "--trusted-only"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
     return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
@@ -179,7 +188,24 @@ int RunReceive(const std::vector<std::string>& arguments) {
   std::string own;
   if (discovery::GetLocalAddress(own)) view.SetOwnAddress(own.substr(0, transfer::kAddressChars));
 
-  transfer::Receiver receiver(view);
+  transfer::ReceiverOptions options;
+  options.link = ConsoleLink();
+  if (parsed.Has("--trusted-only")) {
+    if (!options.link) return kExitFailure;
+    options.link->SetSecureOnly(true);
+    options.link->SetPairedOnly(true);
+  }
+  TerminalQuestion question;
+  if (isatty(STDIN_FILENO) == 1)
+    view.SetPairingAnswer([&question](const transfer::PairingRequest& request,
+                                      transfer::PairingReply reply) {
+      question.Ask("Pairing request from " + request.peer + " (" + Local(request.proposedName) +
+                       ").\nCode: " + request.code +
+                       "\nDoes the other computer show the same code? [y/N] ",
+                   request.withdrawn,
+                   [reply](bool yes, const std::string&) { reply(yes, {}); });
+    });
+  transfer::Receiver receiver(view, options);
   // "Server starting", then "Server running", or the error and "Cannot start server", after
   // which a console has nothing left to do.
   const ServerStart start = receiver.Start();
@@ -211,7 +237,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand ReceiveCommand() {
-  return CliCommand{"receive", "[--once] [-q] [-v] [--store DIR]",
+  return CliCommand{"receive", "[--once] [-q] [-v] [--store DIR] [--trusted-only]",
                     "Receive transfers into DIR until Ctrl-C.", kDetails, RunReceive};
 }
 

@@ -21,6 +21,7 @@
 #include "transfer/peer.h"
 #include "transfer/sender.h"
 #include "view/console/commands.h"
+#include "view/console/console_link.h"
 #include "view/console/console_view.h"
 #include "view/console/interrupts.h"
 #include "view/console/outcome_text.h"
@@ -126,8 +127,13 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
   }
   // A send that never got to "Sending" took no time sending; the whole run is what it took.
   if (tally.milliseconds == 0) tally.milliseconds = platform::GetTickCount() - started;
+  for (const std::string& path : outcome.notArrived)
+    view.PrintLine(prefix + "Not stored by the peer: " + PrintablePath(path), true);
+  // A send that never reached its peer was neither.
+  const bool reached = outcome.end != TransferEnd::kFailed || outcome.link.secure;
   view.PrintLine(
-      prefix + SendSummary(complete, tally.files, meant, tally.bytes, tally.milliseconds, leftOut),
+      prefix + SendSummary(complete, tally.files, meant, tally.bytes, tally.milliseconds, leftOut) +
+          (reached ? ", " + LinkWord(outcome) : std::string()),
       !complete);
 }
 
@@ -257,14 +263,16 @@ class RecipientEvents : public transfer::Events {
 // Ctrl-C stops them all; the exit status is 0 only when every one of them confirmed.
 int SendToSeveral(ConsoleView& view, Interrupts& interrupts,
                   const std::vector<std::string>& addresses,
-                  const std::vector<std::string>& paths, std::uint32_t started) {
+                  const std::vector<std::string>& paths, std::uint32_t started,
+                  const std::shared_ptr<transfer::secure::SecureLink>& link) {
   SendGroup group(view, interrupts, addresses.size());
   std::vector<std::unique_ptr<RecipientEvents>> events;
   std::vector<std::unique_ptr<transfer::Send>> sends;
   for (std::size_t i = 0; i < addresses.size(); ++i) {
     events.push_back(std::make_unique<RecipientEvents>(group, i, addresses[i]));
-    sends.push_back(
-        std::make_unique<transfer::Send>(*events.back(), SendRequestFor(addresses[i], paths)));
+    transfer::SendRequest request = SendRequestFor(addresses[i], paths);
+    request.link = link;
+    sends.push_back(std::make_unique<transfer::Send>(*events.back(), std::move(request)));
   }
   for (const auto& send : sends) send->Start();
   int signalled = 0;
@@ -327,10 +335,13 @@ int RunSend(const std::vector<std::string>& arguments) {
       addresses.push_back(address);
   }
   view.LeaveErrorStatusesToErrors(true);
+  const std::shared_ptr<transfer::secure::SecureLink> link = ConsoleLink();
   if (addresses.size() > 1)
-    return SendToSeveral(view, interrupts, addresses, parsed.operands, started);
+    return SendToSeveral(view, interrupts, addresses, parsed.operands, started, link);
   const std::string& address = addresses.front();
-  transfer::Send send(view, SendRequestFor(address, parsed.operands));
+  transfer::SendRequest request = SendRequestFor(address, parsed.operands);
+  request.link = link;
+  transfer::Send send(view, std::move(request));
   view.OnEnded([&interrupts](transfer::Side, const TransferOutcome&) { interrupts.Wake(); });
   send.Start();
   // Ctrl-C is Stop: the send ends as a stopped one, which its peer can tell from a whole one.
