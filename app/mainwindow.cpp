@@ -10,6 +10,7 @@
 
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/pairing_dialog.h"
 #include "app/session.h"
 #include "app/settings.h"
 #include "app/state.h"
@@ -342,6 +343,8 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
 
 void EndProgram() {
   if (Session* session = CurrentSession()) session->Stop();
+  // A pairing question runs a loop of its own over the main window's.
+  EndPairingDialogs();
   const win::Hwnd front = app::State().mainWindow.load();
   const win::Hwnd main = MainWindowItself();
   if (main) SaveWindowGeometry(main);

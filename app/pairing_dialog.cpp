@@ -6,6 +6,7 @@
 #include <optional>
 #include <stop_token>
 #include <utility>
+#include <vector>
 
 #include "app/state.h"
 #include "app/status.h"
@@ -37,16 +38,7 @@ class Question {
 
   // From the time the dialog may come up: a withdrawal from now on takes it down.
   void Watch() {
-    withdrawal_.emplace(request_.withdrawn, [this] {
-      win::Hwnd open;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        withdrawn_ = true;
-        open = dialog_;
-      }
-      if (open) win::EndDialog(open, 0);
-      Answer(false, {});
-    });
+    withdrawal_.emplace(request_.withdrawn, [this] { End(); });
   }
   // Before the question goes: no withdrawal runs after this.
   void Unwatch() { withdrawal_.reset(); }
@@ -61,6 +53,17 @@ class Question {
   void Gone() {
     std::lock_guard<std::mutex> lock(mutex_);
     dialog_.reset();
+  }
+  // Takes the dialog down, or keeps it from coming up.
+  void End() {
+    win::Hwnd open;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      withdrawn_ = true;
+      open = std::exchange(dialog_, nullptr);
+    }
+    if (open) win::EndDialog(open, 0);
+    Answer(false, {});
   }
 
   // The first answer counts.
@@ -82,6 +85,12 @@ class Question {
   std::optional<std::stop_callback<std::function<void()>>> withdrawal_;
 };
 
+// The questions whose dialog is up or on its way, for EndPairingDialogs. UI thread.
+std::vector<std::weak_ptr<Question>>& OpenQuestions() {
+  static std::vector<std::weak_ptr<Question>> open;
+  return open;
+}
+
 std::wstring QuestionText(const transfer::PairingRequest& q) {
   const std::wstring address(q.peer.begin(), q.peer.end());
   const std::wstring who = q.proposedName.empty() ? address : Wide(q.proposedName) + L" (" + address + L")";
@@ -99,7 +108,7 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
       win::SetDlgItemBold(dialog, ids::kIdcPairingCode, true);
       win::SetDlgItemFontPixels(dialog, ids::kIdcPairingCode, kCodePixels);
       win::SetDlgItemText(dialog, ids::kIdcPairingFingerprint,
-                          L"Certificate: " + FingerprintShort(q.fingerprint));
+                          L"Its certificate: " + FingerprintShort(q.fingerprint));
       win::LimitEditText(dialog, ids::kIdcPairingName, ids::kPeerNameChars);
       win::SetDlgItemText(dialog, ids::kIdcPairingName,
                           Wide(q.proposedName).substr(0, ids::kPeerNameChars));
@@ -161,12 +170,24 @@ void AskPairingLater(const transfer::PairingRequest& request, transfer::PairingR
   auto question = std::make_shared<Question>(request, std::move(reply));
   question->Watch();
   module->loop->Post([module, question] {
+    std::vector<std::weak_ptr<Question>>& open = OpenQuestions();
+    open.push_back(question);
     win::DialogBox(module, ids::kPairingDialog, MainWindowItself(), &Proc,
                    reinterpret_cast<win::LParam>(question.get()));
+    std::erase_if(open, [&](const std::weak_ptr<Question>& q) {
+      return q.expired() || q.lock() == question;
+    });
     question->Unwatch();
     // A dialog that could not open answers no.
     question->Answer(false, {});
   });
+}
+
+void EndPairingDialogs() {
+  // Copied first: each dialog's loop returns only after this, and takes itself off the list then.
+  const std::vector<std::weak_ptr<Question>> open = OpenQuestions();
+  for (const std::weak_ptr<Question>& q : open)
+    if (const std::shared_ptr<Question> question = q.lock()) question->End();
 }
 
 }  // namespace app

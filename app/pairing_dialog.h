@@ -22,4 +22,8 @@ std::string TypedName(const std::wstring& typed);
 // withdrawn before the dialog came up).
 void AskPairingLater(const transfer::PairingRequest& request, transfer::PairingReply reply);
 
+// Takes every pairing dialog down, answered no: the program ends, and no question may keep the
+// main window's loop from returning. On the UI thread.
+void EndPairingDialogs();
+
 }  // namespace app

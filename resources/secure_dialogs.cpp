@@ -10,18 +10,19 @@ win::DialogTemplate PairingDialogTemplate() {
   win::DialogTemplate t;
   t.id = ids::kPairingDialog;
   t.title = L"Pair with a computer";
-  t.width = 170;
+  // No wider than the main window, over which it opens.
+  t.width = 156;
   t.height = 108;
   t.fullScreen = false;  // a centred pop-up over the main window
   t.controls = {
-      {ids::kIdcPairingText, Kind::Static, L"", 7, 7, 156, 18, win::kLeft, 0},
-      {ids::kIdcPairingCode, Kind::Static, L"", 7, 27, 156, 20, win::kCentre, 0},
-      {ids::kIdcPairingFingerprint, Kind::Static, L"", 7, 50, 156, 8, win::kCentre, 0},
+      {ids::kIdcPairingText, Kind::Static, L"", 7, 7, 142, 18, win::kLeft, 0},
+      {ids::kIdcPairingCode, Kind::Static, L"", 7, 27, 142, 20, win::kCentre, 0},
+      {ids::kIdcPairingFingerprint, Kind::Static, L"", 7, 50, 142, 8, win::kCentre, 0},
       {0, Kind::Static, L"Name:", 7, 67, 28, 8, win::kLeft, 0},
-      {ids::kIdcPairingName, Kind::Edit, L"", 37, 64, 126, 14,
+      {ids::kIdcPairingName, Kind::Edit, L"", 37, 64, 112, 14,
        win::kBorder | win::kHScroll | win::kTabStop, 0},
-      {win::IDCANCEL, Kind::Button, L"Refuse", 7, 87, 76, 14, win::kTabStop, 0},
-      {win::IDOK, Kind::Button, L"Pair", 87, 87, 76, 14, win::kTabStop, 0},
+      {win::IDCANCEL, Kind::Button, L"Refuse", 7, 87, 69, 14, win::kTabStop, 0},
+      {win::IDOK, Kind::Button, L"Pair", 80, 87, 69, 14, win::kTabStop, 0},
   };
   return t;
 }

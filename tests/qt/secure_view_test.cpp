@@ -108,7 +108,7 @@ TEST_F(SecureViewTest, ThePairingDialogShowsTheCodeAndTheAnswerReachesTheReply) 
                       ->text()
                       .contains(QStringLiteral("Kestrel (192.0.2.7)")));
       EXPECT_EQ(ControlOf<QLabel>(window, ids::kIdcPairingFingerprint)->text(),
-                QStringLiteral("Certificate: aaaa aaaa aaaa aaaa"));
+                QStringLiteral("Its certificate: aaaa aaaa aaaa aaaa"));
       EXPECT_EQ(name->text(), QStringLiteral("Kestrel"));
       EXPECT_FALSE(answer.Get()) << "answered before the user";
       if (row.typed) {
@@ -134,10 +134,13 @@ TEST_F(SecureViewTest, ThePairingDialogShowsTheCodeAndTheAnswerReachesTheReply) 
 }
 
 TEST_F(SecureViewTest, AWithdrawnPairingQuestionTakesItsDialogAwayAnsweredNo) {
-  for (const bool beforeShown : {false, true}) {
-    SCOPED_TRACE(beforeShown ? "withdrawn before the dialog came up" : "withdrawn while it is up");
+  enum class When { kBeforeShown, kWhileUp, kProgramEnds };
+  for (const When when : {When::kBeforeShown, When::kWhileUp, When::kProgramEnds}) {
+    SCOPED_TRACE(when == When::kBeforeShown ? "withdrawn before the dialog came up"
+                 : when == When::kWhileUp   ? "withdrawn while it is up"
+                                            : "the program ends while it is up");
     std::stop_source withdraw;
-    if (beforeShown) withdraw.request_stop();
+    if (when == When::kBeforeShown) withdraw.request_stop();
     Answer answer;
     std::thread([&] {
       session_->events().AskPairing(
@@ -146,11 +149,15 @@ TEST_F(SecureViewTest, AWithdrawnPairingQuestionTakesItsDialogAwayAnsweredNo) {
           answer.Reply());
     }).join();
     KeyScript script;
-    if (!beforeShown) {
+    if (when != When::kBeforeShown) {
       script.Add("the dialog is up", [] { return OpenDialog(ids::kPairingDialog) != nullptr; });
-      script.Add("withdrawn", [&] {
-        // From another thread, as a connection that ends withdraws its question.
-        std::thread([&] { withdraw.request_stop(); }).join();
+      script.Add("taken away", [&] {
+        if (when == When::kProgramEnds) {
+          app::EndPairingDialogs();
+        } else {
+          // From another thread, as a connection that ends withdraws its question.
+          std::thread([&] { withdraw.request_stop(); }).join();
+        }
         return true;
       });
     }
