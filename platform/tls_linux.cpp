@@ -109,8 +109,8 @@ class HoldBrokenPipe {
 
 class OpenSslSession : public TlsSession {
  public:
-  OpenSslSession(Context context, Ssl ssl, int socket)
-      : context_(std::move(context)), ssl_(std::move(ssl)), socket_(socket) {}
+  OpenSslSession(Context context, Ssl ssl)
+      : context_(std::move(context)), ssl_(std::move(ssl)) {}
 
   std::string PeerFingerprint() const override {
     Cert peer(SSL_get1_peer_certificate(ssl_.get()));
@@ -153,7 +153,6 @@ class OpenSslSession : public TlsSession {
  private:
   Context context_;
   Ssl ssl_;
-  int socket_;
 };
 
 // The peer's certificate is self-signed and no authority vouches for it: this end pins it by
@@ -238,7 +237,17 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
   // Each connection is its own session: no tickets, which would also arrive as records the
   // client must read before its first message.
   SSL_CTX_set_num_tickets(context.get(), 0);
+  // AES-128-GCM first: with the CPU's AES instructions the fastest of the three, and the one
+  // kernel TLS offloads most widely.
+  SSL_CTX_set_ciphersuites(context.get(),
+                           "TLS_AES_128_GCM_SHA256:TLS_CHACHA20_POLY1305_SHA256:"
+                           "TLS_AES_256_GCM_SHA384");
   SSL_CTX_set_session_cache_mode(context.get(), SSL_SESS_CACHE_OFF);
+  // Records are taken from the socket in large reads rather than a header and a body each.
+  // Nothing but TLS follows the handshake on the connection, so reading ahead takes nothing
+  // that belongs to anybody else.
+  SSL_CTX_set_read_ahead(context.get(), 1);
+  SSL_CTX_set_default_read_buffer_len(context.get(), 64 * 1024);
   SSL_CTX_set_verify(context.get(), SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT,
                      AcceptAnyCertificate);
   if (kernelTls && KernelTlsAvailable()) SSL_CTX_set_options(context.get(), SSL_OP_ENABLE_KTLS);
@@ -257,7 +266,7 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
       return fail("the connection ended during the TLS handshake");
     return fail("TLS handshake failed: " + LibraryError());
   }
-  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl), socket);
+  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl));
 }
 
 }  // namespace platform

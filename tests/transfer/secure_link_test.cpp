@@ -26,6 +26,7 @@
 #include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
+#include "tests/transfer/send_fixture.h"
 #include "tests/transfer/secure_copies.h"
 #include "tests/wait.h"
 #include "transfer/receiver.h"
@@ -36,6 +37,7 @@
 #include "transfer/secure/link_frames.h"
 #include "transfer/secure/offer.h"
 #include "transfer/secure/pairing.h"
+#include "transfer/message_writer.h"
 #include "transfer/sender.h"
 
 namespace {
@@ -165,6 +167,28 @@ TEST(SecureLinkTest, APlainPeerIsServedAsBeforeAndOnlyTheFirstContactWaits) {
   EXPECT_EQ(ReadFile(plain.store() / "dir" / "sub" / "two.txt"), "two");
 }
 
+// What a plain peer reads, byte for byte: on first contact the plain stream with one opening-
+// header line more and the header closed by its own empty line; after that, the plain stream.
+TEST(SecureLinkTest, APlainPeerReadsThePlainStreamWithOnlyTheOfferAdded) {
+  Copy a, reference(false);
+  hptest::TempDir source;
+  WriteFile(source.path() / "dir" / "x.txt", "x content");
+  WriteFile(source.path() / "dir" / "y" / "z.bin", Pseudorandom(70000, 2));
+  std::string streams[3];
+  for (int i = 0; i < 3; ++i) {
+    hptest::TestPeer peer(hptest::TestPeer::Mode::kRaw);
+    Copy& from = i == 0 ? reference : a;
+    ASSERT_EQ(SendFrom(from, peer.port(), {source.path() / "dir"})->outcome()->end,
+              TransferEnd::kComplete);
+    ASSERT_TRUE(peer.Finish());
+    streams[i] = peer.rawText();
+  }
+  const std::string opening = transfer::OpeningHeaderText(70009);
+  ASSERT_EQ(streams[0].rfind(opening, 0), 0u);
+  EXPECT_EQ(streams[1], opening + "\nHalcyonLink:1\n\n" + streams[0].substr(opening.size()));
+  EXPECT_EQ(streams[2], streams[0]);
+}
+
 TEST(SecureLinkTest, ACopyReceivesFromAPlainSenderAsBefore) {
   Copy plainSender(false), b;
   hptest::TempDir source;
@@ -286,7 +310,7 @@ TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
   auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kClient,
                                              liar.link->identity().tls(), false);
   ASSERT_TRUE(tls);
-  FrameChannel channel(*tls);
+  FrameChannel channel(*tls, socket);
   Frame type;
   std::string payload;
   ASSERT_TRUE(channel.Send(Frame::kHello, PayloadWriter().U8(1).Text("liar").bytes()));
@@ -300,14 +324,14 @@ TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
   platform::ContentHash other;
   other.Update("abd", 3);
   ASSERT_TRUE(channel.Send(Frame::kFile, PayloadWriter().U32(0).U64(0).U64(3).bytes()));
-  ASSERT_TRUE(tls->Write("abc", 3));
+  ASSERT_TRUE(channel.WriteRaw("abc", 3));
   ASSERT_TRUE(channel.Send(Frame::kFileEnd, PayloadWriter().Text(other.Digest()).bytes()));
   ASSERT_TRUE(channel.Receive(type, payload));
   ASSERT_EQ(type, Frame::kAck);
   PayloadReader ack(payload);
   EXPECT_EQ(ack.U32(), 0u);
   EXPECT_EQ(ack.U8(), static_cast<std::uint8_t>(AckStatus::kMismatch));
-  ASSERT_TRUE(channel.Send(Frame::kDone));
+  ASSERT_TRUE(channel.Send(Frame::kDone) && channel.Flush());
   ASSERT_TRUE(channel.Receive(type, payload));
   EXPECT_EQ(type, Frame::kSummary);
   tls->Close();
@@ -327,6 +351,8 @@ TEST(SecureLinkTest, APairedPeerMarkedAlwaysAcceptIsNotAsked) {
   WriteFile(source.path() / "f.txt", "data");
   EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->reason,
             TransferReason::kPeerDeclined);
+  // The pairing and the declined transfer have ended at b, which takes one transfer at a time.
+  ASSERT_TRUE(WaitFor([&] { return b.events.ended() == 2; }));
   ASSERT_TRUE(b.link->trust().SetAlwaysAccept("alpha", true));
   EXPECT_EQ(SendFrom(a, b.receiver->port(), {source.path() / "f.txt"})->outcome()->end,
             TransferEnd::kComplete);

@@ -60,19 +60,62 @@ std::string PayloadReader::Text() {
 bool FrameChannel::Send(Frame type, const std::string& payload) {
   PayloadWriter frame;
   frame.U8(static_cast<std::uint8_t>(type)).U32(static_cast<std::uint32_t>(payload.size()));
-  std::string bytes = frame.bytes();
-  bytes += payload;
-  return tls_.Write(bytes.data(), bytes.size());
+  out_ += frame.bytes();
+  out_ += payload;
+  return failed_ ? false : (out_.size() < kGather || Flush());
+}
+
+bool FrameChannel::WriteRaw(const char* data, std::size_t size) {
+  if (failed_) return false;
+  if (out_.size() + size <= kGather) {
+    out_.append(data, size);
+    return true;
+  }
+  if (!Flush()) return false;
+  if (size < kGather) {
+    out_.append(data, size);
+    return true;
+  }
+  return tls_.Write(data, size) || (failed_ = true, false);
+}
+
+bool FrameChannel::Flush() {
+  if (failed_) return false;
+  if (out_.empty()) return true;
+  const bool written = tls_.Write(out_.data(), out_.size());
+  out_.clear();
+  failed_ = !written;
+  return written;
+}
+
+bool FrameChannel::FlushBeforeWaiting() {
+  if (out_.empty() || Ready()) return true;
+  pollfd p{socket_, POLLIN, 0};
+  if (poll(&p, 1, 0) > 0) return true;
+  return Flush();
 }
 
 ssize_t FrameChannel::ReadRaw(char* buffer, std::size_t max) {
-  if (begin_ < buffered_.size()) {
-    const std::size_t n = std::min(max, buffered_.size() - begin_);
-    std::memcpy(buffer, buffered_.data() + begin_, n);
-    begin_ += n;
-    return static_cast<ssize_t>(n);
+  if (begin_ == buffered_.size()) {
+    if (!FlushBeforeWaiting()) return -1;
+    buffered_.resize(64 * 1024);
+    begin_ = 0;
+    // A large read goes straight into the caller's buffer.
+    if (max >= buffered_.size()) {
+      buffered_.clear();
+      return tls_.Read(buffer, max);
+    }
+    const ssize_t got = tls_.Read(buffered_.data(), buffered_.size());
+    if (got <= 0) {
+      buffered_.clear();
+      return got;
+    }
+    buffered_.resize(static_cast<std::size_t>(got));
   }
-  return tls_.Read(buffer, max);
+  const std::size_t n = std::min(max, buffered_.size() - begin_);
+  std::memcpy(buffer, buffered_.data() + begin_, n);
+  begin_ += n;
+  return static_cast<ssize_t>(n);
 }
 
 bool FrameChannel::ReadExactly(char* buffer, std::size_t size) {

@@ -67,11 +67,19 @@ class PayloadReader {
   bool ok_ = true;
 };
 
-// Frames over one TLS session, with the reads buffered.
+// Frames over one TLS session. Reads are buffered, and so are writes: small frames and bodies
+// gather into records of up to kGather bytes, so that a run of small files costs a few records
+// rather than several per file. What waits goes out before any read that would have to wait
+// for the peer, and with Flush.
 class FrameChannel {
  public:
-  explicit FrameChannel(platform::TlsSession& tls) : tls_(tls) {}
+  static constexpr std::size_t kGather = 256 * 1024;
+  // `socket`: the connection under `tls`, looked at to tell whether a read would wait.
+  FrameChannel(platform::TlsSession& tls, int socket) : tls_(tls), socket_(socket) {}
   bool Send(Frame type, const std::string& payload = {});
+  // Raw bytes (a body after its kFile frame).
+  bool WriteRaw(const char* data, std::size_t size);
+  bool Flush();
   // The next frame; false when the connection ended or broke, or the frame is too large.
   bool Receive(Frame& type, std::string& payload);
   // Raw bytes (a body): up to `max`; > 0, 0 at the end, < 0 on error.
@@ -82,9 +90,14 @@ class FrameChannel {
 
  private:
   bool ReadExactly(char* buffer, std::size_t size);
+  // Sends what waits when the next read would have to wait for the peer.
+  bool FlushBeforeWaiting();
   platform::TlsSession& tls_;
+  int socket_;
   std::string buffered_;
   std::size_t begin_ = 0;
+  std::string out_;
+  bool failed_ = false;
 };
 
 }  // namespace transfer::secure

@@ -263,9 +263,21 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
   std::vector<char> buffer(kChunk);
   std::int64_t done = 0;
   while (done < length) {
-    const ssize_t got = channel_->ReadRaw(
-        buffer.data(), static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk)));
-    if (got <= 0) return false;  // what arrived stays as NAME.part when `out` goes
+    // A record carries at most 16 KiB: the chunk is filled from several before it is written.
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
+    std::size_t filled = 0;
+    while (filled < want) {
+      const ssize_t read = channel_->ReadRaw(buffer.data() + filled, want - filled);
+      if (read <= 0) break;
+      filled += static_cast<std::size_t>(read);
+    }
+    const ssize_t got = static_cast<ssize_t>(filled);
+    if (filled < want) {
+      // What arrived stays as NAME.part when `out` goes.
+      if (writing && filled > 0) out->Write(buffer.data(), filled);
+      return false;
+    }
     done += got;
     hash.Update(buffer.data(), static_cast<std::size_t>(got));
     Moved(offset + done - got, offset + done, offset + length);
@@ -306,6 +318,7 @@ TransferOutcome LinkReceive::Transfer() {
   if (!ReadOffer()) return Lost();
   if (r_.link.pairedOnly() && !paired_) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    channel_->Flush();
     tls_->Close();
     events_.Status("Transfer not accepted.");
     events_.Error("Refused a transfer from " + r_.peer +
@@ -314,6 +327,7 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!Consent()) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
+    channel_->Flush();
     tls_->Close();
     events_.Status("Transfer not accepted.");
     return Result(TransferEnd::kFailed, TransferReason::kDeclined);
@@ -330,6 +344,7 @@ TransferOutcome LinkReceive::Transfer() {
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
   }
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
+  channel_->Flush();
   tls_->Close();
   AwaitPeerClose(socket_, std::chrono::milliseconds(2000));
   if (reason_ == TransferReason::kNone) {
@@ -354,14 +369,15 @@ TransferOutcome LinkReceive::Run() {
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
   paired_ = r_.link.trust().ByFingerprint(fingerprint);
-  channel_ = std::make_unique<FrameChannel>(*tls_);
+  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
   Frame type;
   std::string payload;
   if (!channel_->Receive(type, payload) || type != Frame::kHello) return Lost();
   PayloadReader hello(payload);
   const auto purpose = static_cast<Purpose>(hello.U8());
   const std::string peerName = hello.Text();
-  if (!channel_->Send(Frame::kHello, PayloadWriter().U8(0).Text(r_.link.ownName()).bytes()))
+  if (!channel_->Send(Frame::kHello, PayloadWriter().U8(0).Text(r_.link.ownName()).bytes()) ||
+      !channel_->Flush())
     return Lost();
   if (purpose == Purpose::kPair) {
     const PairingResult result = RunPairing(*channel_, r_.link, events_, r_.peer, peerName,
@@ -406,7 +422,8 @@ PairingResult RunPairing(FrameChannel& channel, SecureLink& link, Events& events
       [reply](bool accept, const std::string& name) { reply(Answer{accept, name}); });
   const std::optional<Answer> answer = wait.Wait(socket, stop, withdraw);
   result.hereSaid = answer && answer->first;
-  if (!channel.Send(Frame::kAnswer, PayloadWriter().U8(result.hereSaid ? 1 : 0).bytes()))
+  if (!channel.Send(Frame::kAnswer, PayloadWriter().U8(result.hereSaid ? 1 : 0).bytes()) ||
+      !channel.Flush())
     return result;
   Frame type;
   std::string payload;

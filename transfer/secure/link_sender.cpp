@@ -270,7 +270,7 @@ bool LinkSend::SendFiles() {
         return false;
       }
       hash.Update(buffer.data(), static_cast<std::size_t>(got));
-      ok = tls_->Write(buffer.data(), static_cast<std::size_t>(got));
+      ok = channel_->WriteRaw(buffer.data(), static_cast<std::size_t>(got));
       if (ok) {
         done += got;
         tally_.bodyBytes += got;
@@ -309,7 +309,7 @@ TransferOutcome LinkSend::Run() {
     link_.trust().Seen(fingerprint, address_);
   }
   peerLabel_ = paired ? paired->name : address_;
-  channel_ = std::make_unique<FrameChannel>(*tls_);
+  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
   if (!channel_->Send(Frame::kHello, PayloadWriter()
                                          .U8(static_cast<std::uint8_t>(Purpose::kTransfer))
                                          .Text(link_.ownName())
@@ -328,7 +328,8 @@ TransferOutcome LinkSend::Run() {
     tls_->Close();
     return Failed(TransferReason::kPeerDeclined, "Declined by " + peerLabel_ + ".");
   }
-  if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !TakeAcks(true))
+  if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !channel_->Flush() ||
+      !TakeAcks(true))
     return Lost();
   tls_->Close();
 

@@ -52,7 +52,7 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
     events.Error("Secure connection to " + address + " failed: " + error);
     return finish(PairingEnd::kFailed);
   }
-  FrameChannel channel(*tls);
+  FrameChannel channel(*tls, socket);
   Frame type;
   std::string payload;
   if (!channel.Send(Frame::kHello, PayloadWriter()
