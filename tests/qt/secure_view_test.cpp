@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -401,6 +402,31 @@ TEST_F(SecureLinkViewTest, ASendToAPairedCopyShowsTheLockAndThePeersName) {
   std::string got;
   std::getline(in, got);
   EXPECT_EQ(got, "parcel");
+}
+
+TEST_F(SecureLinkViewTest, APinnedPeerShowingAnotherCertificateIsRefusedWithAnErrorNamingIt) {
+  // Pinned with a certificate the copy there does not have.
+  ASSERT_TRUE(here_->trust().Add(TrustedPeer{"Bravo", std::string(64, 'e'), {"127.0.0.1"}, false}));
+  std::ofstream(dir_.path() / "parcel.txt") << "parcel";
+  app::State().selection = {platform::NativeToDevicePath((dir_.path() / "parcel.txt").string())};
+  QString error;
+  KeyScript script;
+  script.Add("the error box", [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->windowTitle() != QStringLiteral("Error!")) return false;
+    error = box->text();
+    box->accept();
+    return true;
+  });
+  win::SendMessage(dialog_, win::Msg::Command, win::MakeWParam(ids::kIdcSend, 0), 0);
+  script.Start();
+  ASSERT_TRUE(WaitWithEvents([&] { return script.Finished(); }, std::chrono::seconds(40)));
+  ASSERT_EQ(script.Failure(), "");
+  EXPECT_TRUE(error.contains(QStringLiteral("Bravo"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("another certificate"))) << error.toStdString();
+  ASSERT_TRUE(WaitWithEvents([&] { return SendEnded(); }));
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "store" / "parcel.txt"));
+  EXPECT_FALSE(Window()->ControlWidget(ids::kIdcLinkLock)->isVisible());
 }
 
 TEST_F(SecureLinkViewTest, SecurePeersOnlyIsAMarkedMenuItemKeptInTheSettingsAndHandedToTheLink) {
