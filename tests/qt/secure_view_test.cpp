@@ -265,6 +265,11 @@ TEST_F(SecureViewTest, TheLockShowsWithThePeerForASecureLinkOnly) {
       {"paired", {true, true, "Kestrel", kFingerprint, true}, true, "Kestrel"},
       {"secure, not paired", {true, false, "", kFingerprint, false}, true, "192.0.2.7"},
       {"plain", {}, false, ""},
+      // A name longer than its room shows its start; the whole name is in the tool tip.
+      {"paired under a long name",
+       {true, true, "The computer in the back office by the window", kFingerprint, true},
+       true,
+       "The computer in the back office by the window"},
   };
   QWidget* lock = Window()->ControlWidget(ids::kIdcLinkLock);
   auto* peer = qobject_cast<QLabel*>(Window()->ControlWidget(ids::kIdcLinkPeer));
@@ -282,7 +287,9 @@ TEST_F(SecureViewTest, TheLockShowsWithThePeerForASecureLinkOnly) {
     ASSERT_TRUE(WaitWithEvents([&] { return lock->isVisible() == row.lock; }));
     EXPECT_EQ(peer->isVisible(), row.lock);
     if (row.lock) {
-      EXPECT_EQ(peer->text(), row.peer);
+      EXPECT_EQ(peer->toolTip(), row.peer);
+      EXPECT_LE(peer->fontMetrics().horizontalAdvance(peer->text()), peer->width());
+      EXPECT_TRUE(row.peer.startsWith(peer->text().chopped(1)));
       // The status line ends before the lock.
       EXPECT_LE(status->geometry().right(), lock->geometry().left());
     } else {
