@@ -258,7 +258,7 @@ TEST(SecureLinkTest, AResendOfFilesAlreadyThereMovesNoBodyBytes) {
   ASSERT_EQ(first->outcome()->end, TransferEnd::kComplete);
   EXPECT_GT(first->tally().bodyBytesSent, 0);
   const auto second = SendFrom(a, b.receiver->port(), {source.path() / "many"});
-  ASSERT_EQ(second->outcome()->end, TransferEnd::kComplete);
+  ASSERT_EQ(second->outcome()->end, TransferEnd::kComplete) << a.events.status();
   EXPECT_EQ(second->tally().bodyBytesSent, 0);
   EXPECT_EQ(second->tally().files, 1000);
 }

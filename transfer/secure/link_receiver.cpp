@@ -346,7 +346,7 @@ TransferOutcome LinkReceive::Transfer() {
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
   channel_->Flush();
   tls_->Close();
-  AwaitPeerClose(socket_, std::chrono::milliseconds(2000));
+  AwaitPeerClose(socket_, std::chrono::milliseconds(2000), false);
   if (reason_ == TransferReason::kNone) {
     if (total_ == 0) events_.Progress(100);
     events_.Status("Receiving complete.");

@@ -326,12 +326,16 @@ TransferOutcome LinkSend::Run() {
   PayloadReader answer(payload);
   if (answer.U8() != 1) {
     tls_->Close();
+    AwaitPeerClose(socket_, timeouts_.confirm, true);
     return Failed(TransferReason::kPeerDeclined, "Declined by " + peerLabel_ + ".");
   }
   if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !channel_->Flush() ||
       !TakeAcks(true))
     return Lost();
   tls_->Close();
+  // The receiver lets go of the transfer before it closes: after its close, the next send to it
+  // cannot find it still busy with this one.
+  AwaitPeerClose(socket_, timeouts_.confirm, true);
 
   TransferOutcome outcome;
   outcome.link = summary_;

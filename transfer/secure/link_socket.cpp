@@ -13,8 +13,8 @@ void ApplyLinkTimeouts(int socket, const TransferTimeouts& timeouts) {
   ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
-void AwaitPeerClose(int socket, std::chrono::milliseconds limit) {
-  if (::shutdown(socket, SHUT_WR) != 0) return;
+void AwaitPeerClose(int socket, std::chrono::milliseconds limit, bool shutDownFirst) {
+  if (shutDownFirst && ::shutdown(socket, SHUT_WR) != 0) return;
   const auto deadline = std::chrono::steady_clock::now() + limit;
   char drain[4096];
   while (std::chrono::steady_clock::now() < deadline) {

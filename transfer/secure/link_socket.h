@@ -9,9 +9,11 @@ namespace transfer::secure {
 
 void ApplyLinkTimeouts(int socket, const TransferTimeouts& timeouts);
 
-// After this end's last frame: shuts the sending side down and waits (up to `limit`) for the
-// peer's close, so that a reset the owner sends afterwards cannot throw away frames the peer
-// has not read yet.
-void AwaitPeerClose(int socket, std::chrono::milliseconds limit);
+// After this end's last frame: waits (up to `limit`) for the peer's close, so that a reset the
+// owner sends afterwards cannot throw away frames the peer has not read yet. The sending side
+// shuts its direction down first (`shutDownFirst`) and waits for the receiver's final close;
+// the receiver only waits, so that its own end of the stream comes when its owner closes, after
+// it has let go of the transfer.
+void AwaitPeerClose(int socket, std::chrono::milliseconds limit, bool shutDownFirst);
 
 }  // namespace transfer::secure

@@ -69,6 +69,8 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
   const PairingResult result = RunPairing(channel, link, events, address, peerName,
                                           tls->PeerFingerprint(), socket, stop);
   tls->Close();
+  // Its close comes once the peer has let go of the pairing: a send right after finds it free.
+  AwaitPeerClose(socket, timeouts.confirm, true);
   outcome.code = result.code;
   outcome.peer = result.peer;
   if (!result.hereSaid) return finish(PairingEnd::kDeclinedHere);
