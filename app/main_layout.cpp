@@ -27,7 +27,8 @@ constexpr Rule kRules[] = {
     {ids::kIdcRequestIp, Grow::kRightEdge}, {ids::kIdcSummary, Grow::kWidth},
     {ids::kIdcSelect, Grow::kRightEdge},    {ids::kIdcStorePath, Grow::kWidth},
     {ids::kIdcStoreBrowse, Grow::kRightEdge}, {ids::kIdcStatus, Grow::kWidth},
-    {ids::kIdcProgress, Grow::kWidth},
+    {ids::kIdcProgress, Grow::kWidth},         {ids::kIdcLinkLock, Grow::kRightEdge},
+    {ids::kIdcLinkPeer, Grow::kRightEdge},
 };
 
 }  // namespace
@@ -44,6 +45,13 @@ void LayOutMainWindow(const win::Hwnd& dialog, win::ClientSize size) {
     if (rule.grow == Grow::kRightEdge) r.left += grown;
     r.right += grown;
     win::MoveDlgItem(dialog, rule.id, r);
+  }
+  // While the lock shows, the status line ends before it.
+  if (win::IsDlgItemVisible(dialog, ids::kIdcLinkLock)) {
+    const win::Rect lock = win::TemplateRect(dialog, ids::kIdcLinkLock);
+    win::Rect status = win::TemplateRect(dialog, ids::kIdcStatus);
+    status.right = lock.left + grown - ux;
+    win::MoveDlgItem(dialog, ids::kIdcStatus, status);
   }
   // Stop and Send: two equal halves of their row with the template's gap between them.
   const win::Rect stop = win::TemplateRect(dialog, ids::kIdcStop);

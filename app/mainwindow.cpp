@@ -12,12 +12,14 @@
 #include "app/history_window.h"
 #include "app/main_layout.h"
 #include "app/main_options.h"
+#include "app/pairing_dialog.h"
 #include "app/session.h"
 #include "app/recipients.h"
 #include "app/run_transfers.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
+#include "app/trusted_dialog.h"
 #include "app/window_geometry.h"
 #include "banner/banner.h"
 #include "discovery/datagram.h"
@@ -144,6 +146,35 @@ void OpenTransferFolder(const win::Hwnd& dialog) {
   }
   std::wstring why;
   if (!ShowStoreFolder(app::State().instance.load(), folder, why)) SetFailureStatus(why);
+}
+
+// "Pair with...": the copy at the recipient address, on the peer's transfer port.
+void PairWithRecipient(const win::Hwnd& dialog) {
+  Session* session = CurrentSession();
+  if (!session || !session->link()) return;
+  const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
+  if (recipient.empty()) {
+    SetFailureStatus(L"Enter the address of the computer to pair with.");
+    return;
+  }
+  const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());
+  session->StartPairing(platform::WideToMultiByte(recipient),
+                        options ? options->sendPort : kTransferPort);
+}
+
+void ShowTrustedComputers() {
+  Session* session = CurrentSession();
+  if (session && session->link()) RunTrustedDialog(session->link()->trust());
+}
+
+// "Secure peers only": the menu's mark, the setting and the link follow one another.
+void ToggleSecurePeersOnly() {
+  const win::Hmenu menu = app::State().menuBar.load();
+  const bool on = !win::IsMenuItemChecked(menu, ids::kCmdSecurePeersOnly);
+  win::CheckMenuItem(menu, ids::kCmdSecurePeersOnly, on);
+  SaveSecurePeersOnlySetting(on);
+  if (Session* session = CurrentSession())
+    if (session->link()) session->link()->SetSecureOnly(on);
 }
 
 void SendDiscovery(const char* type) {
@@ -289,6 +320,15 @@ bool OnCommand(const win::Hwnd& dialog, int command, int notification) {
     case ids::kCmdHistory:
       RunChild(ids::kHistoryDialog, HistoryDialogProc);
       return true;
+    case ids::kCmdPairWith:
+      PairWithRecipient(dialog);
+      return true;
+    case ids::kCmdTrustedComputers:
+      ShowTrustedComputers();
+      return true;
+    case ids::kCmdSecurePeersOnly:
+      ToggleSecurePeersOnly();
+      return true;
     case ids::kCmdAbout:
       win::MessageBox(app::State().instance.load(), dialog, AboutText(),
                       i18n::TrW("MainWindow", L"About"), win::MB_OK | win::MB_ICONINFORMATION);
@@ -314,6 +354,20 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   win::DragAcceptFiles(dialog, true);
   if (Session* session = CurrentSession()) session->transfers().Attach(dialog);
   win::LimitEditText(dialog, ids::kIdcRecipientIp, ids::kAddressChars);
+  // No transfer yet: no lock.
+  win::ShowDlgItem(dialog, ids::kIdcLinkLock, false);
+  win::ShowDlgItem(dialog, ids::kIdcLinkPeer, false);
+  {
+    // Pairing needs the secure link; "secure peers only" is kept whether or not there is one.
+    const win::Hmenu menu = app::State().menuBar.load();
+    const Session* session = CurrentSession();
+    const bool link = session && session->link();
+    win::EnableMenuItem(menu, ids::kCmdPairWith, link);
+    win::EnableMenuItem(menu, ids::kCmdTrustedComputers, link);
+    const bool secureOnly = ReadSecurePeersOnlySetting();
+    win::CheckMenuItem(menu, ids::kCmdSecurePeersOnly, secureOnly);
+    if (link) session->link()->SetSecureOnly(secureOnly);
+  }
   if (options.startBanner) {
     if (Session* session = CurrentSession())
       session->StartBackground([](std::stop_token stop) { BannerThread(stop); });
@@ -385,6 +439,8 @@ bool MainDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wPara
 
 void EndProgram() {
   if (Session* session = CurrentSession()) session->Stop();
+  // A pairing question runs a loop of its own over the main window's.
+  EndPairingDialogs();
   const win::Hwnd front = app::State().mainWindow.load();
   const win::Hwnd main = MainWindowItself();
   if (main) SaveWindowGeometry(main);

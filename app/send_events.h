@@ -30,6 +30,10 @@ class ForwardingEvents : public transfer::Events {
              const transfer::TransferOutcome& outcome) override {
     target_.Ended(side, peer, outcome);
   }
+  void LinkStarted(transfer::Side side, const std::string& peer,
+                   const transfer::LinkInfo& link) override {
+    target_.LinkStarted(side, peer, link);
+  }
   void RecipientOffered(const std::string& address, bool replace) override {
     target_.RecipientOffered(address, replace);
   }
@@ -47,10 +51,15 @@ class ForwardingEvents : public transfer::Events {
   void AnalysisEnded() override { target_.AnalysisEnded(); }
   std::string StoreRoot() override { return target_.StoreRoot(); }
   std::string OwnAddress() override { return target_.OwnAddress(); }
+  transfer::NameTaken WhenNameTaken() override { return target_.WhenNameTaken(); }
   bool ConsentWanted() override { return target_.ConsentWanted(); }
   void AskConsent(const transfer::ConsentRequest& request,
                   transfer::ConsentReply reply) override {
     target_.AskConsent(request, std::move(reply));
+  }
+  void AskPairing(const transfer::PairingRequest& request,
+                  transfer::PairingReply reply) override {
+    target_.AskPairing(request, std::move(reply));
   }
 
  protected:

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/recipients.h"
+#include "app/pairing_dialog.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
@@ -40,7 +41,11 @@ void MainWindowEvents::Status(const std::string& text) { SetStatus(Wide(text)); 
 
 void MainWindowEvents::Progress(int percent) { SetProgress(percent); }
 
-void MainWindowEvents::Busy(bool busy) { SetIdleState(!busy); }
+void MainWindowEvents::Busy(bool busy) {
+  SetIdleState(!busy);
+  // A new transfer has not settled its link yet.
+  if (busy) ShowLinkLater(false, {});
+}
 
 void MainWindowEvents::Error(const std::string& text) { ShowErrorLater(Wide(text)); }
 
@@ -126,6 +131,21 @@ void MainWindowEvents::AskConsent(const transfer::ConsentRequest& request,
   AskUserLater(text, std::move(reply), request.withdrawn);
 }
 
+void MainWindowEvents::AskPairing(const transfer::PairingRequest& request,
+                                  transfer::PairingReply reply) {
+  AskPairingLater(request, std::move(reply));
+}
+
+void MainWindowEvents::LinkStarted(transfer::Side side, const std::string& peer,
+                                   const transfer::LinkInfo& link) {
+  (void)side;
+  if (!link.secure) {
+    ShowLinkLater(false, {});
+    return;
+  }
+  ShowLinkLater(true, link.paired && !link.peerName.empty() ? Wide(link.peerName) : Ascii(peer));
+}
+
 void MainWindowEvents::SetDiscovery(discovery::Discovery* discovery) {
   std::lock_guard<std::mutex> lock(mutex_);
   discovery_ = discovery;
@@ -142,6 +162,7 @@ transfer::ServerStart Session::StartReceiver(std::uint16_t port) {
   if (!receiver_) {
     transfer::ReceiverOptions receiverOptions;
     receiverOptions.port = port;
+    receiverOptions.link = options_.link;
     receiver_ = std::make_unique<transfer::Receiver>(receiveEvents_, receiverOptions);
   }
   return receiver_->Start();
@@ -175,6 +196,7 @@ bool Session::StartSends(std::vector<transfer::SendRequest> requests) {
   const int number = ++groups_;
   if (requests.size() > 1) group_ = std::make_unique<SendGroup>(number, requests.size());
   for (std::size_t i = 0; i < requests.size(); ++i) {
+    if (!requests[i].link) requests[i].link = options_.link;
     RunTransfer row;
     row.side = transfer::Side::kSend;
     row.peer = requests[i].address;
@@ -240,6 +262,7 @@ void Session::Stop() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     for (SendSlot& slot : sends_) slot.send->Stop();
+    pairing_.request_stop();
   }
   if (receiver_) receiver_->StopTransfer();
   SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
@@ -253,6 +276,48 @@ bool Session::Busy() const {
   return receiver_ && receiver_->Receiving();
 }
 
+bool Session::StartPairing(const std::string& address, std::uint16_t port) {
+  if (!options_.link) return false;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (pairingRuns_->load()) {
+    SetFailureStatus(L"A pairing is already running.");
+    return false;
+  }
+  // The ended pairing is joined here, before the next takes its place.
+  if (pairing_.joinable()) pairing_.join();
+  pairingRuns_->store(true);
+  SetStatus(L"Pairing with " + Ascii(address) + L"...");
+  pairing_ = std::jthread([this, address, port, runs = pairingRuns_](std::stop_token stop) {
+    const transfer::secure::PairingOutcome outcome = transfer::secure::PairWith(
+        *options_.link, events_, address, port, transfer::TransferTimeouts{}, stop);
+    using transfer::secure::PairingEnd;
+    switch (outcome.end) {
+      case PairingEnd::kPaired:
+        SetStatus(L"Paired with " + Wide(outcome.peer.name) + L".");
+        break;
+      case PairingEnd::kDeclinedHere:
+        SetFailureStatus(L"Pairing refused.");
+        break;
+      case PairingEnd::kDeclinedThere:
+        SetFailureStatus(L"Pairing declined by " + Ascii(address) + L".");
+        break;
+      case PairingEnd::kPlainPeer:
+        SetFailureStatus(Ascii(address) + L" cannot pair: it speaks only the plain protocol.");
+        break;
+      case PairingEnd::kFailed:
+        SetFailureStatus(L"Pairing with " + Ascii(address) + L" failed.");
+        break;
+      case PairingEnd::kCancelled:
+        SetFailureStatus(L"Canceled.");
+        break;
+    }
+    runs->store(false);
+  });
+  return true;
+}
+
+bool Session::Pairing() const { return pairingRuns_->load(); }
+
 void Session::StartBackground(std::function<void(std::stop_token)> work) {
   std::lock_guard<std::mutex> lock(mutex_);
   background_.emplace_back(std::move(work));
@@ -262,15 +327,19 @@ void Session::Shutdown() {
   std::vector<SendSlot> sends;
   std::unique_ptr<SendGroup> group;
   std::vector<std::jthread> background;
+  std::jthread pairing;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     sends.swap(sends_);
     group.swap(group_);
     background.swap(background_);
+    pairing.swap(pairing_);
   }
   for (std::jthread& thread : background) thread.request_stop();
+  pairing.request_stop();
   sends.clear();
   group.reset();
+  if (pairing.joinable()) pairing.join();
   background.clear();
   if (receiver_) receiver_->Close();
   discovery_.Stop();

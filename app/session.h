@@ -4,6 +4,7 @@
 // bar, buttons, fields and boxes. RunProgram makes one for the run and installs it; the main
 // window reaches it through CurrentSession(). The destructor stops everything and joins every
 // thread.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "discovery/discovery.h"
 #include "transfer/events.h"
 #include "transfer/receiver.h"
+#include "transfer/secure/link.h"
+#include "transfer/secure/pairing.h"
 #include "transfer/sender.h"
 
 namespace app {
@@ -52,6 +55,12 @@ class MainWindowEvents : public transfer::Events {
   // "ADDRESS wants to send you SIZE. Accept?" with Yes and No, and below it what a name already
   // taken comes to.
   void AskConsent(const transfer::ConsentRequest& request, transfer::ConsentReply reply) override;
+  // The pairing dialog (141), answered through `reply`.
+  void AskPairing(const transfer::PairingRequest& request, transfer::PairingReply reply) override;
+  // Busy(true) takes the lock down; this puts it up beside the status line for a secure link,
+  // with the peer's name (its address when it is not paired).
+  void LinkStarted(transfer::Side side, const std::string& peer,
+                   const transfer::LinkInfo& link) override;
 
   // Where heard peers are noted; none: nowhere.
   void SetDiscovery(discovery::Discovery* discovery);
@@ -68,6 +77,9 @@ class MainWindowEvents : public transfer::Events {
 struct SessionOptions {
   // Discovery's settings; the program takes the defaults.
   discovery::DiscoveryConfig discovery;
+  // The secure link to other copies, for the receiver and every send; none: the plain protocol
+  // only, and no pairing.
+  std::shared_ptr<transfer::secure::SecureLink> link;
 };
 
 class Session {
@@ -109,6 +121,13 @@ class Session {
   // The sends of the last group, running or ended.
   std::size_t sendCount() const;
 
+  // The secure link; none when the session has none.
+  transfer::secure::SecureLink* link() const { return options_.link.get(); }
+  // Pairs with the copy at `address` on a thread of its own, asking through the pairing dialog;
+  // the status line tells how it ended. False when there is no link, or a pairing runs already.
+  bool StartPairing(const std::string& address, std::uint16_t port = transfer::kTransferPort);
+  bool Pairing() const;
+
   // Runs `work` (the banner's download) on a thread of this session, which Shutdown stops and
   // joins.
   void StartBackground(std::function<void(std::stop_token)> work);
@@ -139,6 +158,8 @@ class Session {
   std::vector<SendSlot> sends_;
   std::unique_ptr<SendGroup> group_;
   int groups_ = 0;
+  std::jthread pairing_;                   // guarded by mutex_
+  std::shared_ptr<std::atomic<bool>> pairingRuns_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::jthread> background_;  // guarded by mutex_
 };
 

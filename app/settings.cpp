@@ -106,6 +106,15 @@ void SaveKeepBothNamesSetting(bool keepBoth) {
   WriteSetting(L"KeepBothNames", keepBoth ? L"true" : L"false", kSwitchLimit);
 }
 
+bool ReadSecurePeersOnlySetting() {
+  std::vector<platform::SettingsValue> values;
+  return OpenKey(values) && platform::SwitchIsOn(values, "SecurePeersOnly", kSwitchLimit);
+}
+
+void SaveSecurePeersOnlySetting(bool on) {
+  WriteSetting(L"SecurePeersOnly", on ? L"true" : L"false", kSwitchLimit);
+}
+
 namespace {
 
 // What the person is told of a settings file read in part or not at all: the lines lost, and

@@ -38,6 +38,10 @@ bool ReadAskBeforeReceivingSetting();
 // or "false".
 bool ReadKeepBothNamesSetting();
 void SaveKeepBothNamesSetting(bool keepBoth);
+// "SecurePeersOnly": refuse peers that speak only the plain protocol, both ways; off unless set
+// as a switch is. Saved as "true" or "false".
+bool ReadSecurePeersOnlySetting();
+void SaveSecurePeersOnlySetting(bool on);
 
 // Directory into field 123 (the default store folder when there is no Directory value; an empty
 // one stays empty), IP into field 122, LastFile into browseDirectory when not empty. A settings

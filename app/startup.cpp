@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "app/session.h"
+#include "app/settings.h"
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/single_instance.h"
@@ -38,6 +39,15 @@ int RunProgram(win::Module* module, const StartupOptions& options) {
   // The InstanceId is drawn first, before anything can be heard.
   SessionOptions sessionOptions;
   sessionOptions.discovery.lookup = options.peerNameLookup;
+  // This copy's key pair and certificate, made on the first run; without them the program still
+  // speaks the plain protocol.
+  auto link = std::make_shared<transfer::secure::SecureLink>(
+      transfer::secure::LinkOptions{options.dataFolder, {}, ReadSecurePeersOnlySetting()});
+  if (link->Ready()) {
+    sessionOptions.link = std::move(link);
+  } else {
+    Trace("Secure link: no key pair; the plain protocol only");
+  }
   Session session(std::move(sessionOptions));
 
   platform::SingleInstance single(options.instanceDirectory.empty()

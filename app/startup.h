@@ -26,6 +26,9 @@ struct StartupOptions {
   // what runs after its teardown.
   std::function<void()> startDiscovery;
   std::function<void()> stopDiscovery;
+  // Where the secure link's key pair, certificate and trusted peers are kept; empty: the
+  // per-user data folder.
+  std::string dataFolder;
   // How heard peers get their host names; empty: no name server is asked.
   discovery::NameLookup peerNameLookup = &discovery::ReverseLookup;
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "app/main_layout.h"
 #include "app/state.h"
 #include "platform/translation.h"
 #include "resources/ids.h"
@@ -69,6 +70,22 @@ void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer
   module->loop->Post([module, text, answer = std::move(answer), withdrawn] {
     answer(win::MessageBox(module, MainWindowItself(), text, L"Halcyonparcels", kQuestionBox,
                            withdrawn) == win::IDYES);
+  });
+}
+
+void ShowLinkLater(bool secure, const std::wstring& peer) {
+  win::Module* module = app::State().instance.load();
+  if (!module || !module->loop) return;
+  module->loop->Post([secure, peer] {
+    const win::Hwnd main = MainWindowItself();
+    if (!main || !win::HasDlgItem(main, ids::kIdcLinkLock)) return;
+    win::SetDlgItemText(main, ids::kIdcLinkPeer, secure ? peer : std::wstring());
+    const bool shown = win::IsDlgItemVisible(main, ids::kIdcLinkLock);
+    win::ShowDlgItem(main, ids::kIdcLinkLock, secure);
+    win::ShowDlgItem(main, ids::kIdcLinkPeer, secure);
+    if (shown == secure) return;
+    const win::Rect client = win::GetClientRect(main);
+    LayOutMainWindow(main, win::ClientSize{client.Width(), client.Height()});
   });
 }
 

@@ -49,6 +49,11 @@ bool AskUser(const std::wstring& text);
 void AskUserLater(const std::wstring& text, std::function<void(bool yes)> answer,
                   std::stop_token withdrawn = {});
 
+// The lock and the peer's name beside the status line, for a transfer over the secure link
+// (`secure` false takes both away and gives the status line its full width). From any thread; the
+// change is made on the UI thread.
+void ShowLinkLater(bool secure, const std::wstring& peer);
+
 // The main window's fields: at most `maxChars` characters of one, or a new text for one. While
 // the selection dialog runs, `mainWindow` names that dialog, which has none of those fields, so
 // these read and write the main window itself, as MainWindowItself() finds it.

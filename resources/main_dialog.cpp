@@ -43,6 +43,11 @@ win::DialogTemplate MainDialogTemplate() {
        win::kReadOnly | win::kBorder | win::kHScroll | win::kTabStop, 0},
       {ids::kIdcStoreBrowse, Kind::Button, L"...", 139, 90, 15, 14, win::kTabStop, 0},
       {ids::kIdcStatus, Kind::Static, L"", 7, 111, 147, 10, win::kLeft, 0},
+      // Shown only while a transfer goes over the secure link; the status line then ends
+      // before the lock.
+      {ids::kIdcLinkLock, Kind::Picture, L"", 96, 111, 8, 10, 0, ids::kLockBitmap},
+      {ids::kIdcLinkPeer, Kind::Static, L"", 105, 111, 49, 10, win::kLeft | win::kEndEllipsis,
+       0},
       {ids::kIdcProgress, Kind::Progress, L"", 7, 125, 147, 6, win::kSmooth, 0},
       {ids::kIdcBannerTitle, Kind::Static, L"", 7, 156, 10, 8, win::kCentre | win::kNotify, 0},
       {ids::kIdcBannerText, Kind::Static, L"", 73, 156, 10, 8, win::kCentre | win::kNotify, 0},

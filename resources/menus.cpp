@@ -19,13 +19,19 @@ std::vector<win::MenuBarTemplate> MenuBarTemplates() {
                  {ids::kCmdSelectDirectory, QT_TRANSLATE_NOOP("Resources", L"Select directory")},
                  {ids::kCmdAbout, QT_TRANSLATE_NOOP("Resources", L"About")},
                  // A receiving setting beside the specified commands, kept with the settings.
-                 {ids::kCmdKeepBothNames, QT_TRANSLATE_NOOP("Resources", L"Keep both when a name is taken"), true},
-                 // Last: the one item that hands something on to the desktop (the store
-                 // folder, to the file manager).
+                 {ids::kCmdKeepBothNames,
+                  QT_TRANSLATE_NOOP("Resources", L"Keep both when a name is taken"), true},
+                 // The one item that hands something on to the desktop (the store folder, to
+                 // the file manager).
                  {ids::kCmdOpenStoreFolder, QT_TRANSLATE_NOOP("Resources", L"Open store folder")},
                  // After the specified items, which keep their order.
                  {ids::kCmdSendAgain, QT_TRANSLATE_NOOP("Resources", L"Send again")},
-                 {ids::kCmdHistory, QT_TRANSLATE_NOOP("Resources", L"History")}}};
+                 {ids::kCmdHistory, QT_TRANSLATE_NOOP("Resources", L"History")},
+                 // Last: the secure link to other copies of this program.
+                 {ids::kCmdPairWith, QT_TRANSLATE_NOOP("Resources", L"Pair with...")},
+                 {ids::kCmdTrustedComputers, QT_TRANSLATE_NOOP("Resources", L"Trusted computers")},
+                 {ids::kCmdSecurePeersOnly, QT_TRANSLATE_NOOP("Resources", L"Secure peers only"),
+                  true}}};
   win::MenuBarTemplate okCancel;
   okCancel.id = ids::kOkCancelMenuBar;
   okCancel.left = {ids::kCmdCancel, ids::kStrCancel, {}};

@@ -28,7 +28,8 @@ void Localize(win::Catalogue& c) {
 
 win::Catalogue Everything() {
   win::Catalogue c;
-  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate(), HistoryDialogTemplate()};
+  c.dialogs = {MainDialogTemplate(), AnalysisDialogTemplate(), HistoryDialogTemplate(),
+               PairingDialogTemplate(), TrustedDialogTemplate()};
   for (auto& t : SelectionDialogTemplates()) c.dialogs.push_back(std::move(t));
   c.menuBars = MenuBarTemplates();
   c.strings = {{ids::kStrExit, QT_TRANSLATE_NOOP("Resources", L"Exit")},
@@ -54,7 +55,9 @@ win::Catalogue Everything() {
        QT_TRANSLATE_NOOP("Resources", L"Transfers in this run")},
       {{ids::kHistoryDialog, ids::kIdcHistoryList}, QT_TRANSLATE_NOOP("Resources", L"History")},
   };
-  c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()}, {ids::kFolderBitmap, FolderBitmap()}};
+  c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()},
+               {ids::kFolderBitmap, FolderBitmap()},
+               {ids::kLockBitmap, LockBitmap()}};
   Localize(c);
   return c;
 }

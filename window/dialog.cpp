@@ -47,6 +47,13 @@ std::optional<bool> Menu::IsEnabled(int command) const {
   return std::nullopt;
 }
 
+std::optional<bool> Menu::IsChecked(int command) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const MenuItem& item : items_)
+    if (item.command == command) return item.checked;
+  return std::nullopt;
+}
+
 void Menu::SetListener(std::function<void()> changed) {
   std::lock_guard<std::mutex> lock(mutex_);
   changed_ = std::move(changed);

@@ -106,6 +106,8 @@ class Menu {
   bool Enable(int command, bool enabled);  // false when no such item
   bool Check(int command, bool checked);   // false when no such checkable item
   std::optional<bool> IsEnabled(int command) const;
+  // The check mark of an item; none when there is no such item.
+  std::optional<bool> IsChecked(int command) const;
   void SetListener(std::function<void()> changed);
 
  private:

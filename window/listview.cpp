@@ -105,6 +105,13 @@ int ListViewGetNextSelected(const Hwnd& dialog, int id, int after) {
   return found;
 }
 
+void ListViewSelectItem(const Hwnd& dialog, int id, int row) {
+  if (!dialog) return;
+  dialog->Change(id, [&](Control& c) {
+    for (int i = 0; i < static_cast<int>(c.rows.size()); ++i) c.rows[i].selected = i == row;
+  });
+}
+
 void ListViewSetImageList(const Hwnd& dialog, int id, std::vector<std::wstring> icons) {
   if (dialog) dialog->Change(id, [&](Control& c) { c.imageList = std::move(icons); });
 }

@@ -37,6 +37,8 @@ std::wstring ListViewGetItemText(const Hwnd& dialog, int id, int row, int column
 
 // The first selected row after `after` (-1: from the top); -1 when there is none.
 int ListViewGetNextSelected(const Hwnd& dialog, int id, int after);
+// Selects row `row` alone (-1 or a row that does not exist: none).
+void ListViewSelectItem(const Hwnd& dialog, int id, int row);
 
 // Replaces the image list: one path per image.
 void ListViewSetImageList(const Hwnd& dialog, int id, std::vector<std::wstring> icons);

@@ -9,6 +9,8 @@ namespace win {
 
 inline constexpr int NM_DBLCLK = -3;  // an item was double-clicked
 inline constexpr int NM_RETURN = -4;  // Enter was pressed in the control
+// The user changed which rows are selected; the model holds the new selection already.
+inline constexpr int LVN_ITEMCHANGED = -101;
 
 // What a view calls when the user acts on an item control: the procedure gets Msg::Notify on the
 // UI thread. Enter that the procedure leaves unhandled then presses the dialog's default button,

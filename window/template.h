@@ -30,6 +30,8 @@ enum Style : unsigned {
   // A static that shows a path: what does not fit is left out in the middle ("/home/…/photos/").
   kPathEllipsis = 1u << 14,
   kDropDown = 1u << 15,  // an edit field that also offers its choices in a drop-down list
+  // A static of one line (a name): what does not fit is left out at its end ("Wren's lap…").
+  kEndEllipsis = 1u << 16,
 };
 
 struct ControlTemplate {

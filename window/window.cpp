@@ -300,6 +300,10 @@ void CheckMenuItem(const Hmenu& menu, int command, bool checked) {
   if (menu) menu->Check(command, checked);
 }
 
+bool IsMenuItemChecked(const Hmenu& menu, int command) {
+  return menu && menu->IsChecked(command).value_or(false);
+}
+
 int MessageBox(Module* module, const Hwnd& owner, const std::wstring& text,
                const std::wstring& caption, unsigned flags, std::stop_token withdrawn) {
   if (owner && owner->module()) module = owner->module();

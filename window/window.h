@@ -92,8 +92,10 @@ bool CreateMenuBar(const Hwnd& dialog, int menuBarId);
 Hmenu GetMenuBarPopup(const Hwnd& dialog, int command);
 void ShowMenuBarButton(const Hwnd& dialog, int command, bool visible);
 void EnableMenuItem(const Hmenu& menu, int command, bool enabled);
-// Sets or clears the tick of a checkable item.
+// The check mark of a checkable item (MenuItemTemplate::checkable); the item's command still
+// comes as a Command, and the procedure sets the mark it stands for.
 void CheckMenuItem(const Hmenu& menu, int command, bool checked);
+bool IsMenuItemChecked(const Hmenu& menu, int command);
 
 // A message box owned by the dialog (none: no owner); returns when it is dismissed. Once
 // `withdrawn` is requested it is taken away, or not shown at all, and the answer is IDNO (IDOK on

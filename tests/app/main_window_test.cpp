@@ -39,9 +39,10 @@ TEST_F(MainWindowTest, InitialisationLeavesTheWindowIdleWithItsTitleAndMenu) {
   std::vector<int> commands;
   for (const win::MenuItem& item : app::State().menuBar.load()->Items())
     commands.push_back(item.command);
-  // The specified six, then the desktop's receiving setting, "Open store folder", "Send again" and
-  // "History".
-  EXPECT_EQ(commands, (std::vector<int>{107, 108, 130, 134, 128, 132, 141, 140, 142, 143}));
+  // The specified six, then the desktop's receiving setting, "Open store folder", "Send again",
+  // "History", then the secure link's three.
+  EXPECT_EQ(commands,
+            (std::vector<int>{107, 108, 130, 134, 128, 132, 141, 140, 142, 143, 152, 153, 154}));
   ExpectIdle(dialog_, true);
   EXPECT_FALSE(dialog_->Ended());
 }

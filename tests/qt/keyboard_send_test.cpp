@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "resources/selection_ids.h"
 #include "tests/qt/main_view_fixture.h"
+#include "tests/qt/step_script.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/listener.h"
 #include "tests/transfer/receive_all.h"
@@ -32,48 +33,6 @@ using transfer::SocketSource;
 
 namespace hptest {
 namespace {
-
-// Steps run one after the other, each ticked until it says it is done; a step that takes too
-// long ends the script, and the dialogs still open are cancelled so that their loops return.
-class KeyScript {
- public:
-  using Tick = std::function<bool()>;
-  void Add(std::string what, Tick tick) { steps_.push_back({std::move(what), std::move(tick)}); }
-  void Start() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Run(); });
-    started_ = std::chrono::steady_clock::now();
-    timer_.start(10);
-  }
-  bool Finished() const { return next_ >= steps_.size() || !failure_.empty(); }
-  const std::string& Failure() const { return failure_; }
-
- private:
-  struct Step {
-    std::string what;
-    Tick tick;
-  };
-  void Run() {
-    if (Finished()) return;
-    if (steps_[next_].tick()) {
-      ++next_;
-      started_ = std::chrono::steady_clock::now();
-      return;
-    }
-    if (std::chrono::steady_clock::now() - started_ > std::chrono::seconds(30)) {
-      failure_ = "stuck at: " + steps_[next_].what;
-      timer_.stop();
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* window = dynamic_cast<hpqt::DialogWindow*>(w); window && window->OwnerWindow())
-          win::EndDialog(window->Dialog(), 0);
-    }
-  }
-
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-  std::string failure_;
-  QTimer timer_;
-  std::chrono::steady_clock::time_point started_;
-};
 
 // The key goes where the keyboard's would: the open pop-up, else the widget with the focus.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

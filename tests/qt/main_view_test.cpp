@@ -72,7 +72,9 @@ TEST_F(MainViewTest, EveryControlOfTheTemplateHasAWidgetWithItsTextAtItsPlace) {
     ASSERT_TRUE(widget);
     EXPECT_TRUE(KindMatches(c, widget));
     EXPECT_EQ(widget->geometry(), expected);
-    EXPECT_TRUE(widget->isVisible());
+    // The lock and the peer's name show only during a secure transfer.
+    const bool link = c.id == ids::kIdcLinkLock || c.id == ids::kIdcLinkPeer;
+    EXPECT_EQ(widget->isVisible(), !link);
     EXPECT_EQ(WidgetText(widget), ToQt(win::GetDlgItemText(dialog_, c.id, 1000)));
   }
   EXPECT_EQ(Window()->windowTitle(), QStringLiteral("Halcyonparcels"));
@@ -123,18 +125,19 @@ TEST_F(MainViewTest, MenuKeyPopsUpTheSixItemsInOrderGreyedByTheState) {
     texts << action->text();
     plain << QString(action->text()).remove(QLatin1Char('&'));
   }
-  // The specified six in their order, then the desktop's own items.
+  // The specified six in their order, then the desktop's own items, then the secure link's.
   EXPECT_EQ(plain, (QStringList{"Select file", "Send file", "Stop", "Request IP",
                                 "Select directory", "About", "Keep both when a name is taken",
-                                "Open store folder", "Send again", "History"}));
+                                "Open store folder", "Send again", "History", "Pair with...",
+                                "Trusted computers", "Secure peers only"}));
   EXPECT_EQ(texts, (QStringList{"&Select file", "Send &file", "S&top", "&Request IP",
                                 "Select &directory", "&About", "&Keep both when a name is taken",
-                                "&Open store folder", "S&end again", "&History"}));
-  ASSERT_EQ(menu->actions().size(), 10);
-  // The setting shows as a tick, off until it is chosen.
-  EXPECT_TRUE(menu->actions()[6]->isCheckable());
+                                "&Open store folder", "S&end again", "&History", "&Pair with...",
+                                "Trusted &computers", "Sec&ure peers only"}));
+  ASSERT_EQ(menu->actions().size(), 13);
+  // Only the two settings carry a tick, off until chosen.
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(menu->actions()[i]->isCheckable(), i == 6 || i == 12);
   EXPECT_FALSE(menu->actions()[6]->isChecked());
-  EXPECT_FALSE(menu->actions()[7]->isCheckable());
   // The tick follows the model, both ways.
   win::CheckMenuItem(app::State().menuBar.load(), ids::kCmdKeepBothNames, true);
   EXPECT_TRUE(WaitWithEvents([&] { return menu->actions()[6]->isChecked(); }));

@@ -88,9 +88,11 @@ class LabelMirror : public ControlMirror {
 class StaticMirror : public LabelMirror {
  public:
   StaticMirror(const win::Hwnd& dialog, const win::Control& c, QWidget* client, const QFont& font)
-      : LabelMirror(dialog, c, client, font), path_((c.tmpl.style & win::kPathEllipsis) != 0) {
+      : LabelMirror(dialog, c, client, font),
+        path_((c.tmpl.style & win::kPathEllipsis) != 0),
+        end_((c.tmpl.style & win::kEndEllipsis) != 0) {
     label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(!path_);
+    label_->setWordWrap(!path_ && !end_);
     label_->setAlignment(((c.tmpl.style & win::kCentre) ? Qt::AlignHCenter : Qt::AlignLeft) |
                          Qt::AlignVCenter);
   }
@@ -98,15 +100,18 @@ class StaticMirror : public LabelMirror {
  private:
   void UpdateContent(const win::Control& c) override {
     QString text = ToQt(c.text);
-    if (path_) {
-      // The whole path stays in the tool tip; the label shows both ends of it.
+    if (path_ || end_) {
+      // The whole text stays in the tool tip; the label shows both ends of a path, the start of
+      // anything else.
       if (label_->toolTip() != text) label_->setToolTip(text);
-      text = label_->fontMetrics().elidedText(text, Qt::ElideMiddle, c.rect.Width());
+      text = label_->fontMetrics().elidedText(text, path_ ? Qt::ElideMiddle : Qt::ElideRight,
+                                              c.rect.Width());
     }
     if (label_->text() != text) label_->setText(text);
   }
 
   const bool path_;
+  const bool end_;
 };
 
 class PictureMirror : public LabelMirror {

@@ -52,6 +52,7 @@ class ListViewMirror : public ControlMirror {
         for (std::size_t i = 0; i < control.rows.size() && i < selected.size(); ++i)
           control.rows[i].selected = selected[i];
       });
+      win::PostNotify(Dialog(), Id(), win::LVN_ITEMCHANGED);
     });
     connect(view_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
       win::PostNotify(Dialog(), Id(), win::NM_DBLCLK, view_->indexOfTopLevelItem(item));

@@ -32,6 +32,9 @@ QString PartialBody(TransferSide side, TransferReason reason) {
           "Notices", "The recipient did not confirm that it stored everything.");
     case TransferReason::kEntrySkipped:
       return QCoreApplication::translate("Notices", "Some files or folders were left out.");
+    case TransferReason::kNotVerified:
+      return QCoreApplication::translate(
+          "Notices", "A file did not match what was sent; it was kept as a .part file.");
     default:
       return side == TransferSide::kSend
                  ? QCoreApplication::translate("Notices",
@@ -52,6 +55,19 @@ std::optional<QString> FailedBody(TransferReason reason) {
     case TransferReason::kOldVersion:
       return QCoreApplication::translate("Notices",
                                          "The sender runs an old version of the program.");
+    case TransferReason::kPeerDeclined:
+      return QCoreApplication::translate("Notices", "The recipient declined the files.");
+    case TransferReason::kPeerMismatch:
+      return QCoreApplication::translate("Notices",
+                                         "A trusted computer showed another certificate.");
+    case TransferReason::kPeerDowngraded:
+      return QCoreApplication::translate(
+          "Notices", "A trusted computer answered without the secure link.");
+    case TransferReason::kPlainRefused:
+      return QCoreApplication::translate("Notices",
+                                         "The other computer does not speak the secure link.");
+    case TransferReason::kLinkFailed:
+      return QCoreApplication::translate("Notices", "The secure connection broke down.");
     default:
       // A send refused while another runs, a connection turned away as busy, a transfer the
       // user said no to: nothing the user needs to hear of later.
