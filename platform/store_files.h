@@ -49,8 +49,6 @@ class OutputFile {
   // Tells the file system how large the file is going to be, so that it sets the room aside at
   // once rather than page by page as the bytes arrive; the file's size stays what was written,
   // and a file kept as NAME.part gives back what it did not use. A refusal changes nothing.
-  // Called again with a larger size, it sets aside the room past what it had, so that the room
-  // can be taken in steps ahead of the data.
   virtual void Reserve(std::int64_t /*size*/) {}
 };
 

@@ -121,11 +121,8 @@ class StoreFile final : public OutputFile {
 
   void Reserve(std::int64_t size) override {
     // FALLOC_FL_KEEP_SIZE: the size stays what was written, so NAME.part shows what arrived.
-    // Only the room past what was set aside before is asked for.
-    if (fd_ < 0 || size <= reservedTo_) return;
-    if (::fallocate(fd_, FALLOC_FL_KEEP_SIZE, reservedTo_, size - reservedTo_) != 0) return;
-    reservedTo_ = size;
-    reserved_ = true;
+    if (fd_ >= 0 && size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+      reserved_ = true;
   }
 
   std::size_t Write(const char* data, std::size_t size) override {
@@ -204,7 +201,6 @@ class StoreFile final : public OutputFile {
   const std::string temporary_;
   const std::string leaf_;
   bool reserved_ = false;
-  std::int64_t reservedTo_ = 0;
   bool stored_ = false;
 };
 

@@ -14,11 +14,6 @@ constexpr int kBudgetJobs = 4096;
 // Pieces of bodies out at one time: enough that the reading thread finds an empty one while
 // several writers each drain a few.
 constexpr int kPieces = 32;
-// Bodies larger than this have their room set aside ahead of the data, a step at a time, so
-// that the file system can place the file in few extents; the writer does it, never the reading
-// thread.
-constexpr std::int64_t kReserveFromBytes = 1024 * 1024;
-constexpr std::int64_t kReserveStepBytes = 32 * 1024 * 1024;
 
 std::string FolderOf(const std::string& relative) {
   const std::size_t slash = relative.rfind('/');
@@ -216,13 +211,16 @@ void FileWriters::Run(Writer& writer) {
   }
 }
 
+// No room is set aside ahead of a body in pieces: measured on tmpfs and ext4 it only costs
+// (tmpfs allocates and clears every page in fallocate and the write then finds them; ext4 marks
+// the extents unwritten and converts them again as the data arrive), and the writer's own
+// writes allocate as they go, off the reading thread.
 void FileWriters::StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock) {
   Stream& stream = *job.stream;
   platform::OutputFile& file = *job.file;
   bool fileSplices = file.Descriptor() >= 0;
   bool failed = false;
   std::int64_t written = 0;
-  std::int64_t reserved = 0;
   std::vector<char> scratch;  // for a pipe whose bytes the file takes only by Write
   const auto write = [&](const char* data, std::size_t size) {
     if (failed) return;
@@ -236,11 +234,6 @@ void FileWriters::StoreStream(Writer& writer, Job& job, std::unique_lock<std::mu
     Piece piece = std::move(stream.pieces.front());
     stream.pieces.pop_front();
     lock.unlock();
-    if (!failed && job.size > kReserveFromBytes &&
-        written + static_cast<std::int64_t>(piece.size) > reserved) {
-      reserved = std::min(job.size, written + kReserveStepBytes);
-      file.Reserve(reserved);
-    }
     if (!piece.pipe) {
       write(piece.bytes.data(), piece.size);
     } else {

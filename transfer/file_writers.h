@@ -10,8 +10,9 @@
 // A larger body goes the same way in pieces: the reading thread opens the file, hands it over
 // (BeginBody), then moves the body from the socket into pipes (or buffers) as it arrives and
 // hands each one on (AddPiece) until the body ends (EndBody). The copy into the page cache, the
-// file system's allocation of the pages and the room set aside ahead of the data all happen on
-// the writer, so receiving never waits on them, and several files are written at once.
+// file system's allocation of the pages happen on the writer, so receiving never waits on them,
+// and several files are written at once. No room is set aside ahead of such a body (it measured
+// slower on tmpfs and on ext4).
 //
 // What the store ends up holding is what storing the messages one by one would give: every file
 // of one name goes to the same writer, in the order of the stream, so a name sent twice ends
