@@ -31,10 +31,15 @@ ReadAhead::~ReadAhead() {
 std::unique_ptr<ReadAhead::File> ReadAhead::Take(std::size_t i) {
   std::unique_lock<std::mutex> lock(mutex_);
   std::unique_ptr<File>& slot = slots_[i % kWindow];
-  ready_.wait(lock, [&] { return slot != nullptr; });
+  if (!slot) {
+    waitingFor_ = i;
+    ready_.wait(lock, [&] { return slot != nullptr; });
+    waitingFor_ = kNone;
+  }
   std::unique_ptr<File> file = std::move(slot);
   taken_ = i + 1;
-  room_.notify_all();
+  // Waiting readers are woken once a quarter of the window is free, not for every file.
+  if (readersWaiting_ > 0 && RoomForBatch()) room_.notify_all();
   return file;
 }
 
@@ -45,16 +50,19 @@ void ReadAhead::Run() {
   bool opened = false;
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    room_.wait(lock, [&] {
-      return stopping_ || (next_ < list_.size() && next_ < taken_ + kWindow);
-    });
-    if (stopping_) return;
+    if (stopping_ || next_ >= list_.size()) return;
+    if (next_ >= taken_ + kWindow) {
+      ++readersWaiting_;
+      room_.wait(lock, [&] { return stopping_ || RoomForBatch(); });
+      --readersWaiting_;
+      continue;
+    }
     const std::size_t i = next_++;
     lock.unlock();
     std::unique_ptr<File> file = Prepare(i, handle, folder, opened);
     lock.lock();
     slots_[i % kWindow] = std::move(file);
-    ready_.notify_all();
+    if (waitingFor_ == i) ready_.notify_one();
   }
 }
 

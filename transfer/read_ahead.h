@@ -57,6 +57,9 @@ class ReadAhead {
   std::unique_ptr<File> Prepare(std::size_t i, platform::FolderHandle& handle,
                                 SendList::Folder& folder, bool& opened) const;
 
+  bool RoomForBatch() const { return next_ + kWindow / 4 <= taken_ + kWindow; }
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
   const SendList& list_;
   std::mutex mutex_;
   std::condition_variable ready_;  // a file became ready
@@ -64,6 +67,8 @@ class ReadAhead {
   std::vector<std::unique_ptr<File>> slots_;  // file i in slot i % kWindow
   std::size_t next_ = 0;                      // the next file a reader takes on
   std::size_t taken_ = 0;                     // files the sending thread has taken
+  std::size_t waitingFor_ = kNone;  // the file the sending thread waits for
+  int readersWaiting_ = 0;
   bool stopping_ = false;
   std::vector<std::jthread> threads_;
 };
