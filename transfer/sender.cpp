@@ -23,7 +23,6 @@
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
-#include "transfer/read_ahead.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
@@ -35,9 +34,9 @@ namespace {
 constexpr std::int64_t kBlockBytes = static_cast<std::int64_t>(kDataBlockSize);
 // What one call moves at most: the queued headers and small files, or a piece of a large body.
 constexpr std::size_t kCallBytes = 256 * 1024;
-// A file up to ReadAhead::kSmallBytes is read whole ahead, with its end-of-file probe, and
-// waits behind its header in the queue; a larger one goes from the page cache by FileToSocket.
-static_assert(ReadAhead::kSmallBytes + 1 <= static_cast<std::int64_t>(kCallBytes) / 2);
+// A file up to this size is read whole, with its end-of-file probe, in one call, and waits
+// behind its header in the queue; a larger one goes from the page cache by FileToSocket.
+constexpr std::int64_t kSmallFileBytes = 64 * 1024;
 
 // The bytes bound for the connection. Header texts and small files wait in one queue and go
 // out together in calls of up to kCallBytes, so a run of small files costs about one send per
@@ -117,6 +116,34 @@ struct Progress {
   }
 };
 
+// The size of an open file as FileSize tells it: -1 for a folder or when it cannot be read.
+std::int64_t OpenFileSize(const platform::FileReader& file) {
+  platform::FileAttributes attributes;
+  if (!file.Attributes(attributes) || attributes.directory) return -1;
+  return attributes.size;
+}
+
+// Opens the files of the send list relative to their folder, which stays open while the files
+// come from it, so a file costs no walk along its whole path; by the whole path where that
+// cannot be done.
+class ListFileOpener {
+ public:
+  bool Open(platform::FileReader& file, const SendList& list, std::size_t i) {
+    if (!opened_ || list.folder(i) != folder_) {
+      opened_ = true;
+      folder_ = list.folder(i);
+      handle_.Open(list.prefix(i));
+    }
+    const std::string name(list.name(i));
+    return file.OpenIn(handle_, name) || file.Open(list.prefix(i) + name);
+  }
+
+ private:
+  bool opened_ = false;
+  SendList::Folder folder_ = 0;
+  platform::FolderHandle handle_;
+};
+
 // How one file went out.
 enum class FileSent {
   kWhole,
@@ -125,35 +152,37 @@ enum class FileSent {
   kFailed,  // the connection failed, or Stop
 };
 
-// A small file, read ahead with its end-of-file probe: its header and its content join the
-// queue. One that gave out early goes out as far as it came, header first.
-FileSent SendSmallFile(Outgoing& out, const ReadAhead::File& file, Progress& progress) {
-  const std::size_t want = static_cast<std::size_t>(file.size);
-  const std::string& header = file.header;
-  char* room = out.Room(header.size() + want);
+// A small file: its header and its content, read together with the end-of-file probe in one
+// call, join the queue. One that gave out early goes out as far as it came, header first.
+FileSent SendSmallFile(Outgoing& out, const std::string& header, std::int64_t size,
+                       platform::FileReader& file, Progress& progress) {
+  const std::size_t want = static_cast<std::size_t>(size);
+  char* room = out.Room(header.size() + want + 1);
   if (!room) return FileSent::kFailed;
   std::memcpy(room, header.data(), header.size());
-  const std::size_t have = std::min(file.have, want);
-  if (have > 0) std::memcpy(room + header.size(), file.data.data(), have);
-  out.Commit(header.size() + have);
-  if (file.have < want) {
+  // One read of size + 1 bytes takes the content and the end-of-file probe at once: a regular
+  // file that gives fewer bytes than asked is at its end. Only a shorter read looks again.
+  char* data = room + header.size();
+  const ssize_t first = file.Read(data, want + 1);
+  std::size_t have = first > 0 ? static_cast<std::size_t>(first) : 0;
+  if (first > 0 && have < want) have += file.ReadUpTo(data + have, want + 1 - have);
+  out.Commit(header.size() + std::min(have, want));
+  if (have < want) {
     out.Flush(false);
     return FileSent::kShrank;
   }
-  progress.Moved(0, file.size, file.size);
-  return file.have > want ? FileSent::kGrew : FileSent::kWhole;
+  progress.Moved(0, size, size);
+  return have > want ? FileSent::kGrew : FileSent::kWhole;
 }
 
 // Writes one file message and exactly the announced number of bytes, so that the receiver's
 // stream stays in step: bytes beyond the size are left out. A file that gives out early cannot
 // be made whole; it is not filled up with anything (the receiver would store and count the
 // filling), the caller resets the connection instead.
-FileSent SendFile(Outgoing& out, ReadAhead::File& ahead, Progress& progress,
-                  const std::stop_token& stop) {
-  if (ahead.read) return SendSmallFile(out, ahead, progress);
-  const std::int64_t size = ahead.size;
-  platform::FileReader& file = ahead.reader;
-  if (!out.Header(ahead.header)) return FileSent::kFailed;
+FileSent SendFile(Outgoing& out, const std::string& header, std::int64_t size,
+                  platform::FileReader& file, Progress& progress, const std::stop_token& stop) {
+  if (size <= kSmallFileBytes) return SendSmallFile(out, header, size, file, progress);
+  if (!out.Header(header)) return FileSent::kFailed;
   file.AdviseOnePass();
   std::int64_t done = 0;
   while (done < size) {
@@ -198,29 +227,33 @@ Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progre
   const auto note = [&reason](TransferReason r) {
     if (reason == TransferReason::kNone) reason = r;
   };
-  // The files are opened, measured and the small ones read by the read-ahead threads, in the
-  // list's order, a window ahead of this one.
-  ReadAhead ahead(plan.sendList, ReadAhead::DefaultThreads());
+  ListFileOpener opener;
   for (std::size_t i = 0; i < plan.sendList.size(); ++i) {
+    const SendEntry entry = plan.sendList[i];
     if (stop.stop_requested()) return {TransferReason::kConnectionLost, false};
-    // The size is taken again, from the open file: what the header announces is what this file
-    // had when it was opened. A file that vanished, became unreadable or is a folder now is
+    // The size is taken again now, from the open file: what the header announces is what this
+    // file has at this moment. A file that vanished, became unreadable or is a folder now is
     // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
-    const std::unique_ptr<ReadAhead::File> file = ahead.Take(i);
-    const std::int64_t size = file->size;
-    if (size < 0 || (size > 0 && file->reader.fd() < 0 && !file->read)) {
+    // A file that reports no size may still hold data (the files of /proc and /sys do): it is
+    // read too, so that the probe past its announced end finds that data and the file counts as
+    // not sent.
+    platform::FileReader file;
+    const std::int64_t size =
+        opener.Open(file, plan.sendList, i) ? OpenFileSize(file) : FileSize(entry.path);
+    if (size < 0 || (size > 0 && file.fd() < 0)) {
       note(TransferReason::kFilePassedOver);
       passedOver.push_back(
-          SkippedEntry{platform::DeviceToNativePath(file->path), SkipReason::kUnreadable});
+          SkippedEntry{platform::DeviceToNativePath(entry.path), SkipReason::kUnreadable});
       Trace("Not sent: " + passedOver.back().path + ": " +
             SkipReasonText(SkipReason::kUnreadable));
       continue;
     }
-    if (file->header.empty()) {
+    const std::string header = FileHeaderText(size, entry.name, entry.directory);
+    if (header.empty()) {
       note(TransferReason::kEntrySkipped);
       continue;
     }
-    switch (SendFile(out, *file, progress, stop)) {
+    switch (SendFile(out, header, size, file, progress, stop)) {
       case FileSent::kWhole:
         ++progress.files;
         break;
