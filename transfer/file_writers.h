@@ -9,9 +9,9 @@
 //
 // A larger body goes the same way in pieces: the reading thread opens the file, hands it over
 // (BeginBody), then moves the body from the socket into pipes (or buffers) as it arrives and
-// hands each one on (AddPiece) until the body ends (EndBody). The copy into the page cache, the
-// file system's allocation of the pages happen on the writer, so receiving never waits on them,
-// and several files are written at once. No room is set aside ahead of such a body (it measured
+// hands each one on (AddPiece) until the body ends (EndBody). The copy into the page cache and
+// the file system's allocation of the pages happen on the writer, so receiving never waits on
+// them, and several files are written at once. No room is set aside ahead of such a body (it measured
 // slower on tmpfs and on ext4).
 //
 // What the store ends up holding is what storing the messages one by one would give: every file
@@ -21,7 +21,7 @@
 //
 // Memory: small bodies waiting take at most 16 MiB, pieces at most 32 of up to 1 MiB each (a
 // pipe holds at most its capacity in pages, a buffer is 256 KiB): 48 MiB in all, whatever the
-// sender does.
+// sender does, and 256 KiB more per writer that meets a file taking no splice.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
