@@ -1,6 +1,7 @@
 #include "transfer/body_receiver.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 namespace transfer {
@@ -99,6 +100,56 @@ BodyResult BodyReceiver::Receive(platform::OutputFile& file, std::int64_t size,
     moved(before, result.taken, result.stored);
   }
   return result;
+}
+
+std::int64_t BodyReceiver::Pass(FileWriters& writers, std::int64_t size, const Moved& moved) {
+  std::int64_t taken = 0;
+  while (taken < size) {
+    const std::int64_t remaining = size - taken;
+    const std::int64_t before = taken;
+    const std::size_t most =
+        static_cast<std::size_t>(std::min<std::int64_t>(remaining, kPieceBufferBytes));
+    const std::string_view buffered = reader_.TakeBuffered(most);
+    if (!buffered.empty()) {
+      FileWriters::Piece piece;
+      piece.bytes = writers.TakeBuffer();
+      std::memcpy(piece.bytes.data(), buffered.data(), buffered.size());
+      piece.size = buffered.size();
+      writers.AddPiece(std::move(piece));
+      taken += static_cast<std::int64_t>(buffered.size());
+      moved(before, taken, taken);
+      continue;
+    }
+    if (splice_) {
+      // One splice into an empty pipe: it moves what the socket holds, up to the pipe's room
+      // (counted in pages, so a pipe is never spliced into twice).
+      FileWriters::Piece piece;
+      piece.pipe = writers.TakePipe();
+      const ssize_t got =
+          piece.pipe ? reader_.SpliceBody(*piece.pipe,
+                                          static_cast<std::size_t>(std::min<std::int64_t>(
+                                              remaining, piece.pipe->capacity())))
+                     : platform::SplicePipe::kUnsupported;
+      writers.AddPiece(std::move(piece));
+      if (got != platform::SplicePipe::kUnsupported) {
+        if (got <= 0) break;
+        taken += got;
+        moved(before, taken, taken);
+        continue;
+      }
+      // This connection is read through buffers from now on.
+      splice_ = false;
+    }
+    FileWriters::Piece piece;
+    piece.bytes = writers.TakeBuffer();
+    const ssize_t got = reader_.ReadBody(piece.bytes.data(), most);
+    piece.size = got > 0 ? static_cast<std::size_t>(got) : 0;
+    writers.AddPiece(std::move(piece));
+    if (got <= 0) break;
+    taken += got;
+    moved(before, taken, taken);
+  }
+  return taken;
 }
 
 }  // namespace transfer

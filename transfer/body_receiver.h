@@ -14,13 +14,15 @@
 
 #include "platform/splice_pipe.h"
 #include "platform/store_files.h"
+#include "transfer/file_writers.h"
 #include "transfer/message_reader.h"
 
 namespace transfer {
 
 // Bytes one receive into a buffer asks for, where the body is not spliced.
 inline constexpr std::size_t kBodyBufferSize = 256 * 1024;
-// Bodies larger than this have their file's room set aside before the first byte.
+// Bodies larger than this have their file's room set aside before the first byte, where the
+// reading thread stores them itself.
 inline constexpr std::int64_t kReserveFromBytes = 1024 * 1024;
 
 struct BodyResult {
@@ -42,6 +44,11 @@ class BodyReceiver {
   // Reads a body of `size` bytes (none when `size` <= 0) into `file`, until it is whole or the
   // connection ends.
   BodyResult Receive(platform::OutputFile& file, std::int64_t size, const Moved& moved);
+  // Reads a body of `size` bytes for the file begun last on `writers` and hands it over in
+  // pieces (pipes filled from the socket, else buffers), until it is whole or the connection
+  // ends; returns the bytes taken. `moved` is told of each piece, all of it counted as stored:
+  // what the writer cannot store it reports at the end.
+  std::int64_t Pass(FileWriters& writers, std::int64_t size, const Moved& moved);
 
  private:
   // One splice from the connection and its way on into the file: kUnsupported when nothing

@@ -11,6 +11,9 @@ namespace {
 // far more than the writers need to stay busy.
 constexpr std::int64_t kBudgetBytes = 16 * 1024 * 1024;
 constexpr int kBudgetJobs = 4096;
+// Pieces of bodies out at one time: enough that the reading thread finds an empty one while
+// several writers each drain a few.
+constexpr int kPieces = 32;
 
 std::string FolderOf(const std::string& relative) {
   const std::size_t slash = relative.rfind('/');
@@ -43,6 +46,9 @@ FileWriters::~FileWriters() {
   {
     std::unique_lock<std::mutex> lock(mutex_);
     ending_ = true;
+    // A body never ended is one cut short.
+    if (current_) current_->ended = true;
+    current_.reset();
   }
   for (auto& writer : writers_) writer->work.notify_all();
   // Each writer stores what it still holds before it ends.
@@ -51,18 +57,114 @@ FileWriters::~FileWriters() {
 
 bool FileWriters::Write(const std::string& relative, std::vector<char> body, bool whole) {
   const std::int64_t size = static_cast<std::int64_t>(body.size());
-  Job job{relative, FolderOf(relative), std::move(body), whole};
-  Writer& writer = *writers_[std::hash<std::string>{}(job.folder) % writers_.size()];
+  Job job;
+  job.relative = relative;
+  job.folder = FolderOf(relative);
+  job.body = std::move(body);
+  job.whole = whole;
   std::unique_lock<std::mutex> lock(mutex_);
+  Queue(std::move(job), size, lock);
+  return failed_;
+}
+
+void FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock) {
+  // One name always goes to the same writer, so its files are put in place in the order they
+  // came; the files of one folder spread over all of them.
+  Writer& writer = *writers_[std::hash<std::string>{}(job.relative) % writers_.size()];
   done_.wait(lock, [&] {
     return pendingJobs_ == 0 ||
-           (pendingJobs_ < kBudgetJobs && pendingBytes_ + size <= kBudgetBytes);
+           (pendingJobs_ < kBudgetJobs && pendingBytes_ + bytes <= kBudgetBytes);
   });
   ++pendingJobs_;
-  pendingBytes_ += size;
+  pendingBytes_ += bytes;
   ++pendingByFolder_[job.folder];
+  if (job.stream) {
+    current_ = job.stream;
+    currentWriter_ = &writer;
+  }
   writer.jobs.push_back(std::move(job));
   writer.work.notify_one();
+}
+
+void FileWriters::BeginBody(const std::string& relative,
+                            std::unique_ptr<platform::OutputFile> file, std::int64_t size) {
+  Job job;
+  job.relative = relative;
+  job.folder = FolderOf(relative);
+  job.file = std::move(file);
+  job.size = size;
+  job.stream = std::make_shared<Stream>();
+  std::unique_lock<std::mutex> lock(mutex_);
+  Queue(std::move(job), 0, lock);
+}
+
+std::unique_ptr<platform::SplicePipe> FileWriters::TakePipe() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return piecesOut_ < kPieces; });
+  ++piecesOut_;
+  if (!freePipes_.empty()) {
+    std::unique_ptr<platform::SplicePipe> pipe = std::move(freePipes_.back());
+    freePipes_.pop_back();
+    return pipe;
+  }
+  lock.unlock();
+  auto pipe = std::make_unique<platform::SplicePipe>();
+  if (pipe->ok()) return pipe;
+  lock.lock();
+  --piecesOut_;
+  done_.notify_all();
+  return nullptr;
+}
+
+std::vector<char> FileWriters::TakeBuffer() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return piecesOut_ < kPieces; });
+  ++piecesOut_;
+  if (!freeBuffers_.empty()) {
+    std::vector<char> buffer = std::move(freeBuffers_.back());
+    freeBuffers_.pop_back();
+    return buffer;
+  }
+  lock.unlock();
+  return std::vector<char>(kPieceBufferBytes);
+}
+
+void FileWriters::GiveBack(Piece& piece) {
+  if (piece.pipe) {
+    // A pipe that still holds bytes could not be emptied: it is not used again.
+    if (piece.pipe->held() == 0) freePipes_.push_back(std::move(piece.pipe));
+    piece.pipe.reset();
+    --piecesOut_;
+  }
+  if (!piece.bytes.empty()) {
+    freeBuffers_.push_back(std::move(piece.bytes));
+    --piecesOut_;
+  }
+  piece.size = 0;
+  done_.notify_all();
+}
+
+void FileWriters::AddPiece(Piece piece) {
+  if (piece.pipe) piece.size = piece.pipe->held();
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (piece.size == 0 || !current_) {
+    GiveBack(piece);
+    return;
+  }
+  current_->handed += static_cast<std::int64_t>(piece.size);
+  current_->pieces.push_back(std::move(piece));
+  currentWriter_->work.notify_one();
+}
+
+bool FileWriters::EndBody(bool whole) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (current_) {
+    current_->ended = true;
+    current_->whole = whole;
+    currentWriter_->work.notify_one();
+  }
+  current_.reset();
+  currentWriter_ = nullptr;
   return failed_;
 }
 
@@ -94,15 +196,84 @@ void FileWriters::Run(Writer& writer) {
     if (writer.jobs.empty()) return;  // ending, and nothing left
     Job job = std::move(writer.jobs.front());
     writer.jobs.pop_front();
-    lock.unlock();
-    Store(writer, job);
-    lock.lock();
+    if (job.stream) {
+      StoreStream(writer, job, lock);
+    } else {
+      lock.unlock();
+      Store(writer, job);
+      lock.lock();
+    }
     --pendingJobs_;
     pendingBytes_ -= static_cast<std::int64_t>(job.body.size());
     auto folder = pendingByFolder_.find(job.folder);
     if (--folder->second == 0) pendingByFolder_.erase(folder);
     done_.notify_all();
   }
+}
+
+// No room is set aside ahead of a body in pieces: measured on tmpfs and ext4 it only costs
+// (tmpfs allocates and clears every page in fallocate and the write then finds them; ext4 marks
+// the extents unwritten and converts them again as the data arrive), and the writer's own
+// writes allocate as they go, off the reading thread.
+void FileWriters::StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock) {
+  Stream& stream = *job.stream;
+  platform::OutputFile& file = *job.file;
+  bool fileSplices = file.Descriptor() >= 0;
+  bool failed = false;
+  std::int64_t written = 0;
+  std::vector<char> scratch;  // for a pipe whose bytes the file takes only by Write
+  const auto write = [&](const char* data, std::size_t size) {
+    if (failed) return;
+    const std::size_t done = file.Write(data, size);
+    written += static_cast<std::int64_t>(done);
+    failed = done != size;
+  };
+  for (;;) {
+    writer.work.wait(lock, [&] { return !stream.pieces.empty() || stream.ended; });
+    if (stream.pieces.empty()) break;
+    Piece piece = std::move(stream.pieces.front());
+    stream.pieces.pop_front();
+    lock.unlock();
+    if (!piece.pipe) {
+      write(piece.bytes.data(), piece.size);
+    } else {
+      platform::SplicePipe& pipe = *piece.pipe;
+      while (pipe.held() > 0) {
+        if (fileSplices && !failed) {
+          const ssize_t moved = pipe.DrainTo(file.Descriptor(), pipe.held());
+          if (moved > 0) {
+            written += moved;
+            continue;
+          }
+          // A file that takes no splice (opened for appending, a device) is written from the
+          // buffer; no room or an I/O error drops the rest of the body.
+          if (moved == platform::SplicePipe::kUnsupported)
+            fileSplices = false;
+          else
+            failed = true;
+        }
+        if (scratch.empty()) scratch.resize(kPieceBufferBytes);
+        const std::size_t out = pipe.ReadOut(scratch.data(), std::min(pipe.held(), scratch.size()));
+        if (out == 0) {
+          failed = true;
+          break;  // the pipe is not used again (GiveBack)
+        }
+        write(scratch.data(), out);
+      }
+    }
+    lock.lock();
+    GiveBack(piece);
+  }
+  const bool whole = stream.whole && !failed && written == stream.handed;
+  const std::int64_t handed = stream.handed;
+  lock.unlock();
+  const bool stored = file.Close(whole);
+  job.file.reset();
+  lock.lock();
+  if (stored) return;
+  // A body cut short is known to the reading thread already; its bytes are still not stored.
+  if (stream.whole) failed_ = true;
+  unstoredBytes_ += handed;
 }
 
 void FileWriters::Store(Writer& writer, const Job& job) {

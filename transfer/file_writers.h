@@ -1,5 +1,5 @@
 #pragma once
-// Small received files, stored by a few threads beside the one that reads the connection.
+// Received files, stored by a few threads beside the one that reads the connection.
 //
 // A file of a few KiB costs the receiver four calls (create under a temporary name, write,
 // close, rename), all of them in the file system, and one thread doing them one file after the
@@ -7,11 +7,21 @@
 // file's whole body to a writer instead and goes on with the next message; the writers create,
 // write and put the files in place at the same time as each other and as the reading.
 //
+// A larger body goes the same way in pieces: the reading thread opens the file, hands it over
+// (BeginBody), then moves the body from the socket into pipes (or buffers) as it arrives and
+// hands each one on (AddPiece) until the body ends (EndBody). The copy into the page cache and
+// the file system's allocation of the pages happen on the writer, so receiving never waits on
+// them, and several files are written at once. No room is set aside ahead of such a body (it measured
+// slower on tmpfs and on ext4).
+//
 // What the store ends up holding is what storing the messages one by one would give: every file
-// of one folder goes to the same writer, in the order of the stream, so a name sent twice ends
+// of one name goes to the same writer, in the order of the stream, so a name sent twice ends
 // with its last file; and before the reading thread itself touches a folder's names (a folder it
-// creates there, a large file it stores there) it waits until the writers are done with that
-// folder (WaitForFolderOf).
+// creates there) it waits until the writers are done with that folder (WaitForFolderOf).
+//
+// Memory: small bodies waiting take at most 16 MiB, pieces at most 32 of up to 1 MiB each (a
+// pipe holds at most its capacity in pages, a buffer is 256 KiB): 48 MiB in all, whatever the
+// sender does, and 256 KiB more per writer that meets a file taking no splice.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -22,13 +32,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/splice_pipe.h"
 #include "platform/store_files.h"
 
 namespace transfer {
 
-// Bodies up to this size go to the writers; larger ones the reading thread moves into their file
-// as they arrive.
+// Bodies up to this size go to the writers whole; larger ones in pieces as they arrive.
 inline constexpr std::int64_t kWrittenAsideMaxBytes = 64 * 1024;
+// Bytes of one buffer piece, where a body is not spliced.
+inline constexpr std::size_t kPieceBufferBytes = 256 * 1024;
 
 class FileWriters {
  public:
@@ -45,6 +57,27 @@ class FileWriters {
   // still to be written, so that a fast sender cannot fill the memory. Returns Failed() as it
   // stands, so the caller learns of a failure without asking again.
   bool Write(const std::string& relative, std::vector<char> body, bool whole);
+  // One piece of a body: a pipe holding its bytes, or a buffer (`bytes`, of which the first
+  // `size` are the body's).
+  struct Piece {
+    std::unique_ptr<platform::SplicePipe> pipe;
+    std::vector<char> bytes;
+    std::size_t size = 0;
+  };
+  // Hands over the open file `relative` of `size` bytes, whose body follows in pieces. Until
+  // EndBody no other file is handed over.
+  void BeginBody(const std::string& relative, std::unique_ptr<platform::OutputFile> file,
+                 std::int64_t size);
+  // An empty pipe for the next piece (null when no pipe can be made), or a buffer of
+  // kPieceBufferBytes; each waits while all the pieces are in the writers' hands.
+  std::unique_ptr<platform::SplicePipe> TakePipe();
+  std::vector<char> TakeBuffer();
+  // The next bytes of the body begun last. A piece that holds nothing is given back.
+  void AddPiece(Piece piece);
+  // The body begun last has ended: `whole` false when it was cut short, so the file is kept as
+  // NAME.part. Returns Failed() as it stands.
+  bool EndBody(bool whole);
+
   // Returns once every file handed over for the folder that holds `relative` (a file or a
   // folder below the store) is stored or has failed.
   void WaitForFolderOf(const std::string& relative);
@@ -61,11 +94,22 @@ class FileWriters {
   static int DefaultThreads();
 
  private:
+  // The pieces of a body on its way, shared by the reading thread and its writer under mutex_.
+  struct Stream {
+    std::deque<Piece> pieces;
+    bool ended = false;
+    bool whole = false;
+    std::int64_t handed = 0;  // body bytes handed over so far
+  };
   struct Job {
     std::string relative;
     std::string folder;
     std::vector<char> body;
-    bool whole;
+    bool whole = false;
+    // A body in pieces: its open file and size.
+    std::unique_ptr<platform::OutputFile> file;
+    std::int64_t size = 0;
+    std::shared_ptr<Stream> stream;
   };
   struct Writer {
     std::unique_ptr<platform::StoreDirectory> store;
@@ -75,12 +119,25 @@ class FileWriters {
   };
   void Run(Writer& writer);
   void Store(Writer& writer, const Job& job);
+  // Writes a body in pieces as they come; called and returning with `lock` held.
+  void StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock);
+  // Waits for room, then queues `job` on the writer of its name; with `lock` held.
+  void Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock);
+  // A piece's pipe or buffer back to the pool; with mutex_ held.
+  void GiveBack(Piece& piece);
 
   std::mutex mutex_;
   std::condition_variable done_;  // a job finished: room in the budget, a folder may be done
   std::vector<std::unique_ptr<Writer>> writers_;
   std::unordered_map<std::string, int> pendingByFolder_;
   std::int64_t pendingBytes_ = 0;
+  // The body begun last and the writer it went to, until it ends.
+  std::shared_ptr<Stream> current_;
+  Writer* currentWriter_ = nullptr;
+  // Pieces out of the pool, and the empty ones back in it.
+  int piecesOut_ = 0;
+  std::vector<std::unique_ptr<platform::SplicePipe>> freePipes_;
+  std::vector<std::vector<char>> freeBuffers_;
   int pendingJobs_ = 0;
   bool ending_ = false;
   bool failed_ = false;

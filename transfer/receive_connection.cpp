@@ -219,6 +219,11 @@ class Reception {
   // A small file's body read whole and handed to the writers; false when the writers do not
   // take this file and the caller stores it itself.
   bool WriteAside(const MessageHeader& m, const std::string& relative, bool headerWhole);
+  // A larger file's body handed to the writers in pieces as it arrives; false when the writers
+  // do not take it (none, or the file cannot be created) and the caller stores it itself.
+  bool PassAside(const MessageHeader& m, const std::string& relative);
+  // The writers, made when the first file for them arrives; null when there are none.
+  FileWriters* Writers();
   // Before the reading thread itself makes or stores `relative`: the writers are done with the
   // folder it goes into.
   void SettleFolderOf(const std::string& relative) {
@@ -483,16 +488,35 @@ void Reception::OnDirectory(const MessageHeader& m) {
   lastLevels_ = std::move(levels);
 }
 
-bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
-                           bool headerWhole) {
-  if (m.size > kWrittenAsideMaxBytes || relative.empty() || !store_ || options_.openFile)
-    return false;
-  if (!writers_) {
+FileWriters* Reception::Writers() {
+  if (!writers_ && store_ && !options_.openFile) {
     const int threads =
         options_.writerThreads >= 0 ? options_.writerThreads : FileWriters::DefaultThreads();
-    if (threads == 0) return false;
-    writers_ = std::make_unique<FileWriters>(*store_, threads);
+    if (threads > 0) writers_ = std::make_unique<FileWriters>(*store_, threads);
   }
+  return writers_.get();
+}
+
+bool Reception::PassAside(const MessageHeader& m, const std::string& relative) {
+  if (relative.empty() || !Writers()) return false;
+  // Made here, so that a name that cannot be had is passed over as by the reading thread.
+  std::unique_ptr<platform::OutputFile> file = store_->CreateFile(relative);
+  if (!file) return false;
+  const std::int64_t before = received_;
+  writers_->BeginBody(relative, std::move(file), m.size);
+  const std::int64_t taken = body_.Pass(
+      *writers_, m.size, [&](std::int64_t takenBefore, std::int64_t taken, std::int64_t stored) {
+        MoveBar(before, takenBefore, taken, stored);
+      });
+  received_ = before + taken;
+  NoteCut(taken < m.size, true);
+  if (writers_->EndBody(taken == m.size)) Note(TransferReason::kFilePassedOver);
+  return true;
+}
+
+bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
+                           bool headerWhole) {
+  if (m.size > kWrittenAsideMaxBytes || relative.empty() || !Writers()) return false;
   const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(m.size, 0));
   std::vector<char> body(size);
   const std::size_t got = size > 0 ? reader_.ReadBodyFully(body.data(), size) : 0;
@@ -542,7 +566,7 @@ void Reception::OnFile(const MessageHeader& m) {
     return;
   }
   const std::string relative = ReceivedFilePath(m.directory, m.name, m.valueCut);
-  if (WriteAside(m, relative, headerWhole)) return;
+  if (WriteAside(m, relative, headerWhole) || PassAside(m, relative)) return;
   SettleFolderOf(relative);
   std::unique_ptr<platform::OutputFile> file = Open(relative);
   if (!file) {

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/file_size_limit.h"
 #include "tests/recording_events.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receive_over_pair.h"
@@ -50,17 +53,28 @@ class FileWritersTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(temp_.ok()); }
 
   Result Receive(const std::string& stream, int writers, const std::vector<std::string>& folders,
-                 std::size_t piece = 9000) {
+                 std::size_t piece = 9000,
+                 const std::function<void(const fs::path& store)>& prepare = {},
+                 bool plainBodies = false, std::optional<rlim_t> fileSizeLimit = {}) {
     const fs::path store = temp_.path() / ("store-" + std::to_string(writers));
     fs::remove_all(store);
     fs::create_directory(store);
     for (const std::string& folder : folders) fs::create_directories(store / folder);
+    if (prepare) prepare(store);
     hptest::RecordingEvents events;
     events.SetStoreRoot(store.string());
     ReceiverOptions options;
     options.writerThreads = writers;
+    options.plainBodies = plainBodies;
     Result result;
-    result.outcome = hptest::ReceiveOverPair(stream, piece, events, options);
+    {
+      std::optional<hptest::FileSizeLimit> limit;
+      if (fileSizeLimit) {
+        limit.emplace(*fileSizeLimit);
+        if (!limit->ok()) ADD_FAILURE() << limit->problem();
+      }
+      result.outcome = hptest::ReceiveOverPair(stream, piece, events, options);
+    }
     // The end told is the one returned.
     EXPECT_EQ(events.ended(), 1u);
     if (events.ended() == 1) {
@@ -163,6 +177,98 @@ TEST_F(FileWritersTest, FailuresAndCutBodiesEndAsTheyDoWithoutWriters) {
   const Result aside = Receive(rows[1].stream, 4, {});
   EXPECT_EQ(aside.store.count("cut"), 0u);
   EXPECT_EQ(aside.store.at("cut.part"), Pattern(3000));
+}
+
+// Bodies larger than the writers take whole go to them in pieces; every receiving case must
+// still end as it does with the reading thread storing each file itself, with one writer and
+// with several, through pipes and through buffers.
+TEST_F(FileWritersTest, LargeBodiesInPiecesEndTheSameWithOneWriterAndWithSeveral) {
+  const std::string a = Pattern(300000, 1);
+  const std::string b = Pattern(180000, 2);
+  const std::string c = Pattern(90000, 3);
+  const auto opening = [](std::int64_t total) { return OpeningHeaderText(total); };
+  const auto links = [this](const fs::path& store) {
+    const fs::path outside = temp_.path() / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "target") << "outside";
+    fs::create_symlink(outside / "target", store / "link");
+    fs::create_directory_symlink(outside, store / "folderlink");
+  };
+  const struct {
+    const char* name;
+    std::string stream;
+    TransferOutcome outcome;
+    std::vector<std::string> folders;
+    std::function<void(const fs::path&)> prepare;
+    std::optional<rlim_t> fileSizeLimit;
+  } rows[] = {
+      {"names sent twice: large after large, large after small, small after large",
+       opening(2 * 300000 + 180000 + 11 + 90000 + 5) + File("/", "twice", a) +
+           File("/", "twice", b) + File("/", "grows", "small first") + File("/", "grows", a) +
+           File("/", "shrinks", c) + File("/", "shrinks", "small"),
+       {TransferEnd::kComplete, TransferReason::kNone},
+       {},
+       {},
+       {}},
+      {"a folder where a large file was, and a large file where a folder is",
+       opening(300000 + 180000 + 90000) + File("/", "x", a) + DirectoryMessageText("x/") +
+           File("x\\", "inside", b) + File("/", "clash", c),
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver},
+       {"clash"},
+       {},
+       {}},
+      {"a large body cut short by the close",
+       opening(90000 + 300000) + File("/", "whole", c) + FileHeaderText(300000, "cut", "/") +
+           a.substr(0, 200000),
+       {TransferEnd::kPartial, TransferReason::kConnectionLost},
+       {},
+       {},
+       {}},
+      {"a full disk in the middle of a large body",
+       opening(90000 + 300000 + 90000) + File("/", "before", c) + File("/", "full", a) +
+           File("/", "after", c),
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver},
+       {},
+       {},
+       200000},
+      {"a link in the store, to a file and to a folder",
+       opening(300000 + 180000 + 90000) + File("/", "link", a) +
+           DirectoryMessageText("folderlink/") + File("folderlink\\", "in", b) +
+           File("/", "fine", c),
+       {TransferEnd::kPartial, TransferReason::kFilePassedOver},
+       {},
+       links,
+       {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const bool plain : {false, true}) {
+      SCOPED_TRACE(plain ? "through buffers" : "through pipes");
+      const Result alone = Receive(row.stream, 0, row.folders, 9000, row.prepare, plain,
+                                   row.fileSizeLimit);
+      EXPECT_EQ(alone.outcome, row.outcome);
+      for (const int writers : {1, 6}) {
+        SCOPED_TRACE(writers);
+        const Result aside = Receive(row.stream, writers, row.folders, 9000, row.prepare, plain,
+                                     row.fileSizeLimit);
+        EXPECT_EQ(aside.outcome, row.outcome);
+        EXPECT_EQ(aside.store, alone.store);
+      }
+      if (row.prepare) {
+        EXPECT_EQ(hptest::ReadFile(temp_.path() / "outside" / "target"), "outside");
+        EXPECT_EQ(hptest::Tree(temp_.path() / "outside"), (std::set<std::string>{"target"}));
+        fs::remove_all(temp_.path() / "outside");
+      }
+    }
+  }
+  // What the store then holds, as one writer leaves it.
+  const Result twice = Receive(rows[0].stream, 1, {});
+  EXPECT_EQ(twice.store.at("twice"), b);
+  EXPECT_EQ(twice.store.at("grows"), a);
+  EXPECT_EQ(twice.store.at("shrinks"), "small");
+  const Result cut = Receive(rows[2].stream, 6, {});
+  EXPECT_EQ(cut.store.at("cut.part"), a.substr(0, 200000));
+  EXPECT_EQ(cut.store.count("cut"), 0u);
 }
 
 // The writers keep a folder open from file to file. A local process that moves the folder out of
