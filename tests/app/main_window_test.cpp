@@ -166,13 +166,15 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
       ASSERT_EQ(write(sender, opening.data(), opening.size()),
                 static_cast<ssize_t>(opening.size()));
     }
-    // Under way: a send from its start, a receive once it has read the store path and says
+    // Under way: a send once it says "Sending" (what it said before is then on the status line
+    // and cannot come after a "Canceled."), a receive once it has read the store path and says
     // "Receiving" (the window below takes the procedure's main window, which has none).
     if (row.running != Running::kNone) {
       ASSERT_TRUE(WaitFor([&] {
         loop_.RunPending();
-        return session_->Busy() &&
-               (row.running != Running::kReceive || Text(ids::kIdcStatus) == L"Receiving");
+        return session_->Busy() && Text(ids::kIdcStatus) == (row.running == Running::kReceive
+                                                                 ? L"Receiving"
+                                                                 : L"Sending");
       }));
     }
     hptest::RecordingView view;
@@ -196,8 +198,12 @@ TEST_F(MainWindowTest, QuittingDuringATransferAsksFirst) {
     }
     // A yes stops the transfer as Stop does; a no leaves it alone.
     if (row.asks) {
-      EXPECT_EQ(win::GetDlgItemText(d, ids::kIdcStatus, 100) == L"Canceled.",
-                row.answer == win::IDYES);
+      const std::wstring status = win::GetDlgItemText(d, ids::kIdcStatus, 100);
+      if (row.answer == win::IDYES) {
+        EXPECT_EQ(status, L"Canceled.");
+      } else {
+        EXPECT_NE(status, L"Canceled.");
+      }
       if (row.answer == win::IDYES) {
         EXPECT_TRUE(WaitFor([&] { return !session_->Busy(); }));
       } else {
