@@ -1,5 +1,7 @@
 #include "app/send_events.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "app/status.h"
@@ -72,14 +74,22 @@ void ReceiveRowEvents::Busy(bool busy) {
   ForwardingEvents::Busy(busy);
 }
 
+void ReceiveRowEvents::Received(const std::string& peer, const transfer::ReceivedTally& tally) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tally_ = tally;
+  ForwardingEvents::Received(peer, tally);
+}
+
 void ReceiveRowEvents::Ended(transfer::Side side, const std::string& peer,
                              const TransferOutcome& outcome) {
   if (history::IsTransfer(outcome)) {
     int row;
     std::int64_t started;
     std::string root;
+    transfer::ReceivedTally tally;
     {
       std::lock_guard<std::mutex> lock(mutex_);
+      tally = std::exchange(tally_, {});
       // A connection refused at once (busy, no store folder) never made the receiver busy: it
       // gets a row of its own, and the transfer that runs keeps its row.
       const bool atOnce = outcome.reason == transfer::TransferReason::kBusy ||
@@ -95,7 +105,7 @@ void ReceiveRowEvents::Ended(transfer::Side side, const std::string& peer,
       fresh.stored = root;
       row = rows_.Add(std::move(fresh));
     }
-    history::Record(history::ReceivedEntry(peer, outcome, root, started));
+    history::Record(history::ReceivedEntry(peer, outcome, root, started, tally));
     rows_.Update(row, [&](RunTransfer& r) {
       r.peer = peer;
       r.running = false;

@@ -30,6 +30,9 @@ class ForwardingEvents : public transfer::Events {
              const transfer::TransferOutcome& outcome) override {
     target_.Ended(side, peer, outcome);
   }
+  void Received(const std::string& peer, const transfer::ReceivedTally& tally) override {
+    target_.Received(peer, tally);
+  }
   void LinkStarted(transfer::Side side, const std::string& peer,
                    const transfer::LinkInfo& link) override {
     target_.LinkStarted(side, peer, link);
@@ -73,11 +76,13 @@ class ReceiveRowEvents : public ForwardingEvents {
   void Status(const std::string& text) override;
   void Progress(int percent) override;
   void Busy(bool busy) override;
+  void Received(const std::string& peer, const transfer::ReceivedTally& tally) override;
   void Ended(transfer::Side side, const std::string& peer,
              const transfer::TransferOutcome& outcome) override;
 
  private:
   RunTransfers& rows_;
+  transfer::ReceivedTally tally_;  // of the connection that ends next; guarded by mutex_
   std::mutex mutex_;
   int row_ = 0;  // the row of the transfer being received
   std::int64_t startedMs_ = 0;

@@ -26,7 +26,8 @@ Entry SentEntry(const transfer::SendRequest& request, const transfer::Send& send
 }
 
 Entry ReceivedEntry(const std::string& peer, const transfer::TransferOutcome& outcome,
-                    const std::string& storeRoot, std::int64_t startedMs) {
+                    const std::string& storeRoot, std::int64_t startedMs,
+                    const transfer::ReceivedTally& tally) {
   Entry e;
   e.side = transfer::Side::kReceive;
   e.startedMs = startedMs;
@@ -36,6 +37,9 @@ Entry ReceivedEntry(const std::string& peer, const transfer::TransferOutcome& ou
   if (outcome.link.paired) e.peerName = outcome.link.peerName;
   e.conflict = outcome.whenNameTaken == transfer::NameTaken::kKeepBoth ? "keep-both" : "replace";
   e.stored = storeRoot;
+  e.files = tally.files;
+  e.folders = tally.folders;
+  e.bytes = tally.bytes;
   return e;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "history/history.h"
+#include "transfer/events.h"
 #include "transfer/outcome.h"
 #include "transfer/sender.h"
 
@@ -16,10 +17,11 @@ namespace history {
 Entry SentEntry(const transfer::SendRequest& request, const transfer::Send& send,
                 const transfer::TransferOutcome& outcome, std::int64_t startedMs);
 
-// A received connection's row; what went over is not told by the receiver, so only when
-// `bytes` is known is it given.
+// A received connection's row, with what the receiver told it brought (none: a connection
+// refused before it brought anything).
 Entry ReceivedEntry(const std::string& peer, const transfer::TransferOutcome& outcome,
-                    const std::string& storeRoot, std::int64_t startedMs);
+                    const std::string& storeRoot, std::int64_t startedMs,
+                    const transfer::ReceivedTally& tally = {});
 
 // Adds the row to the store at DefaultPath(), opened for this one write so that the path follows
 // the environment of the moment; the row's id, 0 when it could not be written (the trace then

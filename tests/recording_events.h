@@ -56,6 +56,10 @@ class RecordingEvents : public transfer::Events {
              const transfer::TransferOutcome& outcome) override {
     Add(ends_, End{side, peer, outcome});
   }
+  void Received(const std::string& peer, const transfer::ReceivedTally& tally) override {
+    (void)peer;
+    Add(tallies_, tally);
+  }
   void RecipientOffered(const std::string& address, bool replace) override {
     Add(offers_, Offer{address, replace});
   }
@@ -127,6 +131,7 @@ class RecordingEvents : public transfer::Events {
   std::vector<bool> busy() const { return Copy(busy_); }
   std::vector<std::string> errors() const { return Copy(errors_); }
   std::vector<End> ends() const { return Copy(ends_); }
+  std::vector<transfer::ReceivedTally> tallies() const { return Copy(tallies_); }
   std::vector<Offer> offers() const { return Copy(offers_); }
   std::vector<std::string> announced() const { return Copy(announced_); }
   std::vector<std::pair<std::string, std::string>> heard() const { return Copy(heard_); }
@@ -179,6 +184,7 @@ class RecordingEvents : public transfer::Events {
   std::vector<int> progress_;
   std::vector<bool> busy_;
   std::vector<End> ends_;
+  std::vector<transfer::ReceivedTally> tallies_;
   std::vector<Offer> offers_;
   std::vector<std::pair<std::string, std::string>> heard_, named_;
   std::vector<transfer::ConsentRequest> questions_;

@@ -60,6 +60,14 @@ struct LinkInfo {
   bool operator==(const LinkInfo&) const = default;
 };
 
+// What a received transfer brought: the files that arrived whole, the folders made for it and the
+// file bytes stored.
+struct ReceivedTally {
+  std::int32_t files = 0;
+  std::int32_t folders = 0;
+  std::int64_t bytes = 0;
+};
+
 class Events {
  public:
   virtual ~Events() = default;
@@ -81,6 +89,10 @@ class Events {
     (void)side, (void)peer, (void)outcome;
   }
   // A transfer's link is settled, before its first file: secure or plain, and with whom.
+  // Right before Ended, for a received connection that was a transfer: what it brought.
+  virtual void Received(const std::string& peer, const ReceivedTally& tally) {
+    (void)peer, (void)tally;
+  }
   virtual void LinkStarted(Side side, const std::string& peer, const LinkInfo& link) {
     (void)side, (void)peer, (void)link;
   }

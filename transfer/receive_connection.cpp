@@ -211,6 +211,9 @@ class Reception {
         body_(reader_, !context.options.plainBodies) {}
 
   TransferOutcome Run();
+  // What the plain stream brought (the secure link tells its own).
+  ReceivedTally tally() const { return {filesArrived_, foldersMade_, received_}; }
+  bool linked() const { return linked_; }
 
  private:
   void OnIp(const MessageHeader& m);
@@ -276,6 +279,9 @@ class Reception {
   std::vector<std::string> lastLevels_;
   std::int64_t total_ = 0;
   std::int64_t received_ = 0;
+  std::int32_t filesArrived_ = 0;
+  std::int32_t foldersMade_ = 0;
+  bool linked_ = false;
   // A folder or file message came: the connection is a transfer, whatever else it carried.
   bool transfer_ = false;
   // An address announcement came.
@@ -368,7 +374,10 @@ TransferOutcome Reception::Run() {
         secure::LinkReception{events_, *options_.link, context_.peer, storeRoot_,
                               options_.openStore, context_.stop, options_.timeouts,
                               context_.whenNameTaken});
-    if (linked) return *linked;
+    if (linked) {
+      linked_ = true;
+      return *linked;
+    }
   }
   received_ = 0;
   speed_ = SpeedMeter(platform::GetTickCount());
@@ -478,6 +487,8 @@ void Reception::OnDirectory(const MessageHeader& m) {
   // Whether a level could be made is not looked at: an existing one is no error, and the files
   // meant for a level that could not be made fail to be created themselves.
   if (!store_) return;
+  // The sender names each folder of its selection once, in its own message.
+  ++foldersMade_;
   std::vector<std::string> levels = ReceivedDirectoryLevels(m.directory, m.valueCut);
   for (const std::string& level : levels) {
     if (std::find(lastLevels_.begin(), lastLevels_.end(), level) != lastLevels_.end()) continue;
@@ -511,6 +522,7 @@ bool Reception::PassAside(const MessageHeader& m, const std::string& relative) {
   received_ = before + taken;
   NoteCut(taken < m.size, true);
   if (writers_->EndBody(taken == m.size)) Note(TransferReason::kFilePassedOver);
+  if (taken == m.size) ++filesArrived_;
   return true;
 }
 
@@ -528,6 +540,7 @@ bool Reception::WriteAside(const MessageHeader& m, const std::string& relative,
   MoveBar(received_, 0, arrived, arrived);
   if (writers_->Write(relative, std::move(body), headerWhole && got == size))
     Note(TransferReason::kFilePassedOver);
+  if (headerWhole && got == size) ++filesArrived_;
   return true;
 }
 
@@ -594,7 +607,9 @@ void Reception::OnFile(const MessageHeader& m) {
     received_ -= stored;
     Note(remaining == 0 && headerWhole ? TransferReason::kFilePassedOver
                                        : TransferReason::kConnectionLost);
+    return;
   }
+  ++filesArrived_;
 }
 
 void Reception::MoveBar(std::int64_t before, std::int64_t takenBefore, std::int64_t taken,
@@ -656,7 +671,10 @@ TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
     events_.Progress(0);
     const ReceptionContext context{events_, options_, connection.socket,
                                    connection.stop.get_token(), peer, whenNameTaken};
-    TransferOutcome result = Reception(socket, storeRoot, context).Run();
+    Reception reception(socket, storeRoot, context);
+    TransferOutcome result = reception.Run();
+    if (result.end != TransferEnd::kAddress && !reception.linked())
+      events_.Received(peer, reception.tally());
     result.whenNameTaken = whenNameTaken;
     events_.Busy(false);
     release();

@@ -135,6 +135,13 @@ TEST_F(SendReceiveTest, ATreeArrivesByteForByteInTheRightFolders) {
             (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
   EXPECT_EQ(EndOf(transfer::Side::kReceive),
             (TransferOutcome{TransferEnd::kComplete, TransferReason::kNone}));
+  // What the receiver tells it brought, for its record: every file, each folder of the
+  // selection, every byte.
+  const std::vector<transfer::ReceivedTally> tallies = events_.tallies();
+  ASSERT_EQ(tallies.size(), 1u);
+  EXPECT_EQ(tallies[0].files, 7);
+  EXPECT_EQ(tallies[0].folders, 5);
+  EXPECT_EQ(tallies[0].bytes, 8 + 1000 + 2 * 20480 + 70001 + 1);
   EXPECT_TRUE(Errors().empty());
   EXPECT_TRUE(Idle());
 }

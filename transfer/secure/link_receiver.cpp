@@ -86,6 +86,10 @@ class LinkReceive {
     TransferOutcome outcome{end, reason};
     outcome.link = summary_;
     outcome.whenNameTaken = r_.whenNameTaken;
+    if (end != TransferEnd::kAddress)
+      events_.Received(r_.peer, ReceivedTally{handled_,
+                                              static_cast<std::int32_t>(directories_.size()),
+                                              received_});
     return outcome;
   }
   TransferOutcome Lost() {

@@ -157,6 +157,12 @@ void ConsoleView::Error(const std::string& text) {
   PrintLocked(i18n::Tr("Status", "Error!") + ": " + Local(message), true);
 }
 
+void ConsoleView::Received(const std::string& peer, const transfer::ReceivedTally& tally) {
+  (void)peer;
+  std::lock_guard<std::mutex> lock(mutex_);
+  tally_ = tally;
+}
+
 void ConsoleView::Ended(transfer::Side side, const std::string& peer,
                         const transfer::TransferOutcome& outcome) {
   EndListener listener;
@@ -172,7 +178,8 @@ void ConsoleView::Ended(transfer::Side side, const std::string& peer,
         const bool atOnce = outcome.reason == transfer::TransferReason::kBusy ||
                             outcome.reason == transfer::TransferReason::kNoStorePath;
         received = history::ReceivedEntry(peer, outcome, storeRoot_,
-                                          atOnce ? history::NowMs() : transferStartedMs_);
+                                          atOnce ? history::NowMs() : transferStartedMs_,
+                                          std::exchange(tally_, {}));
       }
     }
     listener = ended_;

@@ -75,6 +75,7 @@ class ConsoleView : public transfer::Events {
   void Error(const std::string& text) override;
   // The line of a received connection (nothing for an announcement, nor for a send, whose
   // command prints its own summary), then the listener.
+  void Received(const std::string& peer, const transfer::ReceivedTally& tally) override;
   void Ended(transfer::Side side, const std::string& peer,
              const transfer::TransferOutcome& outcome) override;
   std::string StoreRoot() override;
@@ -108,6 +109,7 @@ class ConsoleView : public transfer::Events {
   bool barDrawn_ = false;
   bool recordReceives_ = false;
   std::int64_t transferStartedMs_ = 0;  // when the last transfer made the view busy
+  transfer::ReceivedTally tally_;       // what the connection that ends next brought
 };
 
 }  // namespace console
