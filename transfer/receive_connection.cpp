@@ -635,15 +635,17 @@ void Reception::ShowProgress() {
 TransferOutcome Receiver::ReceiveOn(int socket, Connection& connection) {
   const std::string peer = PeerAddressOf(socket);
   const TransferOutcome outcome = [&]() -> TransferOutcome {
-    if (receiving_.exchange(true)) {
-      // One transfer at a time: this one is reset unread, so its sender learns that nothing was
-      // stored. It asks for no keep-awake request either, so a flood of connections during a
-      // transfer costs the system bus nothing.
-      platform::ResetAndClose(socket);
-      return {TransferEnd::kFailed, TransferReason::kBusy};
-    }
     {
+      // Busy and the connection to stop become visible together, so that a Stop that sees the
+      // receiver busy always finds what to stop.
       std::lock_guard<std::mutex> lock(mutex_);
+      if (receiving_.exchange(true)) {
+        // One transfer at a time: this one is reset unread, so its sender learns that nothing
+        // was stored. It asks for no keep-awake request either, so a flood of connections during
+        // a transfer costs the system bus nothing.
+        platform::ResetAndClose(socket);
+        return {TransferEnd::kFailed, TransferReason::kBusy};
+      }
       active_ = &connection;
     }
     const auto release = [&] {
