@@ -119,6 +119,8 @@ class OpenSslSession : public TlsSession {
   bool KernelSend() const override { return BIO_get_ktls_send(SSL_get_wbio(ssl_.get())) == 1; }
 
   ssize_t Read(char* buffer, std::size_t max) override {
+    // A read writes too: an alert when the record layer fails, a reply to a key update.
+    const HoldBrokenPipe hold;
     for (;;) {
       std::size_t got = 0;
       if (SSL_read_ex(ssl_.get(), buffer, max, &got) == 1) return static_cast<ssize_t>(got);
