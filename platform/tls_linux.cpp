@@ -76,6 +76,9 @@ std::string ToPem(Write write) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
+// The most that leaves in one write(2) while records are gathered.
+constexpr int kGatherBytes = 256 * 1024;
+
 // A send into a connection the peer has reset raises SIGPIPE, and the library writes with
 // write(2): while this end writes the signal is held back, and one it raised is taken out again.
 class HoldBrokenPipe {
@@ -119,6 +122,8 @@ class OpenSslSession : public TlsSession {
   bool KernelSend() const override { return BIO_get_ktls_send(SSL_get_wbio(ssl_.get())) == 1; }
 
   ssize_t Read(char* buffer, std::size_t max) override {
+    // A read writes too: an alert when the record layer fails, a reply to a key update.
+    const HoldBrokenPipe hold;
     for (;;) {
       std::size_t got = 0;
       if (SSL_read_ex(ssl_.get(), buffer, max, &got) == 1) return static_cast<ssize_t>(got);
@@ -141,12 +146,18 @@ class OpenSslSession : public TlsSession {
       }
       done += wrote;
     }
+    // What the records gathered goes out before the caller may wait for an answer.
+    if (BIO_flush(SSL_get_wbio(ssl_.get())) != 1) {
+      ERR_clear_error();
+      return false;
+    }
     return true;
   }
 
   void Close() override {
     const HoldBrokenPipe hold;
     SSL_shutdown(ssl_.get());
+    BIO_flush(SSL_get_wbio(ssl_.get()));
     ERR_clear_error();
   }
 
@@ -265,6 +276,20 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
     if (code == SSL_ERROR_SYSCALL || code == SSL_ERROR_ZERO_RETURN)
       return fail("the connection ended during the TLS handshake");
     return fail("TLS handshake failed: " + LibraryError());
+  }
+  // The library writes each record of at most 16 KiB with a write(2) of its own, and on a fast
+  // link those calls, each pushing a segment train through TCP, cost more than the cipher.
+  // Records gather in a buffer in front of the socket instead and leave in large writes; Write
+  // and Close flush it. With kTLS the kernel makes the records and none of this applies.
+  if (BIO_get_ktls_send(SSL_get_wbio(ssl.get())) != 1) {
+    BIO* socketBio = SSL_get_wbio(ssl.get());
+    BIO* gather = BIO_new(BIO_f_buffer());
+    if (gather && BIO_set_write_buffer_size(gather, kGatherBytes) == 1 &&
+        BIO_up_ref(socketBio) == 1) {
+      SSL_set0_wbio(ssl.get(), BIO_push(gather, socketBio));
+    } else if (gather) {
+      BIO_free(gather);
+    }
   }
   return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl));
 }

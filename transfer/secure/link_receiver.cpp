@@ -49,15 +49,27 @@ class AnswerWait {
     };
   }
   std::optional<Answer> Wait(int socket, const std::stop_token& stop, std::stop_source& withdraw) {
-    std::unique_lock<std::mutex> lock(state_->mutex);
-    for (;;) {
-      if (state_->cv.wait_for(lock, stop, kPeerCheck, [&] { return state_->answer.has_value(); }))
-        break;
-      if (stop.stop_requested() || PeerGone(socket)) break;
+    std::optional<Answer> answer;
+    {
+      std::unique_lock<std::mutex> lock(state_->mutex);
+      for (;;) {
+        if (state_->cv.wait_for(lock, stop, kPeerCheck,
+                                [&] { return state_->answer.has_value(); }))
+          break;
+        if (stop.stop_requested()) break;
+        // Polled without the lock: an answer given meanwhile still counts.
+        lock.unlock();
+        const bool gone = PeerGone(socket);
+        lock.lock();
+        if (gone) break;
+      }
+      state_->closed = true;
+      answer = state_->answer;
     }
-    state_->closed = true;
-    if (!state_->answer) withdraw.request_stop();
-    return state_->answer;
+    // Outside the lock: a view's withdrawal hook runs on this thread, in request_stop, and may
+    // answer (no) through Reply, which takes the lock.
+    if (!answer) withdraw.request_stop();
+    return answer;
   }
 
  private:
