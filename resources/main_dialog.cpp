@@ -54,17 +54,17 @@ win::DialogTemplate MainDialogTemplate() {
       {ids::kIdcBannerPicture, Kind::Picture, L"", 139, 151, 15, 13, win::kNotify, 0},
       // After the specified controls, so that they keep their order (the tab order too). The
       // main window's layout puts these below the progress bar and the banner.
-      {ids::kIdcAlsoToLabel, Kind::Static, L"Also send to (select one or more):", 7, 137, 110, 8,
+      {ids::kIdcAlsoToLabel, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Also send to (select one or more):"), 7, 137, 110, 8,
        win::kLeft, 0},
       {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 110, 34,
        win::kMultiSelect | win::kVScroll | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcAddRecipient, Kind::Button, L"Add", 121, 147, 33, 14, win::kTabStop, 0},
-      {ids::kIdcTransfersLabel, Kind::Static, L"Transfers in this run:", 7, 186, 147, 8,
+      {ids::kIdcAddRecipient, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Add"), 121, 147, 33, 14, win::kTabStop, 0},
+      {ids::kIdcTransfersLabel, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Transfers in this run:"), 7, 186, 147, 8,
        win::kLeft, 0},
       {ids::kIdcTransfers, Kind::ListView, L"", 7, 196, 147, 80,
        win::kReport | win::kShowSelAlways | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcTransferOpen, Kind::Button, L"Open folder", 7, 280, 70, 14, win::kTabStop, 0},
-      {ids::kIdcTransferAgain, Kind::Button, L"Send again", 84, 280, 70, 14, win::kTabStop, 0},
+      {ids::kIdcTransferOpen, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Open folder"), 7, 280, 70, 14, win::kTabStop, 0},
+      {ids::kIdcTransferAgain, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send again"), 84, 280, 70, 14, win::kTabStop, 0},
   };
   return t;
 }
