@@ -54,11 +54,13 @@ win::DialogTemplate MainDialogTemplate() {
       {ids::kIdcBannerPicture, Kind::Picture, L"", 139, 151, 15, 13, win::kNotify, 0},
       // After the specified controls, so that they keep their order (the tab order too). The
       // main window's layout puts these below the progress bar and the banner.
-      {ids::kIdcAlsoToLabel, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Also send to (select one or more):"), 7, 137, 110, 8,
+      {ids::kIdcAlsoToLabel, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Also send to (select one or more):"), 7, 137, 147, 8,
        win::kLeft, 0},
-      {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 110, 34,
+      {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 100, 34,
        win::kMultiSelect | win::kVScroll | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcAddRecipient, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Add"), 121, 147, 33, 14, win::kTabStop, 0},
+      // As wide as the languages' words for "Add" need.
+      {ids::kIdcAddRecipient, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Add"), 111, 147, 43, 14,
+       win::kTabStop, 0},
       {ids::kIdcTransfersLabel, Kind::Static, QT_TRANSLATE_NOOP("Resources", L"Transfers in this run:"), 7, 186, 147, 8,
        win::kLeft, 0},
       {ids::kIdcTransfers, Kind::ListView, L"", 7, 196, 147, 80,

@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Also send to (select one or more):</source>
-        <translation>Auch senden an (einen oder mehrere wählen):</translation>
+        <translation>Auch senden an (mehrere):</translation>
     </message>
     <message>
         <source>Transfers in this run:</source>

@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Also send to (select one or more):</source>
-        <translation>Enviar también a (uno o varios):</translation>
+        <translation>También a (uno o varios):</translation>
     </message>
     <message>
         <source>Transfers in this run:</source>

@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Also send to (select one or more):</source>
-        <translation>Envoyer aussi à (un ou plusieurs) :</translation>
+        <translation>Aussi à (un ou plusieurs) :</translation>
     </message>
     <message>
         <source>Transfers in this run:</source>

@@ -576,7 +576,7 @@
     </message>
     <message>
         <source>Also send to (select one or more):</source>
-        <translation>Enviar também para (um ou mais):</translation>
+        <translation>Também para (um ou mais):</translation>
     </message>
     <message>
         <source>Transfers in this run:</source>
