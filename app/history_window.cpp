@@ -34,9 +34,12 @@ struct ColumnText {
 
 // The window's texts, in one place.
 constexpr ColumnText kColumnTexts[kColumns] = {
-    {QT_TRANSLATE_NOOP("History", L"When"), 110, win::ColumnFit::kContent},    {QT_TRANSLATE_NOOP("History", L"Direction"), 60, win::ColumnFit::kContent},
-    {QT_TRANSLATE_NOOP("History", L"Peer"), 90, win::ColumnFit::kContent},     {QT_TRANSLATE_NOOP("History", L"What"), 150, win::ColumnFit::kContent},
-    {QT_TRANSLATE_NOOP("History", L"Outcome"), 150, win::ColumnFit::kContent}, {QT_TRANSLATE_NOOP("History", L"Stored in"), 80, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("History", L"When"), 110, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Direction"), 60, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Peer"), 90, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"What"), 150, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Outcome"), 150, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Stored in"), 80, win::ColumnFit::kStretch},
 };
 constexpr const wchar_t* kTitle = QT_TRANSLATE_NOOP("History", L"History");
 constexpr const wchar_t* kNothingChosen =
@@ -85,8 +88,7 @@ void Fill(const win::Hwnd& dialog) {
   win::ListViewSetFullRowSelect(dialog, ids::kIdcHistoryList, true);
   for (int c = 0; c < kColumns; ++c) {
     win::ListViewInsertColumn(dialog, ids::kIdcHistoryList, c,
-                              i18n::TrW("History", kColumnTexts[c].heading),
-                              kColumnTexts[c].width);
+                              i18n::TrW("History", kColumnTexts[c].heading), kColumnTexts[c].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcHistoryList, c, kColumnTexts[c].fit);
   }
   history::Store store;
@@ -165,9 +167,9 @@ std::wstring HistoryCell(const history::Entry& e, int column) {
       std::wstring what = SelectionText(e.selection);
       std::vector<std::wstring> parts;
       if (e.files >= 0)
-        parts.push_back(platform::FillIn(e.files == 1 ? i18n::TrW("History", L"%1 file")
-                                                      : i18n::TrW("History", L"%1 files"),
-                                         {std::to_wstring(e.files)}));
+        parts.push_back(platform::FillIn(
+            e.files == 1 ? i18n::TrW("History", L"%1 file") : i18n::TrW("History", L"%1 files"),
+            {std::to_wstring(e.files)}));
       if (e.folders > 0)
         parts.push_back(platform::FillIn(e.folders == 1 ? i18n::TrW("History", L"%1 folder")
                                                         : i18n::TrW("History", L"%1 folders"),

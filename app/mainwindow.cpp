@@ -154,8 +154,7 @@ void PairWithRecipient(const win::Hwnd& dialog) {
   if (!session || !session->link()) return;
   const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
   if (recipient.empty()) {
-    SetFailureStatus(
-        i18n::TrW("Session", L"Enter the address of the computer to pair with."));
+    SetFailureStatus(i18n::TrW("Session", L"Enter the address of the computer to pair with."));
     return;
   }
   const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());

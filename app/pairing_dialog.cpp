@@ -10,8 +10,8 @@
 
 #include "app/state.h"
 #include "app/status.h"
-#include "platform/translation.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/window.h"
 

@@ -25,9 +25,12 @@ struct ColumnText {
 };
 
 constexpr ColumnText kColumnTexts[kColumns] = {
-    {QT_TRANSLATE_NOOP("Transfers", L"Direction"), 60, win::ColumnFit::kContent}, {QT_TRANSLATE_NOOP("Transfers", L"Peer"), 90, win::ColumnFit::kContent},
-    {QT_TRANSLATE_NOOP("Transfers", L"What"), 80, win::ColumnFit::kStretch},     {QT_TRANSLATE_NOOP("Transfers", L"Progress"), 110, win::ColumnFit::kContent},
-    {QT_TRANSLATE_NOOP("Transfers", L"Speed"), 70, win::ColumnFit::kContent},     {QT_TRANSLATE_NOOP("Transfers", L"Outcome"), 140, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Direction"), 60, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Peer"), 90, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"What"), 80, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("Transfers", L"Progress"), 110, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Speed"), 70, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Outcome"), 140, win::ColumnFit::kContent},
 };
 
 std::wstring Wide(const std::string& text) {
@@ -90,8 +93,7 @@ std::wstring OutcomeCellText(const transfer::TransferOutcome& outcome) {
     case TransferEnd::kPartial:
       return why.empty() ? i18n::TrW("Transfers", L"Not complete")
                          : platform::FillIn(i18n::TrW("Transfers", L"Not complete (%1)"), {why});
-    case TransferEnd::kFailed:
-    {
+    case TransferEnd::kFailed: {
       const bool refused =
           outcome.reason == TransferReason::kBusy || outcome.reason == TransferReason::kDeclined;
       if (why.empty())

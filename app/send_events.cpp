@@ -4,8 +4,8 @@
 
 #include "app/status.h"
 #include "history/record.h"
-#include "platform/translation.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 
 namespace app {
 
@@ -144,8 +144,8 @@ void SendGroup::ShowSummary() {
         i18n::TrW("Transfers", L"Sending to %1 recipients: %2 complete, %3 running"),
         {all, std::to_wstring(complete), std::to_wstring(percents_.size() - ended)}));
   } else if (complete == percents_.size()) {
-    SetStatus(
-        platform::FillIn(i18n::TrW("Transfers", L"Transfer complete to all %1 recipients."), {all}));
+    SetStatus(platform::FillIn(i18n::TrW("Transfers", L"Transfer complete to all %1 recipients."),
+                               {all}));
   } else {
     SetFailureStatus(platform::FillIn(
         i18n::TrW("Transfers",

@@ -240,8 +240,7 @@ bool Session::SendAgain(int row) {
       if (r.group == group && group != 0 && r.end && history::WorthSendingAgain(*r.end)) add(r);
   }
   if (again.empty()) {
-    SetFailureStatus(
-        i18n::TrW("Session", L"Nothing to send again: every recipient confirmed."));
+    SetFailureStatus(i18n::TrW("Session", L"Nothing to send again: every recipient confirmed."));
     return false;
   }
   if (!StartSends(again)) return false;
@@ -295,15 +294,15 @@ bool Session::StartPairing(const std::string& address, std::uint16_t port) {
     using transfer::secure::PairingEnd;
     switch (outcome.end) {
       case PairingEnd::kPaired:
-        SetStatus(platform::FillIn(i18n::TrW("Session", L"Paired with %1."),
-                                   {Wide(outcome.peer.name)}));
+        SetStatus(
+            platform::FillIn(i18n::TrW("Session", L"Paired with %1."), {Wide(outcome.peer.name)}));
         break;
       case PairingEnd::kDeclinedHere:
         SetFailureStatus(i18n::TrW("Session", L"Pairing refused."));
         break;
       case PairingEnd::kDeclinedThere:
-        SetFailureStatus(platform::FillIn(i18n::TrW("Session", L"Pairing declined by %1."),
-                                          {Ascii(address)}));
+        SetFailureStatus(
+            platform::FillIn(i18n::TrW("Session", L"Pairing declined by %1."), {Ascii(address)}));
         break;
       case PairingEnd::kPlainPeer:
         SetFailureStatus(platform::FillIn(
@@ -311,8 +310,8 @@ bool Session::StartPairing(const std::string& address, std::uint16_t port) {
             {Ascii(address)}));
         break;
       case PairingEnd::kFailed:
-        SetFailureStatus(platform::FillIn(i18n::TrW("Session", L"Pairing with %1 failed."),
-                                          {Ascii(address)}));
+        SetFailureStatus(
+            platform::FillIn(i18n::TrW("Session", L"Pairing with %1 failed."), {Ascii(address)}));
         break;
       case PairingEnd::kCancelled:
         SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));

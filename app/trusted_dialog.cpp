@@ -7,8 +7,8 @@
 #include "app/pairing_dialog.h"
 #include "app/state.h"
 #include "app/status.h"
-#include "platform/translation.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/listview.h"
 #include "window/window.h"
@@ -74,9 +74,9 @@ void Fill(const win::Hwnd& dialog, const std::string& select) {
     const std::string address = p.addresses.empty() ? std::string() : p.addresses.front();
     win::ListViewSetItemText(dialog, ids::kIdcTrustedList, row, kAddress,
                              std::wstring(address.begin(), address.end()));
-    win::ListViewSetItemText(dialog, ids::kIdcTrustedList, row, kAlways,
-                             p.alwaysAccept ? i18n::TrW("Trusted", L"Yes")
-                                            : i18n::TrW("Trusted", L"No"));
+    win::ListViewSetItemText(
+        dialog, ids::kIdcTrustedList, row, kAlways,
+        p.alwaysAccept ? i18n::TrW("Trusted", L"Yes") : i18n::TrW("Trusted", L"No"));
     if (p.name == select) chosen = row;
   }
   win::ListViewSelectItem(dialog, ids::kIdcTrustedList, chosen);
@@ -110,12 +110,13 @@ void Rename(const win::Hwnd& dialog) {
       TypedName(win::GetDlgItemText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars));
   if (to == *from) return;
   if (!StoreOf(dialog).Rename(*from, to)) {
-    win::MessageBox(dialog->module(), dialog,
-                    to.empty() ? i18n::TrW("Trusted", L"A trusted computer needs a name.")
-                               : platform::FillIn(
-                                     i18n::TrW("Trusted", L"Another trusted computer is called %1."),
-                                     {Wide(to)}),
-                    i18n::TrW("Resources", L"Trusted computers"), win::MB_OK | win::MB_ICONERROR);
+    win::MessageBox(
+        dialog->module(), dialog,
+        to.empty()
+            ? i18n::TrW("Trusted", L"A trusted computer needs a name.")
+            : platform::FillIn(i18n::TrW("Trusted", L"Another trusted computer is called %1."),
+                               {Wide(to)}),
+        i18n::TrW("Resources", L"Trusted computers"), win::MB_OK | win::MB_ICONERROR);
     Fill(dialog, *from);
     return;
   }
@@ -132,8 +133,7 @@ bool TrustedDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wP
       win::ListViewSetFullRowSelect(dialog, ids::kIdcTrustedList, true);
       for (int k = 0; k < static_cast<int>(std::size(kColumns)); ++k) {
         win::ListViewInsertColumn(dialog, ids::kIdcTrustedList, k,
-                                  i18n::TrW("Trusted", kColumns[k].heading),
-                                  kColumns[k].width);
+                                  i18n::TrW("Trusted", kColumns[k].heading), kColumns[k].width);
         win::ListViewSetColumnFit(dialog, ids::kIdcTrustedList, k, kColumns[k].fit);
       }
       win::LimitEditText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars);

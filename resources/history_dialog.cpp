@@ -20,8 +20,10 @@ win::DialogTemplate HistoryDialogTemplate() {
   t.controls = {
       {ids::kIdcHistoryList, Kind::ListView, L"", 7, 7, 286, 166,
        win::kReport | win::kShowSelAlways | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcHistoryOpen, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Open folder"), 7, 179, 140, 14, win::kTabStop, 0},
-      {ids::kIdcHistoryAgain, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send again"), 153, 179, 140, 14, win::kTabStop, 0},
+      {ids::kIdcHistoryOpen, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Open folder"), 7, 179,
+       140, 14, win::kTabStop, 0},
+      {ids::kIdcHistoryAgain, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send again"), 153, 179,
+       140, 14, win::kTabStop, 0},
   };
   return t;
 }

@@ -1,7 +1,7 @@
 #include "transfer/secure/link_hooks.h"
 
-#include "platform/translation.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/secure/offer.h"
 
 namespace transfer::secure {
@@ -15,17 +15,19 @@ std::optional<TransferOutcome> TakeLinkOffer(int socket, const OpeningHeader& op
   if (paired) {
     r.events.Status("");
     r.events.Error(platform::FillIn(
-        i18n::Tr("Transfer", "Refused a transfer from %1 (%2): it is paired with this computer "
-                             "but sent without encryption."),
+        i18n::Tr("Transfer",
+                 "Refused a transfer from %1 (%2): it is paired with this computer "
+                 "but sent without encryption."),
         {paired->name, r.peer}));
     return TransferOutcome{TransferEnd::kFailed, TransferReason::kPeerDowngraded};
   }
   if (r.link.secureOnly() || r.link.pairedOnly()) {
     r.events.Status("");
-    r.events.Error(platform::FillIn(
-        i18n::Tr("Transfer", "Refused a transfer from %1: it speaks only the plain protocol, "
-                             "and this computer takes secure peers only."),
-        {r.peer}));
+    r.events.Error(
+        platform::FillIn(i18n::Tr("Transfer",
+                                  "Refused a transfer from %1: it speaks only the plain protocol, "
+                                  "and this computer takes secure peers only."),
+                         {r.peer}));
     return TransferOutcome{TransferEnd::kFailed, TransferReason::kPlainRefused};
   }
   return std::nullopt;

@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/translation.h"
 #include "platform/clock.h"
 #include "platform/content_hash.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "transfer/receive_paths.h"
 #include "transfer/secure/identity.h"
@@ -139,7 +139,8 @@ void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
-    events_.Status(platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 bool LinkReceive::ReadOffer() {
@@ -388,9 +389,10 @@ TransferOutcome LinkReceive::Run() {
     const PairingResult result = RunPairing(*channel_, r_.link, events_, r_.peer, peerName,
                                             fingerprint, socket_, r_.stop);
     tls_->Close();
-    events_.Status(result.hereSaid && result.thereSaid
-                       ? platform::FillIn(i18n::Tr("Transfer", "Paired with %1"), {result.peer.name})
-                       : i18n::Tr("Transfer", "Not paired."));
+    events_.Status(
+        result.hereSaid && result.thereSaid
+            ? platform::FillIn(i18n::Tr("Transfer", "Paired with %1"), {result.peer.name})
+            : i18n::Tr("Transfer", "Not paired."));
     return Result(TransferEnd::kAddress, TransferReason::kNone);
   }
   const std::optional<TrustedPeer> expected = r_.link.trust().ByAddress(r_.peer);

@@ -11,12 +11,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/translation.h"
 #include "platform/clock.h"
 #include "platform/content_hash.h"
 #include "platform/paths.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
 #include "transfer/secure/link_socket.h"
@@ -110,7 +110,8 @@ void LinkSend::MovedInFile(std::int64_t from, std::int64_t to, std::int64_t size
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), sent_))
-    events_.Status(platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 TransferOutcome LinkSend::Lost() {
@@ -294,7 +295,9 @@ TransferOutcome LinkSend::Run() {
                                          link_.identity().tls(), true, &error);
   if (!tls_)
     return Failed(TransferReason::kLinkFailed,
-                  platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"), {address_, error}) + "\n");
+                  platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"),
+                                   {address_, error}) +
+                      "\n");
   const std::string fingerprint = tls_->PeerFingerprint();
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
@@ -328,7 +331,8 @@ TransferOutcome LinkSend::Run() {
   if (answer.U8() != 1) {
     tls_->Close();
     AwaitPeerClose(socket_, timeouts_.confirm, true);
-    return Failed(TransferReason::kPeerDeclined, platform::FillIn(i18n::Tr("Transfer", "Declined by %1."), {peerLabel_}));
+    return Failed(TransferReason::kPeerDeclined,
+                  platform::FillIn(i18n::Tr("Transfer", "Declined by %1."), {peerLabel_}));
   }
   if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !channel_->Flush() ||
       !TakeAcks(true))

@@ -57,15 +57,17 @@ Offer OfferLink(int socket, SecureLink& link, const std::string& address, std::i
     o.end = OfferEnd::kRefused;
     if (paired) {
       o.reason = TransferReason::kPeerDowngraded;
-      o.error = platform::FillIn(
-          i18n::Tr("Transfer", "Refused: %1 (%2) answers only without encryption, but it is "
-                               "paired with this computer. Unpair it to send to it anyway."),
-          {paired->name, address});
+      o.error =
+          platform::FillIn(i18n::Tr("Transfer",
+                                    "Refused: %1 (%2) answers only without encryption, but it is "
+                                    "paired with this computer. Unpair it to send to it anyway."),
+                           {paired->name, address});
     } else {
       o.reason = TransferReason::kPlainRefused;
-      o.error = platform::FillIn(i18n::Tr("Transfer", "Refused: %1 speaks only the plain "
-                                                      "protocol, and this computer sends to "
-                                                      "secure peers only."),
+      o.error = platform::FillIn(i18n::Tr("Transfer",
+                                          "Refused: %1 speaks only the plain "
+                                          "protocol, and this computer sends to "
+                                          "secure peers only."),
                                  {address});
     }
     return o;

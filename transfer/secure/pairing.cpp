@@ -1,8 +1,8 @@
 #include "transfer/secure/pairing.h"
 
-#include "platform/translation.h"
 #include "platform/socket_field.h"
 #include "platform/tls.h"
+#include "platform/translation.h"
 #include "transfer/peer.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
@@ -41,18 +41,22 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
   if (offer.end != OfferEnd::kSecure) {
     if (offer.end == OfferEnd::kFailed) {
       events.Error(
-          platform::FillIn(i18n::Tr("Transfer", "Connect error: the connection to %1 ended."), {address}) + "\n");
+          platform::FillIn(i18n::Tr("Transfer", "Connect error: the connection to %1 ended."),
+                           {address}) +
+          "\n");
       return finish(PairingEnd::kFailed);
     }
-    events.Error(
-        platform::FillIn(i18n::Tr("Transfer", "%1 does not speak the secure link: it cannot be paired."), {address}));
+    events.Error(platform::FillIn(
+        i18n::Tr("Transfer", "%1 does not speak the secure link: it cannot be paired."),
+        {address}));
     return finish(PairingEnd::kPlainPeer);
   }
   ApplyLinkTimeouts(socket, timeouts);
   const std::unique_ptr<platform::TlsSession> tls = platform::TlsSession::Handshake(
       socket, platform::TlsSession::Role::kClient, link.identity().tls(), true, &error);
   if (!tls) {
-    events.Error(platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"), {address, error}));
+    events.Error(platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"),
+                                  {address, error}));
     return finish(PairingEnd::kFailed);
   }
   FrameChannel channel(*tls, socket);
@@ -63,7 +67,8 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
                                        .Text(link.ownName())
                                        .bytes()) ||
       !channel.Receive(type, payload) || type != Frame::kHello) {
-    events.Error(platform::FillIn(i18n::Tr("Transfer", "The connection to %1 ended during pairing."), {address}));
+    events.Error(platform::FillIn(
+        i18n::Tr("Transfer", "The connection to %1 ended during pairing."), {address}));
     return finish(PairingEnd::kFailed);
   }
   PayloadReader hello(payload);

@@ -223,8 +223,9 @@ void ConsoleView::AskPairing(const transfer::PairingRequest& request,
     answer = pairing_;
   }
   if (answer) return answer(request, std::move(reply));
-  PrintLine(platform::FillIn(i18n::Tr("Console", "Pairing request from %1 (%2) refused: nobody "
-                                                 "here can confirm its code"),
+  PrintLine(platform::FillIn(i18n::Tr("Console",
+                                      "Pairing request from %1 (%2) refused: nobody "
+                                      "here can confirm its code"),
                              {request.peer, request.proposedName}),
             true);
   reply(false, {});

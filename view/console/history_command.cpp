@@ -84,10 +84,12 @@ std::string Line(const history::Entry& e) {
                            {peer});
   line += ": ";
   std::vector<std::string> what;
-  if (e.files >= 0) what.push_back(Count(e.files, QT_TRANSLATE_NOOP("Console", "%1 file"),
-                                           QT_TRANSLATE_NOOP("Console", "%1 files")));
-  if (e.folders > 0) what.push_back(Count(e.folders, QT_TRANSLATE_NOOP("Console", "%1 folder"),
-                                             QT_TRANSLATE_NOOP("Console", "%1 folders")));
+  if (e.files >= 0)
+    what.push_back(Count(e.files, QT_TRANSLATE_NOOP("Console", "%1 file"),
+                         QT_TRANSLATE_NOOP("Console", "%1 files")));
+  if (e.folders > 0)
+    what.push_back(Count(e.folders, QT_TRANSLATE_NOOP("Console", "%1 folder"),
+                         QT_TRANSLATE_NOOP("Console", "%1 folders")));
   if (e.bytes >= 0) what.push_back(AmountText(e.bytes));
   for (std::size_t i = 0; i < what.size(); ++i) line += (i ? ", " : "") + what[i];
   if (!what.empty()) line += ", ";

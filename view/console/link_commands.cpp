@@ -78,8 +78,8 @@ int RunPair(const std::vector<std::string>& arguments) {
   switch (outcome.end) {
     case PairingEnd::kPaired:
       std::printf("%s\n", platform::FillIn(i18n::Tr("Console", "Paired with %1."),
-                                         {Local(outcome.peer.name)})
-                            .c_str());
+                                           {Local(outcome.peer.name)})
+                              .c_str());
       return kExitOk;
     case PairingEnd::kDeclinedHere:
       std::fprintf(stderr, "%s\n", i18n::Tr("Console", "Not paired.").c_str());
