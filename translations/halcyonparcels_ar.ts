@@ -893,6 +893,10 @@
         <source>The connection to %1 ended during pairing.</source>
         <translation>انتهى الاتصال بـ %1 أثناء الاقتران.</translation>
     </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>لا توجد مساحة كافية في مجلد التخزين (المطلوب %1، والمتاح %2)</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

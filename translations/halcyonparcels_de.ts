@@ -893,6 +893,10 @@
         <source>The connection to %1 ended during pairing.</source>
         <translation>Die Verbindung zu %1 endete während der Kopplung.</translation>
     </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>Nicht genug Platz im Speicherordner (benötigt %1, %2 frei)</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -893,6 +893,10 @@
         <source>The connection to %1 ended during pairing.</source>
         <translation>La conexión con %1 terminó durante el emparejamiento.</translation>
     </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>No hay espacio suficiente en la carpeta de almacenamiento (necesita %1, %2 libres)</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

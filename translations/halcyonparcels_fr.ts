@@ -893,6 +893,10 @@
         <source>The connection to %1 ended during pairing.</source>
         <translation>La connexion à %1 s&apos;est terminée pendant l&apos;appairage.</translation>
     </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>Pas assez de place dans le dossier de stockage (il faut %1, %2 libres)</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>

@@ -893,6 +893,10 @@
         <source>The connection to %1 ended during pairing.</source>
         <translation>A conexão com %1 terminou durante o pareamento.</translation>
     </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>Espaço insuficiente na pasta de armazenamento (precisa de %1, %2 livres)</translation>
+    </message>
 </context>
 <context>
     <name>Transfers</name>
