@@ -14,6 +14,7 @@
 #include "history/send_again.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "resources/transfer_ids.h"
 #include "transfer/port.h"
@@ -33,13 +34,18 @@ struct ColumnText {
 
 // The window's texts, in one place.
 constexpr ColumnText kColumnTexts[kColumns] = {
-    {L"When", 110, win::ColumnFit::kContent},    {L"Direction", 60, win::ColumnFit::kContent},
-    {L"Peer", 90, win::ColumnFit::kContent},     {L"What", 150, win::ColumnFit::kContent},
-    {L"Outcome", 150, win::ColumnFit::kContent}, {L"Stored in", 80, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("History", L"When"), 110, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Direction"), 60, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Peer"), 90, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"What"), 150, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Outcome"), 150, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("History", L"Stored in"), 80, win::ColumnFit::kStretch},
 };
-constexpr const wchar_t* kTitle = L"History";
-constexpr const wchar_t* kNothingChosen = L"Choose a transfer in the list first.";
-constexpr const wchar_t* kNotASend = L"Only a sent transfer can be sent again.";
+constexpr const wchar_t* kTitle = QT_TRANSLATE_NOOP("History", L"History");
+constexpr const wchar_t* kNothingChosen =
+    QT_TRANSLATE_NOOP("History", L"Choose a transfer in the list first.");
+constexpr const wchar_t* kNotASend =
+    QT_TRANSLATE_NOOP("History", L"Only a sent transfer can be sent again.");
 
 std::wstring Wide(const std::string& text) {
   std::wstring wide;
@@ -81,8 +87,8 @@ std::optional<history::Entry> Chosen(const win::Hwnd& dialog) {
 void Fill(const win::Hwnd& dialog) {
   win::ListViewSetFullRowSelect(dialog, ids::kIdcHistoryList, true);
   for (int c = 0; c < kColumns; ++c) {
-    win::ListViewInsertColumn(dialog, ids::kIdcHistoryList, c, kColumnTexts[c].heading,
-                              kColumnTexts[c].width);
+    win::ListViewInsertColumn(dialog, ids::kIdcHistoryList, c,
+                              i18n::TrW("History", kColumnTexts[c].heading), kColumnTexts[c].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcHistoryList, c, kColumnTexts[c].fit);
   }
   history::Store store;
@@ -99,7 +105,7 @@ void Fill(const win::Hwnd& dialog) {
 void OpenFolder(const win::Hwnd& dialog) {
   const std::optional<history::Entry> entry = Chosen(dialog);
   if (!entry) {
-    SetFailureStatus(kNothingChosen);
+    SetFailureStatus(i18n::TrW("History", kNothingChosen));
     return;
   }
   std::wstring why;
@@ -110,11 +116,11 @@ void OpenFolder(const win::Hwnd& dialog) {
 void SendAgain(const win::Hwnd& dialog) {
   const std::optional<history::Entry> entry = Chosen(dialog);
   if (!entry) {
-    SetFailureStatus(kNothingChosen);
+    SetFailureStatus(i18n::TrW("History", kNothingChosen));
     return;
   }
   if (entry->side != transfer::Side::kSend || entry->selection.empty()) {
-    SetFailureStatus(kNotASend);
+    SetFailureStatus(i18n::TrW("History", kNotASend));
     return;
   }
   transfer::SendRequest sent;
@@ -127,7 +133,8 @@ void SendAgain(const win::Hwnd& dialog) {
   if (!session) return;
   win::EndDialog(dialog, 0);
   if (session->StartSend(history::SendAgainRequest(sent, history::WhatToSendAgain(sent, nullptr))))
-    SetStatus(L"Sending again: the whole selection (a plain peer confirms no single file).");
+    SetStatus(i18n::TrW(
+        "History", L"Sending again: the whole selection (a plain peer confirms no single file)."));
 }
 
 void OnSize(const win::Hwnd& dialog, win::ClientSize size) {
@@ -151,16 +158,22 @@ std::wstring HistoryCell(const history::Entry& e, int column) {
     case 0:
       return When(e.startedMs);
     case 1:
-      return e.side == transfer::Side::kSend ? L"Sent" : L"Received";
+      return e.side == transfer::Side::kSend ? i18n::TrW("Transfers", L"Sent")
+                                             : i18n::TrW("Transfers", L"Received");
     case 2:
       return (e.peer.empty() ? L"?" : Wide(e.peer)) +
              (e.peerName ? L" (" + Wide(*e.peerName) + L")" : L"");
     case 3: {
       std::wstring what = SelectionText(e.selection);
       std::vector<std::wstring> parts;
-      if (e.files >= 0) parts.push_back(std::to_wstring(e.files) + (e.files == 1 ? L" file" : L" files"));
+      if (e.files >= 0)
+        parts.push_back(platform::FillIn(
+            e.files == 1 ? i18n::TrW("History", L"%1 file") : i18n::TrW("History", L"%1 files"),
+            {std::to_wstring(e.files)}));
       if (e.folders > 0)
-        parts.push_back(std::to_wstring(e.folders) + (e.folders == 1 ? L" folder" : L" folders"));
+        parts.push_back(platform::FillIn(e.folders == 1 ? i18n::TrW("History", L"%1 folder")
+                                                        : i18n::TrW("History", L"%1 folders"),
+                                         {std::to_wstring(e.folders)}));
       if (e.bytes >= 0) parts.push_back(Amount(e.bytes));
       std::wstring tally;
       for (const std::wstring& p : parts) tally += (tally.empty() ? L"" : L", ") + p;
@@ -185,7 +198,7 @@ bool HistoryDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wP
                        win::LParam lParam) {
   switch (message) {
     case win::Msg::InitDialog:
-      win::SetWindowText(dialog, kTitle);
+      win::SetWindowText(dialog, i18n::TrW("History", kTitle));
       if (!CreateDialogMenuBar(dialog, ids::kHistoryMenuBar)) {
         win::EndDialog(dialog, -1);
         return true;

@@ -119,7 +119,7 @@ void SendAgain(const win::Hwnd& dialog) {
   if (row != 0) {
     const std::optional<RunTransfer> chosen = session->transfers().Get(row);
     if (chosen && chosen->side != transfer::Side::kSend) {
-      SetFailureStatus(L"Only a sent transfer can be sent again.");
+      SetFailureStatus(i18n::TrW("History", L"Only a sent transfer can be sent again."));
       return;
     }
   }
@@ -154,7 +154,7 @@ void PairWithRecipient(const win::Hwnd& dialog) {
   if (!session || !session->link()) return;
   const std::wstring recipient = GetMainField(ids::kIdcRecipientIp, ids::kAddressChars);
   if (recipient.empty()) {
-    SetFailureStatus(L"Enter the address of the computer to pair with.");
+    SetFailureStatus(i18n::TrW("Session", L"Enter the address of the computer to pair with."));
     return;
   }
   const auto* options = reinterpret_cast<const MainWindowOptions*>(dialog->Param());

@@ -11,6 +11,7 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/window.h"
 
@@ -93,8 +94,13 @@ std::vector<std::weak_ptr<Question>>& OpenQuestions() {
 
 std::wstring QuestionText(const transfer::PairingRequest& q) {
   const std::wstring address(q.peer.begin(), q.peer.end());
-  const std::wstring who = q.proposedName.empty() ? address : Wide(q.proposedName) + L" (" + address + L")";
-  return L"Pairing with " + who + L". Pair only if its screen shows the same code:";
+  const std::wstring who =
+      q.proposedName.empty()
+          ? address
+          : platform::FillIn(i18n::TrW("Pairing", L"%1 (%2)"), {Wide(q.proposedName), address});
+  return platform::FillIn(
+      i18n::TrW("Pairing", L"Pairing with %1. Pair only if its screen shows the same code:"),
+      {who});
 }
 
 bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LParam lParam) {
@@ -108,7 +114,8 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
       win::SetDlgItemBold(dialog, ids::kIdcPairingCode, true);
       win::SetDlgItemFontPixels(dialog, ids::kIdcPairingCode, kCodePixels);
       win::SetDlgItemText(dialog, ids::kIdcPairingFingerprint,
-                          L"Its certificate: " + FingerprintShort(q.fingerprint));
+                          platform::FillIn(i18n::TrW("Pairing", L"Its certificate: %1"),
+                                           {FingerprintShort(q.fingerprint)}));
       win::LimitEditText(dialog, ids::kIdcPairingName, ids::kPeerNameChars);
       win::SetDlgItemText(dialog, ids::kIdcPairingName,
                           Wide(q.proposedName).substr(0, ids::kPeerNameChars));

@@ -5,6 +5,7 @@
 #include "app/status.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "resources/transfer_ids.h"
 #include "window/listview.h"
 
@@ -24,9 +25,12 @@ struct ColumnText {
 };
 
 constexpr ColumnText kColumnTexts[kColumns] = {
-    {L"Direction", 60, win::ColumnFit::kContent}, {L"Peer", 90, win::ColumnFit::kContent},
-    {L"What", 80, win::ColumnFit::kStretch},     {L"Progress", 110, win::ColumnFit::kContent},
-    {L"Speed", 70, win::ColumnFit::kContent},     {L"Outcome", 140, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Direction"), 60, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Peer"), 90, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"What"), 80, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("Transfers", L"Progress"), 110, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Speed"), 70, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Transfers", L"Outcome"), 140, win::ColumnFit::kContent},
 };
 
 std::wstring Wide(const std::string& text) {
@@ -45,35 +49,35 @@ std::wstring TextBar(int percent) {
 std::wstring ReasonWords(TransferReason reason) {
   switch (reason) {
     case TransferReason::kFilePassedOver:
-      return L"a file could not be read or stored";
+      return i18n::TrW("Transfers", L"a file could not be read or stored");
     case TransferReason::kFileChanged:
-      return L"a file changed while it went out";
+      return i18n::TrW("Transfers", L"a file changed while it went out");
     case TransferReason::kConnectionLost:
-      return L"the connection was lost";
+      return i18n::TrW("Transfers", L"the connection was lost");
     case TransferReason::kShortOfTotal:
-      return L"fewer bytes than announced";
+      return i18n::TrW("Transfers", L"fewer bytes than announced");
     case TransferReason::kEntrySkipped:
-      return L"files were left out";
+      return i18n::TrW("Transfers", L"files were left out");
     case TransferReason::kUnconfirmed:
-      return L"the receiver did not confirm";
+      return i18n::TrW("Transfers", L"the receiver did not confirm");
     case TransferReason::kTimedOut:
-      return L"the peer stopped answering";
+      return i18n::TrW("Transfers", L"the peer stopped answering");
     case TransferReason::kPastTotal:
-      return L"more than the accepted size";
+      return i18n::TrW("Transfers", L"more than the accepted size");
     case TransferReason::kAlreadySending:
-      return L"another send was running";
+      return i18n::TrW("Transfers", L"another send was running");
     case TransferReason::kNothingToSend:
-      return L"nothing to send";
+      return i18n::TrW("Transfers", L"nothing to send");
     case TransferReason::kConnectFailed:
-      return L"no connection";
+      return i18n::TrW("Transfers", L"no connection");
     case TransferReason::kBusy:
-      return L"busy with another transfer";
+      return i18n::TrW("Transfers", L"busy with another transfer");
     case TransferReason::kNoStorePath:
-      return L"no store folder";
+      return i18n::TrW("Transfers", L"no store folder");
     case TransferReason::kOldVersion:
-      return L"another version of the program";
+      return i18n::TrW("Transfers", L"another version of the program");
     case TransferReason::kDeclined:
-      return L"declined";
+      return i18n::TrW("Transfers", L"declined");
     default:
       return L"";
   }
@@ -85,18 +89,23 @@ std::wstring OutcomeCellText(const transfer::TransferOutcome& outcome) {
   const std::wstring why = ReasonWords(outcome.reason);
   switch (outcome.end) {
     case TransferEnd::kComplete:
-      return L"Complete";
+      return i18n::TrW("Transfers", L"Complete");
     case TransferEnd::kPartial:
-      return L"Not complete" + (why.empty() ? L"" : L" (" + why + L")");
-    case TransferEnd::kFailed:
-      return (outcome.reason == TransferReason::kBusy || outcome.reason == TransferReason::kDeclined
-                  ? L"Refused"
-                  : L"Failed") +
-             (why.empty() ? L"" : L" (" + why + L")");
+      return why.empty() ? i18n::TrW("Transfers", L"Not complete")
+                         : platform::FillIn(i18n::TrW("Transfers", L"Not complete (%1)"), {why});
+    case TransferEnd::kFailed: {
+      const bool refused =
+          outcome.reason == TransferReason::kBusy || outcome.reason == TransferReason::kDeclined;
+      if (why.empty())
+        return refused ? i18n::TrW("Transfers", L"Refused") : i18n::TrW("Transfers", L"Failed");
+      return platform::FillIn(refused ? i18n::TrW("Transfers", L"Refused (%1)")
+                                      : i18n::TrW("Transfers", L"Failed (%1)"),
+                              {why});
+    }
     case TransferEnd::kCancelled:
-      return L"Stopped";
+      return i18n::TrW("Transfers", L"Stopped");
     case TransferEnd::kAddress:
-      return L"Address received";
+      return i18n::TrW("Transfers", L"Address received");
   }
   return L"";
 }
@@ -107,14 +116,17 @@ std::wstring SelectionText(const std::vector<std::string>& selection) {
   std::string name = std::filesystem::path(native).filename().string();
   if (name.empty()) name = native;
   std::wstring text = Wide(name);
-  if (selection.size() > 1) text += L" and " + std::to_wstring(selection.size() - 1) + L" more";
+  if (selection.size() > 1)
+    text = platform::FillIn(i18n::TrW("Transfers", L"%1 and %2 more"),
+                            {text, std::to_wstring(selection.size() - 1)});
   return text;
 }
 
 std::wstring RunTransferCell(const RunTransfer& row, int column) {
   switch (column) {
     case 0:
-      return row.side == transfer::Side::kSend ? L"Sent" : L"Received";
+      return row.side == transfer::Side::kSend ? i18n::TrW("Transfers", L"Sent")
+                                               : i18n::TrW("Transfers", L"Received");
     case 1:
       return row.peer.empty() ? L"?" : Wide(row.peer);
     case 2:
@@ -132,7 +144,8 @@ std::wstring RunTransferCell(const RunTransfer& row, int column) {
 void RunTransfers::Attach(const win::Hwnd& dialog) {
   win::ListViewSetFullRowSelect(dialog, ids::kIdcTransfers, true);
   for (int c = 0; c < kColumns; ++c) {
-    win::ListViewInsertColumn(dialog, ids::kIdcTransfers, c, kColumnTexts[c].heading,
+    win::ListViewInsertColumn(dialog, ids::kIdcTransfers, c,
+                              i18n::TrW("Transfers", kColumnTexts[c].heading),
                               kColumnTexts[c].width);
     win::ListViewSetColumnFit(dialog, ids::kIdcTransfers, c, kColumnTexts[c].fit);
   }

@@ -7,6 +7,7 @@
 #include "app/status.h"
 #include "history/record.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 
 namespace app {
 
@@ -62,7 +63,7 @@ void ReceiveRowEvents::Busy(bool busy) {
     // The receiver is busy from the moment a transfer begins until it has ended.
     RunTransfer row;
     row.side = transfer::Side::kReceive;
-    row.outcome = L"Receiving";
+    row.outcome = i18n::TrW("Transfers", L"Receiving");
     const std::string root = target_.StoreRoot();
     row.stored = root;
     const int id = rows_.Add(std::move(row));
@@ -149,14 +150,17 @@ void SendGroup::ShowSummary() {
   }
   const std::wstring all = std::to_wstring(percents_.size());
   if (ended < percents_.size()) {
-    SetStatus(L"Sending to " + all + L" recipients: " + std::to_wstring(complete) +
-              L" complete, " + std::to_wstring(percents_.size() - ended) + L" running");
+    SetStatus(platform::FillIn(
+        i18n::TrW("Transfers", L"Sending to %1 recipients: %2 complete, %3 running"),
+        {all, std::to_wstring(complete), std::to_wstring(percents_.size() - ended)}));
   } else if (complete == percents_.size()) {
-    SetStatus(L"Transfer complete to all " + all + L" recipients.");
+    SetStatus(platform::FillIn(i18n::TrW("Transfers", L"Transfer complete to all %1 recipients."),
+                               {all}));
   } else {
-    SetFailureStatus(L"Sent to " + std::to_wstring(complete) + L" of " + all +
-                     L" recipients; Send again sends to the " +
-                     std::to_wstring(percents_.size() - complete) + L" that did not confirm.");
+    SetFailureStatus(platform::FillIn(
+        i18n::TrW("Transfers",
+                  L"Sent to %1 of %2 recipients; Send again sends to the %3 that did not confirm."),
+        {std::to_wstring(complete), all, std::to_wstring(percents_.size() - complete)}));
   }
 }
 

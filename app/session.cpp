@@ -201,7 +201,7 @@ bool Session::StartSends(std::vector<transfer::SendRequest> requests) {
     row.side = transfer::Side::kSend;
     row.peer = requests[i].address;
     row.what = SelectionText(requests[i].selection);
-    row.outcome = L"Waiting";
+    row.outcome = i18n::TrW("Transfers", L"Waiting");
     row.request = requests[i];
     row.group = number;
     SendSlot slot;
@@ -240,11 +240,12 @@ bool Session::SendAgain(int row) {
       if (r.group == group && group != 0 && r.end && history::WorthSendingAgain(*r.end)) add(r);
   }
   if (again.empty()) {
-    SetFailureStatus(L"Nothing to send again: every recipient confirmed.");
+    SetFailureStatus(i18n::TrW("Session", L"Nothing to send again: every recipient confirmed."));
     return false;
   }
   if (!StartSends(again)) return false;
-  SetStatus(L"Sending again: the whole selection (a plain peer confirms no single file).");
+  SetStatus(i18n::TrW(
+      "History", L"Sending again: the whole selection (a plain peer confirms no single file)."));
   return true;
 }
 
@@ -280,35 +281,40 @@ bool Session::StartPairing(const std::string& address, std::uint16_t port) {
   if (!options_.link) return false;
   std::lock_guard<std::mutex> lock(mutex_);
   if (pairingRuns_->load()) {
-    SetFailureStatus(L"A pairing is already running.");
+    SetFailureStatus(i18n::TrW("Session", L"A pairing is already running."));
     return false;
   }
   // The ended pairing is joined here, before the next takes its place.
   if (pairing_.joinable()) pairing_.join();
   pairingRuns_->store(true);
-  SetStatus(L"Pairing with " + Ascii(address) + L"...");
+  SetStatus(platform::FillIn(i18n::TrW("Session", L"Pairing with %1..."), {Ascii(address)}));
   pairing_ = std::jthread([this, address, port, runs = pairingRuns_](std::stop_token stop) {
     const transfer::secure::PairingOutcome outcome = transfer::secure::PairWith(
         *options_.link, events_, address, port, transfer::TransferTimeouts{}, stop);
     using transfer::secure::PairingEnd;
     switch (outcome.end) {
       case PairingEnd::kPaired:
-        SetStatus(L"Paired with " + Wide(outcome.peer.name) + L".");
+        SetStatus(
+            platform::FillIn(i18n::TrW("Session", L"Paired with %1."), {Wide(outcome.peer.name)}));
         break;
       case PairingEnd::kDeclinedHere:
-        SetFailureStatus(L"Pairing refused.");
+        SetFailureStatus(i18n::TrW("Session", L"Pairing refused."));
         break;
       case PairingEnd::kDeclinedThere:
-        SetFailureStatus(L"Pairing declined by " + Ascii(address) + L".");
+        SetFailureStatus(
+            platform::FillIn(i18n::TrW("Session", L"Pairing declined by %1."), {Ascii(address)}));
         break;
       case PairingEnd::kPlainPeer:
-        SetFailureStatus(Ascii(address) + L" cannot pair: it speaks only the plain protocol.");
+        SetFailureStatus(platform::FillIn(
+            i18n::TrW("Session", L"%1 cannot pair: it speaks only the plain protocol."),
+            {Ascii(address)}));
         break;
       case PairingEnd::kFailed:
-        SetFailureStatus(L"Pairing with " + Ascii(address) + L" failed.");
+        SetFailureStatus(
+            platform::FillIn(i18n::TrW("Session", L"Pairing with %1 failed."), {Ascii(address)}));
         break;
       case PairingEnd::kCancelled:
-        SetFailureStatus(L"Canceled.");
+        SetFailureStatus(i18n::TrW("MainWindow", L"Canceled."));
         break;
     }
     runs->store(false);

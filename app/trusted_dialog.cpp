@@ -8,6 +8,7 @@
 #include "app/state.h"
 #include "app/status.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "resources/ids.h"
 #include "window/listview.h"
 #include "window/window.h"
@@ -28,10 +29,10 @@ struct ColumnSpec {
 };
 
 constexpr ColumnSpec kColumns[] = {
-    {L"Name", 120, win::ColumnFit::kStretch},
-    {L"Fingerprint", 150, win::ColumnFit::kContent},
-    {L"Last address", 100, win::ColumnFit::kContent},
-    {L"Always accept", 90, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Trusted", L"Name"), 120, win::ColumnFit::kStretch},
+    {QT_TRANSLATE_NOOP("Trusted", L"Fingerprint"), 150, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Trusted", L"Last address"), 100, win::ColumnFit::kContent},
+    {QT_TRANSLATE_NOOP("Trusted", L"Always accept"), 90, win::ColumnFit::kContent},
 };
 
 std::wstring Wide(const std::string& utf8) {
@@ -73,8 +74,9 @@ void Fill(const win::Hwnd& dialog, const std::string& select) {
     const std::string address = p.addresses.empty() ? std::string() : p.addresses.front();
     win::ListViewSetItemText(dialog, ids::kIdcTrustedList, row, kAddress,
                              std::wstring(address.begin(), address.end()));
-    win::ListViewSetItemText(dialog, ids::kIdcTrustedList, row, kAlways,
-                             p.alwaysAccept ? L"Yes" : L"No");
+    win::ListViewSetItemText(
+        dialog, ids::kIdcTrustedList, row, kAlways,
+        p.alwaysAccept ? i18n::TrW("Trusted", L"Yes") : i18n::TrW("Trusted", L"No"));
     if (p.name == select) chosen = row;
   }
   win::ListViewSelectItem(dialog, ids::kIdcTrustedList, chosen);
@@ -108,10 +110,13 @@ void Rename(const win::Hwnd& dialog) {
       TypedName(win::GetDlgItemText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars));
   if (to == *from) return;
   if (!StoreOf(dialog).Rename(*from, to)) {
-    win::MessageBox(dialog->module(), dialog,
-                    to.empty() ? L"A trusted computer needs a name."
-                               : L"Another trusted computer is called " + Wide(to) + L".",
-                    L"Trusted computers", win::MB_OK | win::MB_ICONERROR);
+    win::MessageBox(
+        dialog->module(), dialog,
+        to.empty()
+            ? i18n::TrW("Trusted", L"A trusted computer needs a name.")
+            : platform::FillIn(i18n::TrW("Trusted", L"Another trusted computer is called %1."),
+                               {Wide(to)}),
+        i18n::TrW("Resources", L"Trusted computers"), win::MB_OK | win::MB_ICONERROR);
     Fill(dialog, *from);
     return;
   }
@@ -127,8 +132,8 @@ bool TrustedDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wP
       (void)lParam;
       win::ListViewSetFullRowSelect(dialog, ids::kIdcTrustedList, true);
       for (int k = 0; k < static_cast<int>(std::size(kColumns)); ++k) {
-        win::ListViewInsertColumn(dialog, ids::kIdcTrustedList, k, kColumns[k].heading,
-                                  kColumns[k].width);
+        win::ListViewInsertColumn(dialog, ids::kIdcTrustedList, k,
+                                  i18n::TrW("Trusted", kColumns[k].heading), kColumns[k].width);
         win::ListViewSetColumnFit(dialog, ids::kIdcTrustedList, k, kColumns[k].fit);
       }
       win::LimitEditText(dialog, ids::kIdcTrustedName, ids::kPeerNameChars);

@@ -1,4 +1,5 @@
 // The History window: every transfer recorded, newest first, with what can be done with one.
+#include "platform/translation.h"
 #include "resources/catalog.h"
 #include "resources/ids.h"
 #include "resources/transfer_ids.h"
@@ -10,7 +11,7 @@ using win::Kind;
 win::DialogTemplate HistoryDialogTemplate() {
   win::DialogTemplate t;
   t.id = ids::kHistoryDialog;
-  t.title = L"History";
+  t.title = QT_TRANSLATE_NOOP("Resources", L"History");
   // Laid out anew for every size; a desktop window starts wide enough for its columns.
   t.width = 300;
   t.height = 200;
@@ -19,8 +20,10 @@ win::DialogTemplate HistoryDialogTemplate() {
   t.controls = {
       {ids::kIdcHistoryList, Kind::ListView, L"", 7, 7, 286, 166,
        win::kReport | win::kShowSelAlways | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcHistoryOpen, Kind::Button, L"Open folder", 7, 179, 140, 14, win::kTabStop, 0},
-      {ids::kIdcHistoryAgain, Kind::Button, L"Send again", 153, 179, 140, 14, win::kTabStop, 0},
+      {ids::kIdcHistoryOpen, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Open folder"), 7, 179,
+       140, 14, win::kTabStop, 0},
+      {ids::kIdcHistoryAgain, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send again"), 153, 179,
+       140, 14, win::kTabStop, 0},
   };
   return t;
 }

@@ -46,25 +46,29 @@ win::DialogTemplate MainDialogTemplate() {
       // Shown only while a transfer goes over the secure link; the status line then ends
       // before the lock.
       {ids::kIdcLinkLock, Kind::Picture, L"", 96, 111, 8, 10, 0, ids::kLockBitmap},
-      {ids::kIdcLinkPeer, Kind::Static, L"", 105, 111, 49, 10, win::kLeft | win::kEndEllipsis,
-       0},
+      {ids::kIdcLinkPeer, Kind::Static, L"", 105, 111, 49, 10, win::kLeft | win::kEndEllipsis, 0},
       {ids::kIdcProgress, Kind::Progress, L"", 7, 125, 147, 6, win::kSmooth, 0},
       {ids::kIdcBannerTitle, Kind::Static, L"", 7, 156, 10, 8, win::kCentre | win::kNotify, 0},
       {ids::kIdcBannerText, Kind::Static, L"", 73, 156, 10, 8, win::kCentre | win::kNotify, 0},
       {ids::kIdcBannerPicture, Kind::Picture, L"", 139, 151, 15, 13, win::kNotify, 0},
       // After the specified controls, so that they keep their order (the tab order too). The
       // main window's layout puts these below the progress bar and the banner.
-      {ids::kIdcAlsoToLabel, Kind::Static, L"Also send to (select one or more):", 7, 137, 110, 8,
+      {ids::kIdcAlsoToLabel, Kind::Static,
+       QT_TRANSLATE_NOOP("Resources", L"Also send to (select one or more):"), 7, 137, 147, 8,
        win::kLeft, 0},
-      {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 110, 34,
+      {ids::kIdcAlsoTo, Kind::ListBox, L"", 7, 147, 100, 34,
        win::kMultiSelect | win::kVScroll | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcAddRecipient, Kind::Button, L"Add", 121, 147, 33, 14, win::kTabStop, 0},
-      {ids::kIdcTransfersLabel, Kind::Static, L"Transfers in this run:", 7, 186, 147, 8,
-       win::kLeft, 0},
+      // As wide as the languages' words for "Add" need.
+      {ids::kIdcAddRecipient, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Add"), 111, 147, 43,
+       14, win::kTabStop, 0},
+      {ids::kIdcTransfersLabel, Kind::Static,
+       QT_TRANSLATE_NOOP("Resources", L"Transfers in this run:"), 7, 186, 147, 8, win::kLeft, 0},
       {ids::kIdcTransfers, Kind::ListView, L"", 7, 196, 147, 80,
        win::kReport | win::kShowSelAlways | win::kBorder | win::kTabStop, 0},
-      {ids::kIdcTransferOpen, Kind::Button, L"Open folder", 7, 280, 70, 14, win::kTabStop, 0},
-      {ids::kIdcTransferAgain, Kind::Button, L"Send again", 84, 280, 70, 14, win::kTabStop, 0},
+      {ids::kIdcTransferOpen, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Open folder"), 7, 280,
+       70, 14, win::kTabStop, 0},
+      {ids::kIdcTransferAgain, Kind::Button, QT_TRANSLATE_NOOP("Resources", L"Send again"), 84, 280,
+       70, 14, win::kTabStop, 0},
   };
   return t;
 }

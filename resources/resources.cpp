@@ -54,6 +54,8 @@ win::Catalogue Everything() {
       {{ids::kMainDialog, ids::kIdcTransfers},
        QT_TRANSLATE_NOOP("Resources", L"Transfers in this run")},
       {{ids::kHistoryDialog, ids::kIdcHistoryList}, QT_TRANSLATE_NOOP("Resources", L"History")},
+      {{ids::kTrustedDialog, ids::kIdcTrustedList},
+       QT_TRANSLATE_NOOP("Resources", L"Trusted computers")},
   };
   c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()},
                {ids::kFolderBitmap, FolderBitmap()},

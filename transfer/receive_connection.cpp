@@ -344,9 +344,10 @@ bool Reception::Fits(std::int64_t total) {
   if (total <= 0) return true;
   const std::optional<std::int64_t> free = platform::FreeBytes(storeRoot_);
   if (!free || total <= *free) return true;
-  events_.Error("Not enough room in the store folder (needs " +
-                platform::WideToUtf8(platform::FormatSize(total)) + ", " +
-                platform::WideToUtf8(platform::FormatSize(*free)) + " free)");
+  events_.Error(platform::FillIn(
+      i18n::Tr("Transfer", "Not enough room in the store folder (needs %1, %2 free)"),
+      {platform::WideToUtf8(platform::FormatSize(total)),
+       platform::WideToUtf8(platform::FormatSize(*free))}));
   return false;
 }
 

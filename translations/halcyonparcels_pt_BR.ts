@@ -91,6 +91,193 @@
         <source>Transfer from %1: stopped</source>
         <translation>Transferência de %1: interrompida</translation>
     </message>
+    <message>
+        <source>plain</source>
+        <translation>sem criptografia</translation>
+    </message>
+    <message>
+        <source>secure, with %1</source>
+        <translation>seguro, com %1</translation>
+    </message>
+    <message>
+        <source>secure</source>
+        <translation>seguro</translation>
+    </message>
+    <message>
+        <source>Pairing request from %1 (%2) refused: nobody here can confirm its code</source>
+        <translation>Pedido de pareamento de %1 (%2) recusado: ninguém aqui pode confirmar o código</translation>
+    </message>
+    <message>
+        <source>sent to %1</source>
+        <translation>enviado para %1</translation>
+    </message>
+    <message>
+        <source>received from %1</source>
+        <translation>recebido de %1</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1 folder</source>
+        <translation>%1 pasta</translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation>%1 pastas</translation>
+    </message>
+    <message>
+        <source>, into %1</source>
+        <translation>, em %1</translation>
+    </message>
+    <message>
+        <source>No transfers recorded.</source>
+        <translation>Nenhuma transferência registrada.</translation>
+    </message>
+    <message>
+        <source>Pairing with %1 (%2).</source>
+        <translation>Pareando com %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Código: %1</translation>
+    </message>
+    <message>
+        <source>Does the other computer show the same code? [y/N]</source>
+        <translation>O outro computador mostra o mesmo código? [y/N]</translation>
+    </message>
+    <message>
+        <source>This computer: %1</source>
+        <translation>Este computador: %1</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>Pareado com %1.</translation>
+    </message>
+    <message>
+        <source>Not paired.</source>
+        <translation>Não pareado.</translation>
+    </message>
+    <message>
+        <source>Not paired: the other computer did not confirm.</source>
+        <translation>Não pareado: o outro computador não confirmou.</translation>
+    </message>
+    <message>
+        <source>No trusted computers.</source>
+        <translation>Nenhum computador confiável.</translation>
+    </message>
+    <message>
+        <source>always accept</source>
+        <translation>sempre aceitar</translation>
+    </message>
+    <message>
+        <source>Unpaired %1.</source>
+        <translation>%1 despareado.</translation>
+    </message>
+    <message>
+        <source>not enough room in the store folder</source>
+        <translation>espaço insuficiente na pasta de armazenamento</translation>
+    </message>
+    <message>
+        <source>a file&apos;s content did not match its hash; it was kept as NAME.part</source>
+        <translation>o conteúdo de um arquivo não correspondeu ao hash; ele foi mantido como NAME.part</translation>
+    </message>
+    <message>
+        <source>declined by the peer</source>
+        <translation>recusado pelo par</translation>
+    </message>
+    <message>
+        <source>the paired peer showed another certificate</source>
+        <translation>o par pareado mostrou outro certificado</translation>
+    </message>
+    <message>
+        <source>the paired peer answered only the plain protocol</source>
+        <translation>o par pareado respondeu apenas com o protocolo sem criptografia</translation>
+    </message>
+    <message>
+        <source>the peer speaks only the plain protocol (secure peers only)</source>
+        <translation>o par fala apenas o protocolo sem criptografia (somente pares seguros)</translation>
+    </message>
+    <message>
+        <source>the secure link failed</source>
+        <translation>o link seguro falhou</translation>
+    </message>
+    <message>
+        <source>Sending again: the whole selection (a plain peer confirms no single file).</source>
+        <translation>Enviando novamente: toda a seleção (um par sem criptografia não confirma arquivos individuais).</translation>
+    </message>
+    <message>
+        <source>Sending again: only what did not arrive; partial files resume.</source>
+        <translation>Enviando novamente: só o que não chegou; arquivos parciais são retomados.</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Peer</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Stored in</source>
+        <translation>Armazenado em</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Choose a transfer in the list first.</source>
+        <translation>Escolha primeiro uma transferência na lista.</translation>
+    </message>
+    <message>
+        <source>Only a sent transfer can be sent again.</source>
+        <translation>Só uma transferência enviada pode ser enviada novamente.</translation>
+    </message>
+    <message>
+        <source>Sending again: the whole selection (a plain peer confirms no single file).</source>
+        <translation>Enviando novamente: toda a seleção (um par sem criptografia não confirma arquivos individuais).</translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation>%1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1 folder</source>
+        <translation>%1 pasta</translation>
+    </message>
+    <message>
+        <source>%1 folders</source>
+        <translation>%1 pastas</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -233,6 +420,45 @@
         <source>Receiving failed</source>
         <translation>Falha no recebimento</translation>
     </message>
+    <message>
+        <source>A file did not match what was sent; it was kept as a .part file.</source>
+        <translation>Um arquivo não correspondeu ao que foi enviado; ele foi mantido como arquivo .part.</translation>
+    </message>
+    <message>
+        <source>The recipient declined the files.</source>
+        <translation>O destinatário recusou os arquivos.</translation>
+    </message>
+    <message>
+        <source>A trusted computer showed another certificate.</source>
+        <translation>Um computador confiável mostrou outro certificado.</translation>
+    </message>
+    <message>
+        <source>A trusted computer answered without the secure link.</source>
+        <translation>Um computador confiável respondeu sem o link seguro.</translation>
+    </message>
+    <message>
+        <source>The other computer does not speak the secure link.</source>
+        <translation>O outro computador não suporta o link seguro.</translation>
+    </message>
+    <message>
+        <source>The secure connection broke down.</source>
+        <translation>A conexão segura caiu.</translation>
+    </message>
+</context>
+<context>
+    <name>Pairing</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Pairing with %1. Pair only if its screen shows the same code:</source>
+        <translation>Pareando com %1. Pareie só se a tela dele mostrar o mesmo código:</translation>
+    </message>
+    <message>
+        <source>Its certificate: %1</source>
+        <translation>Certificado: %1</translation>
+    </message>
 </context>
 <context>
     <name>Resources</name>
@@ -332,6 +558,86 @@
         <source>Files and folders</source>
         <translation>Arquivos e pastas</translation>
     </message>
+    <message>
+        <source>Trusted computers</source>
+        <translation>Computadores confiáveis</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>Enviar novamente</translation>
+    </message>
+    <message>
+        <source>Also send to (select one or more):</source>
+        <translation>Também para (um ou mais):</translation>
+    </message>
+    <message>
+        <source>Transfers in this run:</source>
+        <translation>Transferências desta sessão:</translation>
+    </message>
+    <message>
+        <source>Keep both when a name is taken</source>
+        <translation>Manter ambos se o nome já existir</translation>
+    </message>
+    <message>
+        <source>Pair with...</source>
+        <translation>Parear com...</translation>
+    </message>
+    <message>
+        <source>Secure peers only</source>
+        <translation>Somente pares seguros</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Also send to</source>
+        <translation>Enviar também para</translation>
+    </message>
+    <message>
+        <source>Transfers in this run</source>
+        <translation>Transferências desta sessão</translation>
+    </message>
+    <message>
+        <source>Pair with a computer</source>
+        <translation>Parear com um computador</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Refuse</source>
+        <translation>Recusar</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Parear</translation>
+    </message>
+    <message>
+        <source>No computer is paired yet.</source>
+        <translation>Nenhum computador pareado ainda.</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Always accept</source>
+        <translation>Sempre aceitar</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>
@@ -381,6 +687,50 @@
     <message>
         <source>A send is already running.</source>
         <translation>Um envio já está em andamento.</translation>
+    </message>
+    <message>
+        <source>Enter the address of the computer to pair with.</source>
+        <translation>Digite o endereço do computador a parear.</translation>
+    </message>
+    <message>
+        <source>When a name is taken: keep both.</source>
+        <translation>Se o nome já existir: manter ambos.</translation>
+    </message>
+    <message>
+        <source>When a name is taken: replace the file there.</source>
+        <translation>Se o nome já existir: substituir o arquivo.</translation>
+    </message>
+    <message>
+        <source>Nothing to send again: every recipient confirmed.</source>
+        <translation>Nada a reenviar: todos os destinatários confirmaram.</translation>
+    </message>
+    <message>
+        <source>A pairing is already running.</source>
+        <translation>Já há um pareamento em andamento.</translation>
+    </message>
+    <message>
+        <source>Pairing with %1...</source>
+        <translation>Pareando com %1...</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>Pareado com %1.</translation>
+    </message>
+    <message>
+        <source>Pairing refused.</source>
+        <translation>Pareamento recusado.</translation>
+    </message>
+    <message>
+        <source>Pairing declined by %1.</source>
+        <translation>Pareamento recusado por %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot pair: it speaks only the plain protocol.</source>
+        <translation>%1 não pode parear: fala apenas o protocolo sem criptografia.</translation>
+    </message>
+    <message>
+        <source>Pairing with %1 failed.</source>
+        <translation>O pareamento com %1 falhou.</translation>
     </message>
 </context>
 <context>
@@ -486,6 +836,256 @@
     <message>
         <source>Transfer complete.</source>
         <translation>Transferência concluída.</translation>
+    </message>
+    <message>
+        <source>Refused a transfer from %1 (%2): it is paired with this computer but sent without encryption.</source>
+        <translation>Transferência de %1 (%2) recusada: ele está pareado com este computador, mas enviou sem criptografia.</translation>
+    </message>
+    <message>
+        <source>Refused a transfer from %1: it speaks only the plain protocol, and this computer takes secure peers only.</source>
+        <translation>Transferência de %1 recusada: ele fala apenas o protocolo sem criptografia, e este computador aceita somente pares seguros.</translation>
+    </message>
+    <message>
+        <source>Refused a transfer from %1: it is not paired with this computer, and only paired computers may send.</source>
+        <translation>Transferência de %1 recusada: ele não está pareado com este computador, e só computadores pareados podem enviar.</translation>
+    </message>
+    <message>
+        <source>Paired with %1</source>
+        <translation>Pareado com %1</translation>
+    </message>
+    <message>
+        <source>Not paired.</source>
+        <translation>Não pareado.</translation>
+    </message>
+    <message>
+        <source>Secure connection to %1 failed: %2</source>
+        <translation>A conexão segura com %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>Declined by %1.</source>
+        <translation>Recusado por %1.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 (%2) shows another certificate than the one paired with this computer. Someone may be in between. Unpair %1 to accept the new certificate.</source>
+        <translation>Recusado: %1 (%2) mostra outro certificado, diferente do pareado com este computador. Alguém pode estar no meio. Despareie %1 para aceitar o novo certificado.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 (%2) answers only without encryption, but it is paired with this computer. Unpair it to send to it anyway.</source>
+        <translation>Recusado: %1 (%2) responde apenas sem criptografia, mas está pareado com este computador. Despareie-o para enviar mesmo assim.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 speaks only the plain protocol, and this computer sends to secure peers only.</source>
+        <translation>Recusado: %1 fala apenas o protocolo sem criptografia, e este computador envia somente a pares seguros.</translation>
+    </message>
+    <message>
+        <source>This computer has no key pair for the secure link.</source>
+        <translation>Este computador não tem par de chaves para o link seguro.</translation>
+    </message>
+    <message>
+        <source>Connect error: the connection to %1 ended.</source>
+        <translation>Erro de conexão: a conexão com %1 terminou.</translation>
+    </message>
+    <message>
+        <source>%1 does not speak the secure link: it cannot be paired.</source>
+        <translation>%1 não suporta o link seguro: não pode ser pareado.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 ended during pairing.</source>
+        <translation>A conexão com %1 terminou durante o pareamento.</translation>
+    </message>
+    <message>
+        <source>Not enough room in the store folder (needs %1, %2 free)</source>
+        <translation>Espaço insuficiente na pasta de armazenamento (precisa de %1, %2 livres)</translation>
+    </message>
+</context>
+<context>
+    <name>Transfers</name>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Peer</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>O quê</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>a file could not be read or stored</source>
+        <translation>um arquivo não pôde ser lido ou armazenado</translation>
+    </message>
+    <message>
+        <source>a file changed while it went out</source>
+        <translation>um arquivo mudou durante o envio</translation>
+    </message>
+    <message>
+        <source>the connection was lost</source>
+        <translation>a conexão foi perdida</translation>
+    </message>
+    <message>
+        <source>fewer bytes than announced</source>
+        <translation>menos bytes que o anunciado</translation>
+    </message>
+    <message>
+        <source>files were left out</source>
+        <translation>arquivos foram deixados de fora</translation>
+    </message>
+    <message>
+        <source>the receiver did not confirm</source>
+        <translation>o receptor não confirmou</translation>
+    </message>
+    <message>
+        <source>the peer stopped answering</source>
+        <translation>o par parou de responder</translation>
+    </message>
+    <message>
+        <source>more than the accepted size</source>
+        <translation>mais que o tamanho aceito</translation>
+    </message>
+    <message>
+        <source>another send was running</source>
+        <translation>outro envio estava em andamento</translation>
+    </message>
+    <message>
+        <source>nothing to send</source>
+        <translation>nada a enviar</translation>
+    </message>
+    <message>
+        <source>no connection</source>
+        <translation>sem conexão</translation>
+    </message>
+    <message>
+        <source>busy with another transfer</source>
+        <translation>ocupado com outra transferência</translation>
+    </message>
+    <message>
+        <source>no store folder</source>
+        <translation>sem pasta de armazenamento</translation>
+    </message>
+    <message>
+        <source>another version of the program</source>
+        <translation>outra versão do programa</translation>
+    </message>
+    <message>
+        <source>declined</source>
+        <translation>recusado</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Not complete</source>
+        <translation>Incompleto</translation>
+    </message>
+    <message>
+        <source>Not complete (%1)</source>
+        <translation>Incompleto (%1)</translation>
+    </message>
+    <message>
+        <source>Refused</source>
+        <translation>Recusado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Refused (%1)</source>
+        <translation>Recusado (%1)</translation>
+    </message>
+    <message>
+        <source>Failed (%1)</source>
+        <translation>Falhou (%1)</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Interrompido</translation>
+    </message>
+    <message>
+        <source>Address received</source>
+        <translation>Endereço recebido</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>Receiving</source>
+        <translation>Recebendo</translation>
+    </message>
+    <message>
+        <source>Sending to %1 recipients: %2 complete, %3 running</source>
+        <translation>Enviando para %1 destinatários: %2 concluídos, %3 em andamento</translation>
+    </message>
+    <message>
+        <source>Transfer complete to all %1 recipients.</source>
+        <translation>Transferência concluída para todos os %1 destinatários.</translation>
+    </message>
+    <message>
+        <source>Sent to %1 of %2 recipients; Send again sends to the %3 that did not confirm.</source>
+        <translation>Enviado para %1 de %2 destinatários; Enviar novamente envia para os %3 que não confirmaram.</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+</context>
+<context>
+    <name>Trusted</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Fingerprint</source>
+        <translation>Impressão digital</translation>
+    </message>
+    <message>
+        <source>Last address</source>
+        <translation>Último endereço</translation>
+    </message>
+    <message>
+        <source>Always accept</source>
+        <translation>Sempre aceitar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>A trusted computer needs a name.</source>
+        <translation>Um computador confiável precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>Another trusted computer is called %1.</source>
+        <translation>Outro computador confiável já se chama %1.</translation>
     </message>
 </context>
 </TS>

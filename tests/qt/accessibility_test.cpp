@@ -5,17 +5,26 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QTest>
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "app/analysis_dialog.h"
+#include "app/history_window.h"
+#include "app/trusted_dialog.h"
+#include "resources/ids.h"
 #include "resources/selection_ids.h"
+#include "resources/transfer_ids.h"
 #include "selection/file_browser.h"
 #include "selection/selection_dialog.h"
 #include "storepicker/select_dir.h"
 #include "tests/qt/main_view_fixture.h"
+#include "tests/qt/step_script.h"
+#include "tests/temp_dir.h"
+#include "transfer/secure/trust_store.h"
 
 namespace hptest {
 namespace {
@@ -78,12 +87,12 @@ class AccessibilityTest : public MainViewTest {
   }
 
   // Opens dialog `id` over the main window with its procedure, as DialogBox would.
-  hpqt::DialogWindow* OpenChild(int id, win::DialogProc proc) {
-    child_ = win::CreateDialogModel(&module_, id, dialog_, proc, 0);
+  hpqt::DialogWindow* OpenChild(int id, win::DialogProc proc, win::LParam param = 0) {
+    child_ = win::CreateDialogModel(&module_, id, dialog_, proc, param);
     if (!child_) return nullptr;
     child_->SetOpen(true);
     view_.Opened(child_);
-    win::SendMessage(child_, win::Msg::InitDialog, 0, 0);
+    win::SendMessage(child_, win::Msg::InitDialog, 0, param);
     hpqt::DialogWindow* window = nullptr;
     WaitWithEvents([&] { return (window = view_.WindowOf(child_)) && window->isVisible(); });
     return window;
@@ -175,15 +184,25 @@ struct ChildDialog {
   const char* what;
   int id;
   win::DialogProc proc;
+  win::LParam param;  // what the dialog's creation hands it
 };
 
 TEST_F(AccessibilityTest, EveryDialogsControlsAreNamedAndReachedByTab) {
+  TempDir trustFolder;
+  ASSERT_TRUE(trustFolder.ok());
+  transfer::secure::TrustStore store(trustFolder.path().string());
+  ASSERT_TRUE(store.Add(
+      transfer::secure::TrustedPeer{"Kestrel", std::string(64, 'b'), {"192.0.2.7"}, false}));
+  const auto storeParam = reinterpret_cast<win::LParam>(&store);
   for (const ChildDialog& d :
-       {ChildDialog{"selection", ids::kSelectionDialog, selection::SelectionDialogProc},
-        ChildDialog{"file browser", ids::kFileBrowserDialog, selection::FileBrowserProc},
-        ChildDialog{"store picker", ids::kSelectDirDialog, storepicker::SelectDirProc}}) {
+       {ChildDialog{"selection", ids::kSelectionDialog, selection::SelectionDialogProc, 0},
+        ChildDialog{"file browser", ids::kFileBrowserDialog, selection::FileBrowserProc, 0},
+        ChildDialog{"store picker", ids::kSelectDirDialog, storepicker::SelectDirProc, 0},
+        ChildDialog{"history", ids::kHistoryDialog, app::HistoryDialogProc, 0},
+        ChildDialog{"trusted computers", ids::kTrustedDialog, app::TrustedDialogProc,
+                    storeParam}}) {
     SCOPED_TRACE(d.what);
-    hpqt::DialogWindow* window = OpenChild(d.id, d.proc);
+    hpqt::DialogWindow* window = OpenChild(d.id, d.proc, d.param);
     ASSERT_TRUE(window);
     CheckNames(window);
     CheckTabChain(window);
@@ -191,6 +210,36 @@ TEST_F(AccessibilityTest, EveryDialogsControlsAreNamedAndReachedByTab) {
     view_.Closed(child_);
     child_ = {};
   }
+}
+
+// The pairing question comes up as the engine asks it, from a thread of its own, and runs a
+// loop of its own: the checks run as steps inside it.
+TEST_F(AccessibilityTest, ThePairingDialogsControlsAreNamedAndReachedByTab) {
+  std::atomic<bool> answered{false};
+  std::thread([&] {
+    session_->events().AskPairing(
+        transfer::PairingRequest{"192.0.2.7", "Kestrel", "042917", std::string(64, 'a'), {}},
+        [&](bool, const std::string&) { answered = true; });
+  }).join();
+  const auto open = [] {
+    const QString name = QStringLiteral("dialog-%1").arg(ids::kPairingDialog);
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == name && w->isVisible()) return static_cast<hpqt::DialogWindow*>(w);
+    return static_cast<hpqt::DialogWindow*>(nullptr);
+  };
+  KeyScript script;
+  script.Add("the dialog is up", [&] { return open() != nullptr; });
+  script.Add("every control named and reached", [&] {
+    hpqt::DialogWindow* window = open();
+    CheckNames(window);
+    CheckTabChain(window);
+    window->close();
+    return true;
+  });
+  script.Add("answered", [&] { return answered.load(); });
+  script.Start();
+  ASSERT_TRUE(WaitWithEvents([&] { return script.Finished(); }, std::chrono::seconds(40)));
+  EXPECT_EQ(script.Failure(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "transfer/secure/link_hooks.h"
 
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/secure/offer.h"
 
 namespace transfer::secure {
@@ -13,15 +14,20 @@ std::optional<TransferOutcome> TakeLinkOffer(int socket, const OpeningHeader& op
   const std::optional<TrustedPeer> paired = r.link.trust().ByAddress(r.peer);
   if (paired) {
     r.events.Status("");
-    r.events.Error("Refused a transfer from " + paired->name + " (" + r.peer +
-                   "): it is paired with this computer but sent without encryption.");
+    r.events.Error(platform::FillIn(
+        i18n::Tr("Transfer",
+                 "Refused a transfer from %1 (%2): it is paired with this computer "
+                 "but sent without encryption."),
+        {paired->name, r.peer}));
     return TransferOutcome{TransferEnd::kFailed, TransferReason::kPeerDowngraded};
   }
   if (r.link.secureOnly() || r.link.pairedOnly()) {
     r.events.Status("");
-    r.events.Error("Refused a transfer from " + r.peer +
-                   ": it speaks only the plain protocol, and this computer takes secure peers "
-                   "only.");
+    r.events.Error(
+        platform::FillIn(i18n::Tr("Transfer",
+                                  "Refused a transfer from %1: it speaks only the plain protocol, "
+                                  "and this computer takes secure peers only."),
+                         {r.peer}));
     return TransferOutcome{TransferEnd::kFailed, TransferReason::kPlainRefused};
   }
   return std::nullopt;
@@ -49,7 +55,7 @@ std::optional<TransferOutcome> OfferLinkedSend(int socket, SecureLink& link, Eve
       return TransferOutcome{TransferEnd::kFailed, offer.reason};
     case OfferEnd::kFailed:
       if (stop.stop_requested()) return TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped};
-      events.FailureStatus("Some files may not sent.");
+      events.FailureStatus(i18n::Tr("Transfer", "Some files may not sent."));
       return TransferOutcome{TransferEnd::kPartial, TransferReason::kConnectionLost};
     case OfferEnd::kSecure:
       break;

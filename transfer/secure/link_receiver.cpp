@@ -14,6 +14,7 @@
 #include "platform/content_hash.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "transfer/receive_paths.h"
 #include "transfer/secure/identity.h"
@@ -106,7 +107,7 @@ class LinkReceive {
   }
   TransferOutcome Lost() {
     if (r_.stop.stop_requested()) return Result(TransferEnd::kCancelled, TransferReason::kStopped);
-    events_.FailureStatus("Some files may not received.");
+    events_.FailureStatus(i18n::Tr("Transfer", "Some files may not received."));
     return Result(TransferEnd::kPartial, TransferReason::kConnectionLost);
   }
   TransferOutcome Transfer();
@@ -154,7 +155,8 @@ void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), received_))
-    events_.Status("Receiving (" + std::to_string(*kb) + " kb/sec)");
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Receiving (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 bool LinkReceive::ReadOffer() {
@@ -338,16 +340,18 @@ TransferOutcome LinkReceive::Transfer() {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
     channel_->Flush();
     tls_->Close();
-    events_.Status("Transfer not accepted.");
-    events_.Error("Refused a transfer from " + r_.peer +
-                  ": it is not paired with this computer, and only paired computers may send.");
+    events_.Status(i18n::Tr("Transfer", "Transfer not accepted."));
+    events_.Error(platform::FillIn(i18n::Tr("Transfer",
+                                            "Refused a transfer from %1: it is not paired with "
+                                            "this computer, and only paired computers may send."),
+                                   {r_.peer}));
     return Result(TransferEnd::kFailed, TransferReason::kPlainRefused);
   }
   if (!Consent()) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
     channel_->Flush();
     tls_->Close();
-    events_.Status("Transfer not accepted.");
+    events_.Status(i18n::Tr("Transfer", "Transfer not accepted."));
     return Result(TransferEnd::kFailed, TransferReason::kDeclined);
   }
   if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
@@ -367,10 +371,10 @@ TransferOutcome LinkReceive::Transfer() {
   AwaitPeerClose(socket_, std::chrono::milliseconds(2000), false);
   if (reason_ == TransferReason::kNone) {
     if (total_ == 0) events_.Progress(100);
-    events_.Status("Receiving complete.");
+    events_.Status(i18n::Tr("Transfer", "Receiving complete."));
     return Result(TransferEnd::kComplete, TransferReason::kNone);
   }
-  events_.FailureStatus("Some files may not received.");
+  events_.FailureStatus(i18n::Tr("Transfer", "Some files may not received."));
   return Result(TransferEnd::kPartial, reason_);
 }
 
@@ -401,8 +405,10 @@ TransferOutcome LinkReceive::Run() {
     const PairingResult result = RunPairing(*channel_, r_.link, events_, r_.peer, peerName,
                                             fingerprint, socket_, r_.stop);
     tls_->Close();
-    events_.Status(result.hereSaid && result.thereSaid ? "Paired with " + result.peer.name
-                                                       : "Not paired.");
+    events_.Status(
+        result.hereSaid && result.thereSaid
+            ? platform::FillIn(i18n::Tr("Transfer", "Paired with %1"), {result.peer.name})
+            : i18n::Tr("Transfer", "Not paired."));
     return Result(TransferEnd::kAddress, TransferReason::kNone);
   }
   const std::optional<TrustedPeer> expected = r_.link.trust().ByAddress(r_.peer);

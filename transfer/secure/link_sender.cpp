@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
 #include "transfer/secure/link_socket.h"
@@ -109,7 +110,8 @@ void LinkSend::MovedInFile(std::int64_t from, std::int64_t to, std::int64_t size
     }
   }
   if (const std::optional<int> kb = speed_.Due(platform::GetTickCount(), sent_))
-    events_.Status("Sending (" + std::to_string(*kb) + " kb/sec)");
+    events_.Status(
+        platform::FillIn(i18n::Tr("Transfer", "Sending (%1 kb/sec)"), {std::to_string(*kb)}));
 }
 
 TransferOutcome LinkSend::Lost() {
@@ -118,7 +120,7 @@ TransferOutcome LinkSend::Lost() {
     outcome.link = summary_;
     return outcome;
   }
-  events_.FailureStatus("Some files may not sent.");
+  events_.FailureStatus(i18n::Tr("Transfer", "Some files may not sent."));
   TransferOutcome outcome{TransferEnd::kPartial, TransferReason::kConnectionLost};
   outcome.link = summary_;
   for (const FileState& f : files_)
@@ -293,7 +295,9 @@ TransferOutcome LinkSend::Run() {
                                          link_.identity().tls(), true, &error);
   if (!tls_)
     return Failed(TransferReason::kLinkFailed,
-                  "Secure connection to " + address_ + " failed: " + error + "\n");
+                  platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"),
+                                   {address_, error}) +
+                      "\n");
   const std::string fingerprint = tls_->PeerFingerprint();
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
@@ -327,7 +331,8 @@ TransferOutcome LinkSend::Run() {
   if (answer.U8() != 1) {
     tls_->Close();
     AwaitPeerClose(socket_, timeouts_.confirm, true);
-    return Failed(TransferReason::kPeerDeclined, "Declined by " + peerLabel_ + ".");
+    return Failed(TransferReason::kPeerDeclined,
+                  platform::FillIn(i18n::Tr("Transfer", "Declined by %1."), {peerLabel_}));
   }
   if (!ReadHolds() || !SendFiles() || !channel_->Send(Frame::kDone) || !channel_->Flush() ||
       !TakeAcks(true))
@@ -347,23 +352,26 @@ TransferOutcome LinkSend::Run() {
   }
   if (outcome.notArrived.empty() && plan_.skippedList.empty()) {
     if (plan_.totalBytes == 0) events_.Progress(100);
-    events_.Status("Transfer complete.");
+    events_.Status(i18n::Tr("Transfer", "Transfer complete."));
     return outcome;
   }
   outcome.end = TransferEnd::kPartial;
   outcome.reason = mismatch                    ? TransferReason::kNotVerified
                    : !outcome.notArrived.empty() ? TransferReason::kFilePassedOver
                                                  : TransferReason::kEntrySkipped;
-  events_.FailureStatus("Some files may not sent.");
+  events_.FailureStatus(i18n::Tr("Transfer", "Some files may not sent."));
   return outcome;
 }
 
 }  // namespace
 
 std::string MismatchText(const std::string& name, const std::string& address) {
-  return "Refused: " + name + " (" + address +
-         ") shows another certificate than the one paired with this computer. Someone may be "
-         "in between. Unpair " + name + " to accept the new certificate.\n";
+  return platform::FillIn(i18n::Tr("Transfer",
+                                   "Refused: %1 (%2) shows another certificate than the one "
+                                   "paired with this computer. Someone may be in between. "
+                                   "Unpair %1 to accept the new certificate."),
+                          {name, address}) +
+         "\n";
 }
 
 TransferOutcome SendOverLink(int socket, SecureLink& link, Events& events,

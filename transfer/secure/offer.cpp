@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/translation.h"
 #include "transfer/message_writer.h"
 
 namespace transfer::secure {
@@ -56,13 +57,18 @@ Offer OfferLink(int socket, SecureLink& link, const std::string& address, std::i
     o.end = OfferEnd::kRefused;
     if (paired) {
       o.reason = TransferReason::kPeerDowngraded;
-      o.error = "Refused: " + paired->name + " (" + address +
-                ") answers only without encryption, but it is paired with this computer. "
-                "Unpair it to send to it anyway.";
+      o.error =
+          platform::FillIn(i18n::Tr("Transfer",
+                                    "Refused: %1 (%2) answers only without encryption, but it is "
+                                    "paired with this computer. Unpair it to send to it anyway."),
+                           {paired->name, address});
     } else {
       o.reason = TransferReason::kPlainRefused;
-      o.error = "Refused: " + address +
-                " speaks only the plain protocol, and this computer sends to secure peers only.";
+      o.error = platform::FillIn(i18n::Tr("Transfer",
+                                          "Refused: %1 speaks only the plain "
+                                          "protocol, and this computer sends to "
+                                          "secure peers only."),
+                                 {address});
     }
     return o;
   };

@@ -2,6 +2,7 @@
 
 #include "platform/socket_field.h"
 #include "platform/tls.h"
+#include "platform/translation.h"
 #include "transfer/peer.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
@@ -20,7 +21,7 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
   int socket = platform::kNoSocket;
   std::string error;
   if (!link.Ready()) {
-    events.Error("This computer has no key pair for the secure link.");
+    events.Error(i18n::Tr("Transfer", "This computer has no key pair for the secure link."));
     return outcome;
   }
   if (!ConnectToPeer(address, holder, port, &socket, timeouts, &error, stop)) {
@@ -39,17 +40,23 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
   const Offer offer = OfferLink(socket, link, address, 0, stop, false);
   if (offer.end != OfferEnd::kSecure) {
     if (offer.end == OfferEnd::kFailed) {
-      events.Error("Connect error: the connection to " + address + " ended.\n");
+      events.Error(
+          platform::FillIn(i18n::Tr("Transfer", "Connect error: the connection to %1 ended."),
+                           {address}) +
+          "\n");
       return finish(PairingEnd::kFailed);
     }
-    events.Error(address + " does not speak the secure link: it cannot be paired.");
+    events.Error(platform::FillIn(
+        i18n::Tr("Transfer", "%1 does not speak the secure link: it cannot be paired."),
+        {address}));
     return finish(PairingEnd::kPlainPeer);
   }
   ApplyLinkTimeouts(socket, timeouts);
   const std::unique_ptr<platform::TlsSession> tls = platform::TlsSession::Handshake(
       socket, platform::TlsSession::Role::kClient, link.identity().tls(), true, &error);
   if (!tls) {
-    events.Error("Secure connection to " + address + " failed: " + error);
+    events.Error(platform::FillIn(i18n::Tr("Transfer", "Secure connection to %1 failed: %2"),
+                                  {address, error}));
     return finish(PairingEnd::kFailed);
   }
   FrameChannel channel(*tls, socket);
@@ -60,7 +67,8 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
                                        .Text(link.ownName())
                                        .bytes()) ||
       !channel.Receive(type, payload) || type != Frame::kHello) {
-    events.Error("The connection to " + address + " ended during pairing.");
+    events.Error(platform::FillIn(
+        i18n::Tr("Transfer", "The connection to %1 ended during pairing."), {address}));
     return finish(PairingEnd::kFailed);
   }
   PayloadReader hello(payload);

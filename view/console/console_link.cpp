@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/translation.h"
+
 namespace console {
 
 std::shared_ptr<transfer::secure::SecureLink> ConsoleLink() {
@@ -23,9 +25,10 @@ std::shared_ptr<transfer::secure::SecureLink> ConsoleLink() {
 }
 
 std::string LinkWord(const transfer::TransferOutcome& outcome) {
-  if (!outcome.link.secure) return "plain";
-  if (outcome.link.paired) return "secure, with " + outcome.link.peerName;
-  return "secure";
+  if (!outcome.link.secure) return i18n::Tr("Console", "plain");
+  if (outcome.link.paired)
+    return platform::FillIn(i18n::Tr("Console", "secure, with %1"), {outcome.link.peerName});
+  return i18n::Tr("Console", "secure");
 }
 
 namespace {

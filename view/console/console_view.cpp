@@ -230,8 +230,10 @@ void ConsoleView::AskPairing(const transfer::PairingRequest& request,
     answer = pairing_;
   }
   if (answer) return answer(request, std::move(reply));
-  PrintLine("Pairing request from " + request.peer + " (" + request.proposedName +
-                ") refused: nobody here can confirm its code",
+  PrintLine(platform::FillIn(i18n::Tr("Console",
+                                      "Pairing request from %1 (%2) refused: nobody "
+                                      "here can confirm its code"),
+                             {request.peer, request.proposedName}),
             true);
   reply(false, {});
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/history.h"
+#include "platform/translation.h"
 #include "view/console/commands.h"
 #include "view/console/console_view.h"
 #include "view/console/outcome_text.h"
@@ -71,18 +72,24 @@ std::string LocalTime(std::int64_t ms) {
 }
 
 std::string Count(std::int64_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
+  return platform::FillIn(i18n::Tr("Console", n == 1 ? one : many), {std::to_string(n)});
 }
 
 std::string Line(const history::Entry& e) {
   std::string line = LocalTime(e.startedMs) + "  ";
-  line += e.side == Side::kSend ? "sent to " : "received from ";
-  line += e.peer.empty() ? "?" : e.peer;
-  if (e.peerName) line += " (" + *e.peerName + ")";
+  std::string peer = e.peer.empty() ? "?" : e.peer;
+  if (e.peerName) peer += " (" + *e.peerName + ")";
+  line += platform::FillIn(e.side == Side::kSend ? i18n::Tr("Console", "sent to %1")
+                                                 : i18n::Tr("Console", "received from %1"),
+                           {peer});
   line += ": ";
   std::vector<std::string> what;
-  if (e.files >= 0) what.push_back(Count(e.files, "file", "files"));
-  if (e.folders > 0) what.push_back(Count(e.folders, "folder", "folders"));
+  if (e.files >= 0)
+    what.push_back(Count(e.files, QT_TRANSLATE_NOOP("Console", "%1 file"),
+                         QT_TRANSLATE_NOOP("Console", "%1 files")));
+  if (e.folders > 0)
+    what.push_back(Count(e.folders, QT_TRANSLATE_NOOP("Console", "%1 folder"),
+                         QT_TRANSLATE_NOOP("Console", "%1 folders")));
   if (e.bytes >= 0) what.push_back(AmountText(e.bytes));
   for (std::size_t i = 0; i < what.size(); ++i) line += (i ? ", " : "") + what[i];
   if (!what.empty()) line += ", ";
@@ -92,7 +99,8 @@ std::string Line(const history::Entry& e) {
   line += ", " + history::EndName(e.outcome.end);
   const std::string reason = ReasonText(e.outcome.reason);
   if (!reason.empty() && e.outcome.end != TransferEnd::kCancelled) line += " (" + reason + ")";
-  if (!e.stored.empty()) line += ", into " + PrintablePath(e.stored);
+  if (!e.stored.empty())
+    line += platform::FillIn(i18n::Tr("Console", ", into %1"), {PrintablePath(e.stored)});
   return line;
 }
 
@@ -131,7 +139,8 @@ int RunHistory(const std::vector<std::string>& arguments) {
     std::fputs(out.c_str(), stdout);
     return kExitOk;
   }
-  if (rows.empty()) std::fputs("No transfers recorded.\n", stderr);
+  if (rows.empty())
+    std::fprintf(stderr, "%s\n", i18n::Tr("Console", "No transfers recorded.").c_str());
   for (const history::Entry& e : rows) std::fputs((Local(Line(e)) + "\n").c_str(), stdout);
   return kExitOk;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
 #include "transfer/secure/pairing.h"
 #include "view/console/commands.h"
 #include "view/console/console_link.h"
@@ -44,9 +45,13 @@ class PairingView : public ConsoleView {
   PairingView(std::string name) : ConsoleView(stdout, stderr, false), name_(std::move(name)) {}
   void AskPairing(const transfer::PairingRequest& request,
                   transfer::PairingReply reply) override {
-    std::printf("Pairing with %s (%s).\nCode: %s\nDoes the other computer show the same code? "
-                "[y/N] ",
-                Local(request.proposedName).c_str(), request.peer.c_str(), request.code.c_str());
+    // The answer is read as y or n in every language.
+    std::printf("%s\n%s\n%s ",
+                platform::FillIn(i18n::Tr("Console", "Pairing with %1 (%2)."),
+                                 {Local(request.proposedName), request.peer})
+                    .c_str(),
+                platform::FillIn(i18n::Tr("Console", "Code: %1"), {request.code}).c_str(),
+                i18n::Tr("Console", "Does the other computer show the same code? [y/N]").c_str());
     std::fflush(stdout);
     const std::string line = ReadAnswerLine();
     reply(line == "y" || line == "Y" || line == "yes", name_);
@@ -64,19 +69,24 @@ int RunPair(const std::vector<std::string>& arguments) {
   const auto link = ConsoleLink();
   if (!link) return kExitFailure;
   PairingView view(parsed.Value("--name"));
-  std::printf("This computer: %s\n", link->Fingerprint().substr(0, 16).c_str());
+  std::printf("%s\n", platform::FillIn(i18n::Tr("Console", "This computer: %1"),
+                                       {link->Fingerprint().substr(0, 16)})
+                          .c_str());
   const transfer::secure::PairingOutcome outcome =
       transfer::secure::PairWith(*link, view, parsed.operands[0]);
   using transfer::secure::PairingEnd;
   switch (outcome.end) {
     case PairingEnd::kPaired:
-      std::printf("Paired with %s.\n", Local(outcome.peer.name).c_str());
+      std::printf("%s\n", platform::FillIn(i18n::Tr("Console", "Paired with %1."),
+                                           {Local(outcome.peer.name)})
+                              .c_str());
       return kExitOk;
     case PairingEnd::kDeclinedHere:
-      std::fprintf(stderr, "Not paired.\n");
+      std::fprintf(stderr, "%s\n", i18n::Tr("Console", "Not paired.").c_str());
       break;
     case PairingEnd::kDeclinedThere:
-      std::fprintf(stderr, "Not paired: the other computer did not confirm.\n");
+      std::fprintf(stderr, "%s\n",
+                   i18n::Tr("Console", "Not paired: the other computer did not confirm.").c_str());
       break;
     case PairingEnd::kPlainPeer:
     case PairingEnd::kFailed:
@@ -94,13 +104,14 @@ int RunPeers(const std::vector<std::string>& arguments) {
     return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
   const transfer::secure::TrustStore trust(transfer::secure::TrustStore::DefaultFolder());
   const auto peers = trust.List();
-  if (peers.empty()) std::printf("No trusted computers.\n");
+  if (peers.empty()) std::printf("%s\n", i18n::Tr("Console", "No trusted computers.").c_str());
+  const std::string always = "\t" + i18n::Tr("Console", "always accept");
   for (const auto& peer : peers) {
     std::string addresses;
     for (const std::string& a : peer.addresses) addresses += (addresses.empty() ? "" : ",") + a;
     std::printf("%s\t%s\t%s%s\n", Local(peer.name).c_str(), peer.fingerprint.substr(0, 16).c_str(),
                 addresses.empty() ? "-" : addresses.c_str(),
-                peer.alwaysAccept ? "\talways accept" : "");
+                peer.alwaysAccept ? always.c_str() : "");
   }
   return kExitOk;
 }
@@ -116,7 +127,8 @@ int RunUnpair(const std::vector<std::string>& arguments) {
                  parsed.operands[0].c_str());
     return kExitFailure;
   }
-  std::printf("Unpaired %s.\n", parsed.operands[0].c_str());
+  std::printf("%s\n",
+              platform::FillIn(i18n::Tr("Console", "Unpaired %1."), {parsed.operands[0]}).c_str());
   return kExitOk;
 }
 

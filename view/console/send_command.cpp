@@ -316,7 +316,7 @@ Round SendToSeveral(ConsoleView& view, Interrupts& interrupts,
     }
     round.signalled = caught;
     for (const auto& send : sends) send->Stop();
-    view.FailureStatus("Canceled.");
+    view.FailureStatus(i18n::Tr("Console", "Canceled."));
   }
   for (std::size_t i = 0; i < sends.size(); ++i) {
     sends[i]->WaitForEnd(std::chrono::hours(1));
@@ -348,7 +348,7 @@ Round SendToOne(ConsoleView& view, Interrupts& interrupts, const transfer::SendR
     }
     round.signalled = caught;
     send.Stop();
-    view.FailureStatus("Canceled.");
+    view.FailureStatus(i18n::Tr("Console", "Canceled."));
   }
   // Its end has been told; this waits for the thread to let go of the plan and the tally.
   send.WaitForEnd(std::chrono::hours(1));
