@@ -222,9 +222,12 @@ bool Session::StartSends(std::vector<transfer::SendRequest> requests) {
 
 bool Session::SendAgain(int row) {
   std::vector<transfer::SendRequest> again;
+  // Over the secure link the peer tells what it holds already: only the rest goes again.
+  bool allSecure = true;
   const auto add = [&](const RunTransfer& r) {
     const history::SendAgain what = history::WhatToSendAgain(r.request, nullptr);
     again.push_back(history::SendAgainRequest(r.request, what));
+    allSecure = allSecure && r.end && r.end->link.secure;
   };
   if (row != 0) {
     const std::optional<RunTransfer> chosen = transfers_.Get(row);
@@ -244,8 +247,11 @@ bool Session::SendAgain(int row) {
     return false;
   }
   if (!StartSends(again)) return false;
-  SetStatus(i18n::TrW(
-      "History", L"Sending again: the whole selection (a plain peer confirms no single file)."));
+  SetStatus(allSecure
+                ? i18n::TrW("Console",
+                            L"Sending again: only what did not arrive; partial files resume.")
+                : i18n::TrW("History", L"Sending again: the whole selection (a plain peer "
+                                       L"confirms no single file)."));
   return true;
 }
 
