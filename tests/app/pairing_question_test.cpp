@@ -68,9 +68,12 @@ TEST_F(PairingQuestionTest, TheFirstOfAnswerAndWithdrawalCountsAndTheDialogGoes)
         });
     // The user and the connection act from threads of their own while the dialog runs its loop.
     std::thread actors([&] {
-      ASSERT_TRUE(hptest::WaitFor([&] { return pairing_.Dialog() != nullptr; }));
+      // The view hears of the dialog just before it is set up: the code shows once it is.
+      ASSERT_TRUE(hptest::WaitFor([&] {
+        const win::Hwnd opened = pairing_.Dialog();
+        return opened && win::GetDlgItemText(opened, ids::kIdcPairingCode, 10) == L"042917";
+      }));
       const win::Hwnd dialog = pairing_.Dialog();
-      EXPECT_EQ(win::GetDlgItemText(dialog, ids::kIdcPairingCode, 10), L"042917");
       win::SetDlgItemText(dialog, ids::kIdcPairingName, L"Den");
       if (row.userFirst) {
         win::PostCommand(dialog, win::IDOK);
