@@ -19,12 +19,6 @@ namespace app {
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide;
-  platform::Utf8ToWide(utf8, wide);
-  return wide;
-}
-
 // The code's height on screen, in pixels: large enough to read across a desk.
 constexpr int kCodePixels = 30;
 
@@ -97,7 +91,7 @@ std::wstring QuestionText(const transfer::PairingRequest& q) {
   const std::wstring who =
       q.proposedName.empty()
           ? address
-          : platform::FillIn(i18n::TrW("Pairing", L"%1 (%2)"), {Wide(q.proposedName), address});
+          : platform::FillIn(i18n::TrW("Pairing", L"%1 (%2)"), {platform::Utf8ToWide(q.proposedName), address});
   return platform::FillIn(
       i18n::TrW("Pairing", L"Pairing with %1. Pair only if its screen shows the same code:"),
       {who});
@@ -110,7 +104,7 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
       (void)lParam;
       const transfer::PairingRequest& q = question->request();
       win::SetDlgItemText(dialog, ids::kIdcPairingText, QuestionText(q));
-      win::SetDlgItemText(dialog, ids::kIdcPairingCode, Wide(q.code));
+      win::SetDlgItemText(dialog, ids::kIdcPairingCode, platform::Utf8ToWide(q.code));
       win::SetDlgItemBold(dialog, ids::kIdcPairingCode, true);
       win::SetDlgItemFontPixels(dialog, ids::kIdcPairingCode, kCodePixels);
       win::SetDlgItemText(dialog, ids::kIdcPairingFingerprint,
@@ -118,7 +112,7 @@ bool Proc(const win::Hwnd& dialog, win::Msg message, win::WParam wParam, win::LP
                                            {FingerprintShort(q.fingerprint)}));
       win::LimitEditText(dialog, ids::kIdcPairingName, ids::kPeerNameChars);
       win::SetDlgItemText(dialog, ids::kIdcPairingName,
-                          Wide(q.proposedName).substr(0, ids::kPeerNameChars));
+                          platform::Utf8ToWide(q.proposedName).substr(0, ids::kPeerNameChars));
       // The name is what the user may change; Return in it pairs, as the Pair button does.
       win::SetFocus(dialog, ids::kIdcPairingName);
       if (!question->Shown(dialog)) win::EndDialog(dialog, 0);

@@ -14,16 +14,6 @@ namespace app {
 using transfer::TransferEnd;
 using transfer::TransferOutcome;
 
-namespace {
-
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide;
-  platform::Utf8ToWide(utf8, wide);
-  return wide;
-}
-
-}  // namespace
-
 std::wstring SpeedOfStatus(const std::string& status) {
   const std::size_t open = status.find(" (");
   const std::size_t close = status.rfind(')');
@@ -31,7 +21,7 @@ std::wstring SpeedOfStatus(const std::string& status) {
   const std::string inside = status.substr(open + 2, close - open - 2);
   if (inside.find("/sec") == std::string::npos && inside.find("/s") == std::string::npos)
     return L"";
-  return Wide(inside);
+  return platform::Utf8ToWide(inside);
 }
 
 void ReceiveRowEvents::Status(const std::string& text) {
@@ -200,13 +190,13 @@ void SendRowEvents::Status(const std::string& text) {
     if (!speed.empty())
       r.speed = speed;
     else if (!text.empty())
-      r.outcome = Wide(text);
+      r.outcome = platform::Utf8ToWide(text);
   });
   if (!group_) ForwardingEvents::Status(text);
 }
 
 void SendRowEvents::FailureStatus(const std::string& text) {
-  if (!text.empty()) rows_.Update(row_, [&](RunTransfer& r) { r.outcome = Wide(text); });
+  if (!text.empty()) rows_.Update(row_, [&](RunTransfer& r) { r.outcome = platform::Utf8ToWide(text); });
   if (!group_) ForwardingEvents::FailureStatus(text);
 }
 
@@ -232,7 +222,7 @@ void SendRowEvents::Busy(bool busy) {
 void SendRowEvents::Error(const std::string& text) {
   std::string message = text;
   while (!message.empty() && message.back() == '\n') message.pop_back();
-  rows_.Update(row_, [&](RunTransfer& r) { r.outcome = Wide(message); });
+  rows_.Update(row_, [&](RunTransfer& r) { r.outcome = platform::Utf8ToWide(message); });
   // Among several, one recipient's error is its row's: a box for each would stack up over the
   // window while the others still run.
   if (group_)

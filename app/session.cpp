@@ -24,12 +24,6 @@ namespace app {
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide;
-  platform::Utf8ToWide(utf8, wide);
-  return wide;
-}
-
 // Dotted addresses are ASCII.
 std::wstring Ascii(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
@@ -37,7 +31,7 @@ std::atomic<Session*> installed{nullptr};
 
 }  // namespace
 
-void MainWindowEvents::Status(const std::string& text) { SetStatus(Wide(text)); }
+void MainWindowEvents::Status(const std::string& text) { SetStatus(platform::Utf8ToWide(text)); }
 
 void MainWindowEvents::Progress(int percent) { SetProgress(percent); }
 
@@ -47,7 +41,7 @@ void MainWindowEvents::Busy(bool busy) {
   if (busy) ShowLinkLater(false, {});
 }
 
-void MainWindowEvents::Error(const std::string& text) { ShowErrorLater(Wide(text)); }
+void MainWindowEvents::Error(const std::string& text) { ShowErrorLater(platform::Utf8ToWide(text)); }
 
 void MainWindowEvents::Ended(transfer::Side side, const std::string& peer,
                              const transfer::TransferOutcome& outcome) {
@@ -75,12 +69,12 @@ void MainWindowEvents::PeerHeard(const std::string& address, const std::string& 
   const std::wstring value = Ascii(address);
   OfferRecipient(MainWindowItself(), value, false);
   win::OfferEditChoice(MainWindowItself(), ids::kIdcRecipientIp, value,
-                       Wide(discovery::HeardPeerLabel(address, host)), discovery::kHeardPeersKept);
+                       platform::Utf8ToWide(discovery::HeardPeerLabel(address, host)), discovery::kHeardPeersKept);
 }
 
 void MainWindowEvents::PeerNamed(const std::string& address, const std::string& host) {
   win::RelabelEditChoice(MainWindowItself(), ids::kIdcRecipientIp, Ascii(address),
-                         Wide(discovery::HeardPeerLabel(address, host)));
+                         platform::Utf8ToWide(discovery::HeardPeerLabel(address, host)));
 }
 
 void MainWindowEvents::AnalysisStarted(std::size_t entries, std::stop_source cancel) {
@@ -143,7 +137,7 @@ void MainWindowEvents::LinkStarted(transfer::Side side, const std::string& peer,
     ShowLinkLater(false, {});
     return;
   }
-  ShowLinkLater(true, link.paired && !link.peerName.empty() ? Wide(link.peerName) : Ascii(peer));
+  ShowLinkLater(true, link.paired && !link.peerName.empty() ? platform::Utf8ToWide(link.peerName) : Ascii(peer));
 }
 
 void MainWindowEvents::SetDiscovery(discovery::Discovery* discovery) {
@@ -301,7 +295,7 @@ bool Session::StartPairing(const std::string& address, std::uint16_t port) {
     switch (outcome.end) {
       case PairingEnd::kPaired:
         SetStatus(
-            platform::FillIn(i18n::TrW("Session", L"Paired with %1."), {Wide(outcome.peer.name)}));
+            platform::FillIn(i18n::TrW("Session", L"Paired with %1."), {platform::Utf8ToWide(outcome.peer.name)}));
         break;
       case PairingEnd::kDeclinedHere:
         SetFailureStatus(i18n::TrW("Session", L"Pairing refused."));

@@ -35,12 +35,6 @@ constexpr ColumnSpec kColumns[] = {
     {QT_TRANSLATE_NOOP("Trusted", L"Always accept"), 90, win::ColumnFit::kContent},
 };
 
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide;
-  platform::Utf8ToWide(utf8, wide);
-  return wide;
-}
-
 TrustStore& StoreOf(const win::Hwnd& dialog) {
   return *reinterpret_cast<TrustStore*>(dialog->Param());
 }
@@ -68,7 +62,7 @@ void Fill(const win::Hwnd& dialog, const std::string& select) {
   for (std::size_t i = 0; i < peers.size(); ++i) {
     const TrustedPeer& p = peers[i];
     const int row = win::ListViewInsertItem(dialog, ids::kIdcTrustedList, static_cast<int>(i),
-                                            Wide(p.name), -1);
+                                            platform::Utf8ToWide(p.name), -1);
     win::ListViewSetItemText(dialog, ids::kIdcTrustedList, row, kFingerprint,
                              FingerprintShort(p.fingerprint));
     const std::string address = p.addresses.empty() ? std::string() : p.addresses.front();
@@ -83,7 +77,7 @@ void Fill(const win::Hwnd& dialog, const std::string& select) {
   win::ShowDlgItem(dialog, ids::kIdcTrustedList, !peers.empty());
   win::ShowDlgItem(dialog, ids::kIdcTrustedEmpty, peers.empty());
   win::SetDlgItemText(dialog, ids::kIdcTrustedName,
-                      chosen < 0 ? std::wstring() : Wide(peers[chosen].name));
+                      chosen < 0 ? std::wstring() : platform::Utf8ToWide(peers[chosen].name));
   EnableActions(dialog);
 }
 
@@ -115,7 +109,7 @@ void Rename(const win::Hwnd& dialog) {
         to.empty()
             ? i18n::TrW("Trusted", L"A trusted computer needs a name.")
             : platform::FillIn(i18n::TrW("Trusted", L"Another trusted computer is called %1."),
-                               {Wide(to)}),
+                               {platform::Utf8ToWide(to)}),
         i18n::TrW("Resources", L"Trusted computers"), win::MB_OK | win::MB_ICONERROR);
     Fill(dialog, *from);
     return;
@@ -145,7 +139,7 @@ bool TrustedDialogProc(const win::Hwnd& dialog, win::Msg message, win::WParam wP
       if (!header || header->idFrom != ids::kIdcTrustedList) return false;
       if (header->code != win::LVN_ITEMCHANGED) return false;
       const std::optional<std::string> name = SelectedName(dialog);
-      win::SetDlgItemText(dialog, ids::kIdcTrustedName, name ? Wide(*name) : std::wstring());
+      win::SetDlgItemText(dialog, ids::kIdcTrustedName, name ? platform::Utf8ToWide(*name) : std::wstring());
       EnableActions(dialog);
       return true;
     }

@@ -33,6 +33,8 @@ std::string WideToMultiByte(std::wstring_view wide);
 // UTF-8 to wide text. Returns false on invalid UTF-8 (overlong forms, surrogates, code points
 // above U+10FFFF and cut sequences included); `wide` then holds U+FFFD for each bad byte.
 bool Utf8ToWide(std::string_view text, std::wstring& wide);
+// The same where only the text matters: invalid bytes read as U+FFFD.
+std::wstring Utf8ToWide(std::string_view text);
 
 // Wide text to UTF-8; a value that is no Unicode scalar value becomes U+FFFD.
 std::string WideToUtf8(std::wstring_view wide);

@@ -106,6 +106,12 @@ bool Utf8ToWide(std::string_view text, std::wstring& wide) {
   return valid;
 }
 
+std::wstring Utf8ToWide(std::string_view text) {
+  std::wstring wide;
+  Utf8ToWide(text, wide);
+  return wide;
+}
+
 std::string WideToUtf8(std::wstring_view wide) {
   std::string out;
   out.reserve(wide.size());
