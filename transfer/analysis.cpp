@@ -88,11 +88,13 @@ struct Planner {
         }
         platform::DirectorySearch below(search, entry.name);
         Walk(below, base, inner);
-      } else if (const std::optional<SkipReason> refused =
-                     Measure(search.Attributes(entry.name, attributes), attributes)) {
-        Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
       } else {
-        plan.sendList.Add(folder, entry.name);
+        const bool known = search.Attributes(entry.name, attributes);
+        if (const std::optional<SkipReason> refused = Measure(known, attributes)) {
+          Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
+        } else {
+          plan.sendList.Add(folder, entry.name, known ? attributes.size : SendList::kUnknownSize);
+        }
       }
     }
   }
@@ -105,7 +107,7 @@ struct Planner {
       Skip(platform::DeviceToNativePath(path), *refused);
       return;
     }
-    plan.sendList.AddChosen(path);
+    plan.sendList.AddChosen(path, known ? attributes.size : SendList::kUnknownSize);
   }
 
   void WalkFolder(std::string base, std::string relative) {
