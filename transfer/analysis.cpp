@@ -42,11 +42,12 @@ std::optional<SkipReason> FolderRefusal(const std::string& relative) {
 struct ListedFolder {
   enum class State { kNotListed, kListed, kUnlistable };
   enum class Kind : std::uint8_t { kFile, kSkipped, kFolder };
+  // 16 bytes an entry: a name the file system gives is at most 255 bytes.
   struct Entry {
-    Kind kind;
-    std::uint32_t nameAt;
-    std::uint32_t nameLength;
     std::int64_t size;  // a file's, or SendList::kUnknownSize
+    std::uint32_t nameAt;
+    std::uint16_t nameLength;
+    Kind kind;
   };
 
   State state = State::kNotListed;
@@ -125,7 +126,7 @@ class FolderWalk {
     const std::string native = platform::DeviceToNativePath(base_ + folder.relative);
     const auto skip = [&folder](std::string path, SkipReason reason) {
       folder.skipped.push_back(SkippedEntry{std::move(path), reason});
-      folder.entries.push_back({ListedFolder::Kind::kSkipped, 0, 0, 0});
+      folder.entries.push_back({0, 0, 0, ListedFolder::Kind::kSkipped});
     };
     platform::DirectoryEntry entry;
     platform::FileAttributes attributes;
@@ -145,7 +146,7 @@ class FolderWalk {
         child->search = std::make_unique<platform::DirectorySearch>(*search, entry.name);
         ListedFolder* below = child.get();
         folder.children.push_back(std::move(child));
-        folder.entries.push_back({ListedFolder::Kind::kFolder, 0, 0, 0});
+        folder.entries.push_back({0, 0, 0, ListedFolder::Kind::kFolder});
         bool queued = false;
         {
           std::lock_guard<std::mutex> lock(mutex_);
@@ -170,14 +171,17 @@ class FolderWalk {
         } else {
           // A path that cannot be read is sent as the entry it is: its -1 in the total says it
           // is short.
-          folder.entries.push_back({ListedFolder::Kind::kFile,
+          folder.entries.push_back({known ? attributes.size : SendList::kUnknownSize,
                                     static_cast<std::uint32_t>(folder.names.size()),
-                                    static_cast<std::uint32_t>(entry.name.size()),
-                                    known ? attributes.size : SendList::kUnknownSize});
+                                    static_cast<std::uint16_t>(entry.name.size()),
+                                    ListedFolder::Kind::kFile});
           folder.names += entry.name;
         }
       }
     }
+    // The folder waits as it is until the plan takes it: no room held beyond what it has.
+    folder.entries.shrink_to_fit();
+    folder.names.shrink_to_fit();
   }
 
   const std::string& base_;
