@@ -89,7 +89,7 @@ class FolderWalk {
   static constexpr unsigned kMostThreads = 8;
   // Folders held open while they wait for a thread; past this many a folder is listed at once
   // by the thread that met it, so a wide tree never runs out of descriptors.
-  static constexpr std::size_t kMostWaiting = 256;
+  static constexpr std::size_t kMostWaiting = 64;
 
   void Work() {
     for (;;) {
