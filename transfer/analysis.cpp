@@ -232,7 +232,8 @@ struct Planner {
       return;
     }
     plan.directoryList.push_back(listed.relative);
-    const SendList::Folder folder = plan.sendList.AddFolder(base + listed.relative, listed.relative);
+    const SendList::Folder folder =
+        plan.sendList.AddFolder(base + listed.relative, listed.relative);
     std::size_t skipped = 0;
     std::size_t child = 0;
     for (const ListedFolder::Entry& entry : listed.entries) {

@@ -235,8 +235,9 @@ Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, unsign
     }
     const SendEntry entry = plan.sendList[i];
     // Any other file's size is taken again now, from the open file: what the header announces
-    // is what this file has at this moment. A file that vanished, became unreadable or is a folder now is
-    // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
+    // is what this file has at this moment. A file that vanished, became unreadable or is a
+    // folder now is passed over; an empty one that cannot be opened still goes out, as it has
+    // nothing to read.
     // A file that reports no size may still hold data (the files of /proc and /sys do): it is
     // read too, so that the probe past its announced end finds that data and the file counts as
     // not sent.
