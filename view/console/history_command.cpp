@@ -17,7 +17,8 @@ using transfer::TransferEnd;
 
 namespace {
 
-constexpr std::string_view kDetails =
+constexpr std::string_view kDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Lists the transfers that this user's copies of the program sent and received\n"
     "(the desktop program and the console program alike), newest first, one a line:\n"
     "when it began (local time), sent or received, the peer, what went over, how it\n"
@@ -34,7 +35,7 @@ constexpr std::string_view kDetails =
     "          where unknown), outcome (\"complete\", \"partial\", \"failed\",\n"
     "          \"cancelled\"), reason, stored, conflict and selection (the paths sent)\n"
     "\n"
-    "The exit status is 0, or 1 when the record cannot be opened.\n";
+    "The exit status is 0, or 1 when the record cannot be opened.\n");
 
 std::string Json(const std::string& text) {
   std::string out = "\"";
@@ -124,11 +125,13 @@ int RunHistory(const std::vector<std::string>& arguments) {
   const CliCommand command = HistoryCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {}, {"--json"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (!parsed.operands.empty()) return UsageError(command, "takes no operands");
+  if (!parsed.operands.empty()) return UsageError(command, i18n::Tr("Console", "takes no operands"));
   history::Store store;
   if (!store.ok()) {
-    std::fprintf(stderr, "halcyonparcels-cli history: cannot open %s: %s\n",
-                 store.path().c_str(), store.error().c_str());
+    std::fprintf(stderr, "halcyonparcels-cli history: %s\n",
+                 platform::FillIn(i18n::Tr("Console", "cannot open %1: %2"),
+                                  {std::string(store.path()), store.error()})
+                     .c_str());
     return kExitFailure;
   }
   const std::vector<history::Entry> rows = store.Newest();
@@ -148,8 +151,10 @@ int RunHistory(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand HistoryCommand() {
-  return CliCommand{"history", "[--json]", "List the transfers sent and received, newest first.",
-                    kDetails, RunHistory};
+  return CliCommand{
+      "history", "[--json]",
+      QT_TRANSLATE_NOOP("Console", "List the transfers sent and received, newest first."), kDetails,
+      RunHistory};
 }
 
 }  // namespace console
