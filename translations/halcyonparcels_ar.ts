@@ -758,6 +758,46 @@ ADDRESS، وهو عنوان IPv4 بالنقاط أو اسم مضيف. يُرسل
         <source>Send files and folders to the peer at ADDRESS.</source>
         <translation>إرسال ملفات ومجلدات إلى النظير على ADDRESS.</translation>
     </message>
+    <message>
+        <source>complete</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>جزئي</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>عنوان</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>أخفق</translation>
+    </message>
+    <message>
+        <source>Sent %1 file, %2 in %3 (%4/s)</source>
+        <translation>أُرسل %1 ملف، %2 في %3 (%4/ث)</translation>
+    </message>
+    <message>
+        <source>Sent %1 files, %2 in %3 (%4/s)</source>
+        <translation>أُرسلت %1 ملفات، %2 في %3 (%4/ث)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 file, %3 in %4 (%5/s)</source>
+        <translation>أُرسل %1 من %2 ملف، %3 في %4 (%5/ث)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 files, %3 in %4 (%5/s)</source>
+        <translation>أُرسل %1 من %2 ملفات، %3 في %4 (%5/ث)</translation>
+    </message>
+    <message>
+        <source>, %1 left out</source>
+        <translation>، تُرك %1</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -792,6 +792,46 @@ Jeder Sendevorgang wird im Verlauf festgehalten (halcyonparcels-cli history).
         <source>Send files and folders to the peer at ADDRESS.</source>
         <translation>Dateien und Ordner an die Gegenstelle unter ADDRESS senden.</translation>
     </message>
+    <message>
+        <source>complete</source>
+        <translation>vollständig</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Sent %1 file, %2 in %3 (%4/s)</source>
+        <translation>%1 Datei gesendet, %2 in %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 files, %2 in %3 (%4/s)</source>
+        <translation>%1 Dateien gesendet, %2 in %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 file, %3 in %4 (%5/s)</source>
+        <translation>%1 von %2 Datei gesendet, %3 in %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 files, %3 in %4 (%5/s)</source>
+        <translation>%1 von %2 Dateien gesendet, %3 in %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>, %1 left out</source>
+        <translation>, %1 ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -791,6 +791,46 @@ Cada envío queda registrado en el historial (halcyonparcels-cli history).
         <source>Send files and folders to the peer at ADDRESS.</source>
         <translation>Enviar archivos y carpetas al equipo en ADDRESS.</translation>
     </message>
+    <message>
+        <source>complete</source>
+        <translation>completa</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>parcial</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>dirección</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fallida</translation>
+    </message>
+    <message>
+        <source>Sent %1 file, %2 in %3 (%4/s)</source>
+        <translation>%1 archivo enviado, %2 en %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 files, %2 in %3 (%4/s)</source>
+        <translation>%1 archivos enviados, %2 en %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 file, %3 in %4 (%5/s)</source>
+        <translation>%1 de %2 archivo enviados, %3 en %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 files, %3 in %4 (%5/s)</source>
+        <translation>%1 de %2 archivos enviados, %3 en %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>, %1 left out</source>
+        <translation>, %1 omitidos</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -790,6 +790,46 @@ Chaque envoi est inscrit dans l’historique (halcyonparcels-cli history).
         <source>Send files and folders to the peer at ADDRESS.</source>
         <translation>Envoyer des fichiers et des dossiers au pair à ADDRESS.</translation>
     </message>
+    <message>
+        <source>complete</source>
+        <translation>complet</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>partiel</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>adresse</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échoué</translation>
+    </message>
+    <message>
+        <source>Sent %1 file, %2 in %3 (%4/s)</source>
+        <translation>%1 fichier envoyé, %2 en %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 files, %2 in %3 (%4/s)</source>
+        <translation>%1 fichiers envoyés, %2 en %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 file, %3 in %4 (%5/s)</source>
+        <translation>%1 fichier envoyé sur %2, %3 en %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 files, %3 in %4 (%5/s)</source>
+        <translation>%1 fichiers envoyés sur %2, %3 en %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>, %1 left out</source>
+        <translation>, %1 laissés de côté</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

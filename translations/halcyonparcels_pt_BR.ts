@@ -790,6 +790,46 @@ Cada envio é registrado no histórico (halcyonparcels-cli history).
         <source>Send files and folders to the peer at ADDRESS.</source>
         <translation>Enviar arquivos e pastas para o par em ADDRESS.</translation>
     </message>
+    <message>
+        <source>complete</source>
+        <translation>concluída</translation>
+    </message>
+    <message>
+        <source>partial</source>
+        <translation>parcial</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>address</source>
+        <translation>endereço</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>falhou</translation>
+    </message>
+    <message>
+        <source>Sent %1 file, %2 in %3 (%4/s)</source>
+        <translation>%1 arquivo enviado, %2 em %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 files, %2 in %3 (%4/s)</source>
+        <translation>%1 arquivos enviados, %2 em %3 (%4/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 file, %3 in %4 (%5/s)</source>
+        <translation>%1 de %2 arquivo enviados, %3 em %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>Sent %1 of %2 files, %3 in %4 (%5/s)</source>
+        <translation>%1 de %2 arquivos enviados, %3 em %4 (%5/s)</translation>
+    </message>
+    <message>
+        <source>, %1 left out</source>
+        <translation>, %1 deixados de fora</translation>
+    </message>
 </context>
 <context>
     <name>Desktop</name>

@@ -76,6 +76,23 @@ std::string Count(std::int64_t n, const char* one, const char* many) {
   return platform::FillIn(i18n::Tr("Console", n == 1 ? one : many), {std::to_string(n)});
 }
 
+// How a transfer ended, as the list line says it; the JSON keeps the history's own names.
+std::string EndWord(TransferEnd end) {
+  switch (end) {
+    case TransferEnd::kComplete:
+      return i18n::Tr("Console", "complete");
+    case TransferEnd::kPartial:
+      return i18n::Tr("Console", "partial");
+    case TransferEnd::kCancelled:
+      return i18n::Tr("Console", "cancelled");
+    case TransferEnd::kAddress:
+      return i18n::Tr("Console", "address");
+    case TransferEnd::kFailed:
+      break;
+  }
+  return i18n::Tr("Console", "failed");
+}
+
 std::string Line(const history::Entry& e) {
   std::string line = LocalTime(e.startedMs) + "  ";
   std::string peer = e.peer.empty() ? "?" : e.peer;
@@ -97,7 +114,7 @@ std::string Line(const history::Entry& e) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f s", static_cast<double>(e.durationMs) / 1000.0);
   line += seconds;
-  line += ", " + history::EndName(e.outcome.end);
+  line += ", " + EndWord(e.outcome.end);
   const std::string reason = ReasonText(e.outcome.reason);
   if (!reason.empty() && e.outcome.end != TransferEnd::kCancelled) line += " (" + reason + ")";
   if (!e.stored.empty())
