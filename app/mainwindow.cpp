@@ -456,13 +456,13 @@ bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::
     why = i18n::TrW("MainWindow", L"Cannot open the store folder ") + wide;
     return false;
   };
-  if (folder.empty()) return cannot("no folder is set");
+  if (folder.empty()) return cannot(i18n::Tr("MainWindow", "no folder is set"));
   if (folder == platform::DefaultStoreDirectory())
     platform::MakeDirectories(folder, platform::kStoreDirectoryMode);
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) return cannot(platform::SystemErrorReason(errno));
   if (!S_ISDIR(info.st_mode)) return cannot(platform::SystemErrorReason(ENOTDIR));
-  if (!module || !module->openFolder) return cannot("no file manager to show it in");
+  if (!module || !module->openFolder) return cannot(i18n::Tr("MainWindow", "no file manager to show it in"));
   module->openFolder(folder);
   return true;
 }

@@ -1009,6 +1009,14 @@ Use halcyonparcels-cli on a console, or run it under xvfb-run.</source>
         <source>Made by the Halcyonparcels developers.</source>
         <translation>من إعداد مطوري Halcyonparcels.</translation>
     </message>
+    <message>
+        <source>no folder is set</source>
+        <translation>لم يُحدَّد مجلد</translation>
+    </message>
+    <message>
+        <source>no file manager to show it in</source>
+        <translation>لا يوجد مدير ملفات لعرضه</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

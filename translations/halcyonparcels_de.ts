@@ -1043,6 +1043,14 @@ Verwenden Sie halcyonparcels-cli auf einer Konsole, oder starten Sie es unter xv
         <source>Made by the Halcyonparcels developers.</source>
         <translation>Entwickelt von den Halcyonparcels-Entwicklern.</translation>
     </message>
+    <message>
+        <source>no folder is set</source>
+        <translation>kein Ordner ist festgelegt</translation>
+    </message>
+    <message>
+        <source>no file manager to show it in</source>
+        <translation>kein Dateimanager, der ihn zeigen könnte</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

@@ -1043,6 +1043,14 @@ Use halcyonparcels-cli en una consola, o ejecútelo con xvfb-run.</translation>
         <source>Made by the Halcyonparcels developers.</source>
         <translation>Creado por los desarrolladores de Halcyonparcels.</translation>
     </message>
+    <message>
+        <source>no folder is set</source>
+        <translation>no hay ninguna carpeta definida</translation>
+    </message>
+    <message>
+        <source>no file manager to show it in</source>
+        <translation>no hay ningún gestor de archivos para mostrarla</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

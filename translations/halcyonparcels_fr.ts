@@ -1042,6 +1042,14 @@ Utilisez halcyonparcels-cli dans une console, ou lancez-le sous xvfb-run.</trans
         <source>Made by the Halcyonparcels developers.</source>
         <translation>Réalisé par les développeurs de Halcyonparcels.</translation>
     </message>
+    <message>
+        <source>no folder is set</source>
+        <translation>aucun dossier n’est défini</translation>
+    </message>
+    <message>
+        <source>no file manager to show it in</source>
+        <translation>aucun gestionnaire de fichiers pour l’afficher</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

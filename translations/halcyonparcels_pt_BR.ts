@@ -1041,6 +1041,14 @@ Use o halcyonparcels-cli em um console, ou rode-o com xvfb-run.</translation>
         <source>Made by the Halcyonparcels developers.</source>
         <translation>Feito pelos desenvolvedores do Halcyonparcels.</translation>
     </message>
+    <message>
+        <source>no folder is set</source>
+        <translation>nenhuma pasta definida</translation>
+    </message>
+    <message>
+        <source>no file manager to show it in</source>
+        <translation>nenhum gerenciador de arquivos para mostrá-la</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
