@@ -384,8 +384,10 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   // "none", as the console says, when no adapter has an address: a blank would look like a
   // field still to be filled in.
   std::string address;
-  if (!GetLocalAddress(address, options.localAddress)) address = "none";
-  win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
+  if (GetLocalAddress(address, options.localAddress))
+    win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
+  else
+    win::SetDlgItemText(dialog, ids::kIdcOwnIp, i18n::TrW("MainWindow", L"none"));
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
   // After "Server running", which would otherwise take its place at once.

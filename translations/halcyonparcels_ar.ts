@@ -1017,6 +1017,10 @@ Use halcyonparcels-cli on a console, or run it under xvfb-run.</source>
         <source>no file manager to show it in</source>
         <translation>لا يوجد مدير ملفات لعرضه</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">لا يوجد</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

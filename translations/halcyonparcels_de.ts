@@ -1051,6 +1051,10 @@ Verwenden Sie halcyonparcels-cli auf einer Konsole, oder starten Sie es unter xv
         <source>no file manager to show it in</source>
         <translation>kein Dateimanager, der ihn zeigen könnte</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">keine</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

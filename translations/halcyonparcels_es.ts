@@ -1051,6 +1051,10 @@ Use halcyonparcels-cli en una consola, o ejecútelo con xvfb-run.</translation>
         <source>no file manager to show it in</source>
         <translation>no hay ningún gestor de archivos para mostrarla</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">ninguna</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

@@ -1050,6 +1050,10 @@ Utilisez halcyonparcels-cli dans une console, ou lancez-le sous xvfb-run.</trans
         <source>no file manager to show it in</source>
         <translation>aucun gestionnaire de fichiers pour l’afficher</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">aucune</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>

@@ -1049,6 +1049,10 @@ Use o halcyonparcels-cli em um console, ou rode-o com xvfb-run.</translation>
         <source>no file manager to show it in</source>
         <translation>nenhum gerenciador de arquivos para mostrá-la</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished">nenhum</translation>
+    </message>
 </context>
 <context>
     <name>Notices</name>
