@@ -1019,7 +1019,7 @@ Use halcyonparcels-cli on a console, or run it under xvfb-run.</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">لا يوجد</translation>
+        <translation>لا يوجد</translation>
     </message>
 </context>
 <context>

@@ -1053,7 +1053,7 @@ Verwenden Sie halcyonparcels-cli auf einer Konsole, oder starten Sie es unter xv
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">keine</translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

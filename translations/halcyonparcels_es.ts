@@ -1053,7 +1053,7 @@ Use halcyonparcels-cli en una consola, o ejecútelo con xvfb-run.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">ninguna</translation>
+        <translation>ninguna</translation>
     </message>
 </context>
 <context>

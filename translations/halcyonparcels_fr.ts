@@ -1052,7 +1052,7 @@ Utilisez halcyonparcels-cli dans une console, ou lancez-le sous xvfb-run.</trans
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">aucune</translation>
+        <translation>aucune</translation>
     </message>
 </context>
 <context>

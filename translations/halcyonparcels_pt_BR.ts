@@ -1051,7 +1051,7 @@ Use o halcyonparcels-cli em um console, ou rode-o com xvfb-run.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished">nenhum</translation>
+        <translation>nenhum</translation>
     </message>
 </context>
 <context>
