@@ -59,7 +59,7 @@ std::wstring When(std::int64_t ms) {
   localtime_r(&seconds, &parts);
   wchar_t text[32];
   std::wcsftime(text, 32, L"%Y-%m-%d %H:%M", &parts);
-  return text;
+  return platform::LeftToRight(text);
 }
 
 std::wstring Amount(std::int64_t bytes) {
