@@ -464,7 +464,8 @@ bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) return cannot(platform::SystemErrorReason(errno));
   if (!S_ISDIR(info.st_mode)) return cannot(platform::SystemErrorReason(ENOTDIR));
-  if (!module || !module->openFolder) return cannot(i18n::Tr("MainWindow", "no file manager to show it in"));
+  if (!module || !module->openFolder)
+    return cannot(i18n::Tr("MainWindow", "no file manager to show it in"));
   module->openFolder(folder);
   return true;
 }

@@ -142,7 +142,8 @@ int RunHistory(const std::vector<std::string>& arguments) {
   const CliCommand command = HistoryCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {}, {"--json"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (!parsed.operands.empty()) return UsageError(command, i18n::Tr("Console", "takes no operands"));
+  if (!parsed.operands.empty())
+    return UsageError(command, i18n::Tr("Console", "takes no operands"));
   history::Store store;
   if (!store.ok()) {
     std::fprintf(stderr, "halcyonparcels-cli history: %s\n",

@@ -68,7 +68,8 @@ int RunPair(const std::vector<std::string>& arguments) {
   const CliCommand command = PairCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {"--name"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (parsed.operands.size() != 1) return UsageError(command, i18n::Tr("Console", "give one ADDRESS"));
+  if (parsed.operands.size() != 1)
+    return UsageError(command, i18n::Tr("Console", "give one ADDRESS"));
   const auto link = ConsoleLink();
   if (!link) return kExitFailure;
   PairingView view(parsed.Value("--name"));

@@ -125,7 +125,8 @@ class ListViewMirror : public ControlMirror {
       int over = fixed + stretchMinimum - room;
       int shrinkable = 0;
       for (int i = 0; i < count; ++i)
-        if (columns_[i].fit == win::ColumnFit::kContent) shrinkable += widths[i] - columns_[i].width;
+        if (columns_[i].fit == win::ColumnFit::kContent)
+          shrinkable += widths[i] - columns_[i].width;
       if (over > shrinkable) over = 0;
       // Fitted columns shrink, down to their model widths, from the last one back.
       for (int i = count - 1; i >= 0 && over > 0; --i) {
