@@ -230,8 +230,8 @@ status line and progress here and its error messages on standard error.</source>
     <message>
         <source>Run &apos;%1 COMMAND --help&apos; for what a command does, &apos;%1 --version&apos; for the
 version.</source>
-        <translation>&apos;%1 COMMAND --help&apos; يشرح ما يفعله أمر، و&apos;%1 --version&apos; يعرض
-الإصدار.</translation>
+        <translation>&apos;%1 COMMAND --help&apos; يشرح ما يفعله أمر،
+و&apos;%1 --version&apos; يعرض الإصدار.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [ARGUMENTS]</source>

@@ -231,8 +231,8 @@ Standardfehlerausgabe.</translation>
     <message>
         <source>Run &apos;%1 COMMAND --help&apos; for what a command does, &apos;%1 --version&apos; for the
 version.</source>
-        <translation>&apos;%1 BEFEHL --help&apos; zeigt, was ein Befehl tut, &apos;%1 --version&apos; die
-Version.</translation>
+        <translation>&apos;%1 BEFEHL --help&apos; zeigt, was ein Befehl tut,
+&apos;%1 --version&apos; die Version.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [ARGUMENTS]</source>

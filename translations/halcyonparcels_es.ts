@@ -231,8 +231,8 @@ salida de error estándar.</translation>
     <message>
         <source>Run &apos;%1 COMMAND --help&apos; for what a command does, &apos;%1 --version&apos; for the
 version.</source>
-        <translation>&apos;%1 COMANDO --help&apos; explica qué hace un comando, &apos;%1 --version&apos; muestra la
-versión.</translation>
+        <translation>&apos;%1 COMANDO --help&apos; explica qué hace un comando,
+&apos;%1 --version&apos; muestra la versión.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [ARGUMENTS]</source>

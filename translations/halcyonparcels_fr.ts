@@ -231,8 +231,8 @@ d’erreur sur la sortie d’erreur standard.</translation>
     <message>
         <source>Run &apos;%1 COMMAND --help&apos; for what a command does, &apos;%1 --version&apos; for the
 version.</source>
-        <translation>&apos;%1 COMMANDE --help&apos; dit ce que fait une commande, &apos;%1 --version&apos; donne la
-version.</translation>
+        <translation>&apos;%1 COMMANDE --help&apos; dit ce que fait une commande,
+&apos;%1 --version&apos; donne la version.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [ARGUMENTS]</source>

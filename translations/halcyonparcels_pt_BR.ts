@@ -231,8 +231,8 @@ de erro padrão.</translation>
     <message>
         <source>Run &apos;%1 COMMAND --help&apos; for what a command does, &apos;%1 --version&apos; for the
 version.</source>
-        <translation>&apos;%1 COMANDO --help&apos; explica o que um comando faz, &apos;%1 --version&apos; mostra a
-versão.</translation>
+        <translation>&apos;%1 COMANDO --help&apos; explica o que um comando faz,
+&apos;%1 --version&apos; mostra a versão.</translation>
     </message>
     <message>
         <source>Usage: %1 COMMAND [ARGUMENTS]</source>
