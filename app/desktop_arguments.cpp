@@ -1,6 +1,7 @@
 #include "app/desktop_arguments.h"
 
 #include "app/version.h"
+#include "platform/translation.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ DesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments
       return parsed;
     } else if (otherOptionsAreErrors) {
       parsed.action = DesktopArguments::Action::kUsageError;
-      parsed.error = "unknown option '" + a + "'";
+      parsed.error = platform::FillIn(i18n::Tr("Desktop", "unknown option '%1'"), {a});
       return parsed;
     }
   }
@@ -31,22 +32,24 @@ DesktopArguments ParseDesktopArguments(const std::vector<std::string>& arguments
 std::string DesktopVersionText() { return std::string("halcyonparcels ") + kProgramVersion + "\n"; }
 
 std::string DesktopHelpText() {
-  return "Usage: halcyonparcels [OPTION...] [FILE...]\n"
-         "\n"
-         "Moves files and folders between two computers on one network. Each FILE (a file\n"
-         "or a folder) starts out selected for sending.\n"
-         "\n"
-         "Options:\n"
-         "  -h, --help  show this help and exit\n"
-         "  --version   show the version and exit\n"
-         "  --          end of the options: every argument after it is a FILE\n"
-         "\n"
-         "Qt's own options, such as -platform NAME, are taken as well.\n"
-         "\n"
-         "Only one copy runs per user. When one already runs, it comes to the front and\n"
-         "adds the FILEs of the new start to its selection.\n"
-         "\n"
-         "halcyonparcels-cli is the console form of the program.\n";
+  return i18n::Tr(
+      "Desktop",
+      "Usage: halcyonparcels [OPTION...] [FILE...]\n"
+      "\n"
+      "Moves files and folders between two computers on one network. Each FILE (a file\n"
+      "or a folder) starts out selected for sending.\n"
+      "\n"
+      "Options:\n"
+      "  -h, --help  show this help and exit\n"
+      "  --version   show the version and exit\n"
+      "  --          end of the options: every argument after it is a FILE\n"
+      "\n"
+      "Qt's own options, such as -platform NAME, are taken as well.\n"
+      "\n"
+      "Only one copy runs per user. When one already runs, it comes to the front and\n"
+      "adds the FILEs of the new start to its selection.\n"
+      "\n"
+      "halcyonparcels-cli is the console form of the program.\n");
 }
 
 }  // namespace app

@@ -59,7 +59,7 @@ std::wstring When(std::int64_t ms) {
   localtime_r(&seconds, &parts);
   wchar_t text[32];
   std::wcsftime(text, 32, L"%Y-%m-%d %H:%M", &parts);
-  return text;
+  return platform::LeftToRight(text);
 }
 
 std::wstring Amount(std::int64_t bytes) {
@@ -69,7 +69,7 @@ std::wstring Amount(std::int64_t bytes) {
   while (value >= 1000.0 && unit < 4) value /= 1000.0, ++unit;
   char text[32];
   std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
-  return Wide(text);
+  return platform::LeftToRight(Wide(text));
 }
 
 std::vector<history::Entry>& Shown() {

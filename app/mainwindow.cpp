@@ -384,8 +384,10 @@ bool OnInitDialog(const win::Hwnd& dialog, win::LParam param) {
   // "none", as the console says, when no adapter has an address: a blank would look like a
   // field still to be filled in.
   std::string address;
-  if (!GetLocalAddress(address, options.localAddress)) address = "none";
-  win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
+  if (GetLocalAddress(address, options.localAddress))
+    win::SetDlgItemText(dialog, ids::kIdcOwnIp, std::wstring(address.begin(), address.end()));
+  else
+    win::SetDlgItemText(dialog, ids::kIdcOwnIp, i18n::TrW("MainWindow", L"none"));
   RestoreWindowGeometry(dialog);
   SetIdleState(true);
   // After "Server running", which would otherwise take its place at once.
@@ -456,13 +458,14 @@ bool ShowStoreFolder(const win::Module* module, const std::string& folder, std::
     why = i18n::TrW("MainWindow", L"Cannot open the store folder ") + wide;
     return false;
   };
-  if (folder.empty()) return cannot("no folder is set");
+  if (folder.empty()) return cannot(i18n::Tr("MainWindow", "no folder is set"));
   if (folder == platform::DefaultStoreDirectory())
     platform::MakeDirectories(folder, platform::kStoreDirectoryMode);
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) return cannot(platform::SystemErrorReason(errno));
   if (!S_ISDIR(info.st_mode)) return cannot(platform::SystemErrorReason(ENOTDIR));
-  if (!module || !module->openFolder) return cannot("no file manager to show it in");
+  if (!module || !module->openFolder)
+    return cannot(i18n::Tr("MainWindow", "no file manager to show it in"));
   module->openFolder(folder);
   return true;
 }

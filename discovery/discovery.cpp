@@ -14,15 +14,17 @@
 
 #include "discovery/address_text.h"
 #include "platform/multicast.h"
+#include "platform/translation.h"
 #include "transfer/peer.h"
 
 namespace discovery {
 
 namespace {
 
-// Each message is a whole line, flushed so that it shows at once.
+// Each message is a whole line, flushed so that it shows at once. `format` is the English
+// pattern; its translation keeps the two fields in their order.
 void PrintLine(const char* format, int error, const std::string& address) {
-  std::printf(format, error, address.c_str());
+  std::printf(i18n::Tr("Discovery", format).c_str(), error, address.c_str());
   std::printf("\n");
   std::fflush(stdout);
 }
@@ -30,18 +32,18 @@ void PrintLine(const char* format, int error, const std::string& address) {
 const char* StepMessage(platform::MulticastStep step) {
   switch (step) {
     case platform::MulticastStep::kSocket:
-      return "Socket error (%d) on %s";
+      return QT_TRANSLATE_NOOP("Discovery", "Socket error (%d) on %s");
     case platform::MulticastStep::kReuseAddress:
-      return "Reuse address error (%d) on %s";
+      return QT_TRANSLATE_NOOP("Discovery", "Reuse address error (%d) on %s");
     case platform::MulticastStep::kBind:
-      return "Bind error (%d) on %s";
+      return QT_TRANSLATE_NOOP("Discovery", "Bind error (%d) on %s");
     case platform::MulticastStep::kAddMembership:
-      return "Add membership error (%d) on %s";
+      return QT_TRANSLATE_NOOP("Discovery", "Add membership error (%d) on %s");
     case platform::MulticastStep::kTimeToLive:
     case platform::MulticastStep::kNone:
       break;
   }
-  return "Multicast error (%d) on %s";
+  return QT_TRANSLATE_NOOP("Discovery", "Multicast error (%d) on %s");
 }
 
 sockaddr_in SocketAddress(in_addr address, std::uint16_t port) {
@@ -118,7 +120,8 @@ DiscoverySetup Discovery::Start() {
   std::vector<platform::AdapterRecord> adapters;
   const int error = platform::ListAdaptersWith(config_.listAdapters, adapters);
   if (error != 0) {
-    std::printf("GetAdaptersInfo failed with error: %d\n", error);
+    std::printf(i18n::Tr("Discovery", "GetAdaptersInfo failed with error: %d\n").c_str(),
+                error);
     std::fflush(stdout);
     setup.adapterListError = error;
     return setup;
@@ -142,7 +145,8 @@ void Discovery::Send(const char* type) {
   for (const std::unique_ptr<Adapter>& adapter : adapters_) {
     if (::sendto(adapter->socket, datagram.data(), datagram.size(), 0,
                  reinterpret_cast<const sockaddr*>(&adapter->group), sizeof adapter->group) < 0) {
-      PrintLine("Sending error (%d) on %s", errno, Dotted(adapter->group));
+      PrintLine(QT_TRANSLATE_NOOP("Discovery", "Sending error (%d) on %s"), errno,
+                Dotted(adapter->group));
     }
   }
 }

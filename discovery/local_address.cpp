@@ -6,6 +6,7 @@
 #include "discovery/address_text.h"
 #include "discovery/wifi_peek.h"
 #include "platform/codepage.h"
+#include "platform/translation.h"
 #include "transfer/peer.h"
 
 namespace discovery {
@@ -89,7 +90,8 @@ bool GetLocalAddress(std::string& address, const LocalAddressSources& sources) {
   std::vector<platform::AdapterRecord> adapters;
   const int error = platform::ListAdaptersWith(sources.listAdapters, adapters);
   if (error != 0) {
-    std::printf("GetAdaptersInfo failed with error: %d\n", error);
+    std::printf(i18n::Tr("Discovery", "GetAdaptersInfo failed with error: %d\n").c_str(),
+                error);
     std::fflush(stdout);
     return false;
   }

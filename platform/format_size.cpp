@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "platform/translation.h"
+
 namespace platform {
 
 std::wstring FormatSize(std::int64_t size) {
-  if (size <= 0) return L"0 B";
+  if (size <= 0) return LeftToRight(L"0 B");
   static const wchar_t* const kUnits[] = {L"B", L"KB", L"MB", L"GB", L"TB", L"PB"};
   const double d = static_cast<double>(size);
   double v = 0;
@@ -27,7 +29,7 @@ std::wstring FormatSize(std::int64_t size) {
   if (!s.empty() && s.back() == L'0') s.pop_back();
   if (!s.empty() && s.back() == L'0') s.pop_back();
   if (!s.empty() && (s.back() == L'.' || s.back() == L',')) s.pop_back();
-  return s + L" " + kUnits[n];
+  return LeftToRight(s + L" " + kUnits[n]);
 }
 
 }  // namespace platform

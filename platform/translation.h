@@ -43,6 +43,11 @@ void UnloadTranslations();
 // True when the loaded language is written right to left.
 bool RightToLeft();
 
+// `text` kept left to right inside a right-to-left line (wrapped in the Unicode isolates LRI and
+// PDI) while a right-to-left language is loaded, else as it is: "6 B" would otherwise read
+// "B 6" in an Arabic sentence, as the number and the unit are laid out from the right.
+std::wstring LeftToRight(std::wstring text);
+
 // The translation of `source` (UTF-8) in `context`, as UTF-8; `source` itself when there is none.
 std::string Translate(std::string_view context, std::string_view source);
 

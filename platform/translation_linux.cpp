@@ -264,6 +264,11 @@ std::wstring TranslateWide(std::string_view context, std::wstring_view source) {
   return wide;
 }
 
+std::wstring LeftToRight(std::wstring text) {
+  if (!RightToLeft() || text.empty()) return text;
+  return L"\u2066" + text + L"\u2069";
+}
+
 std::string TranslateLocal(std::string_view context, std::string_view source) {
   if (!Loaded() || source.empty()) return std::string(source);
   const std::string found = Translate(context, source);

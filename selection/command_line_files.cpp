@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 #include "selection/selection_list.h"
 
 namespace selection {
@@ -26,14 +27,17 @@ std::vector<std::string> SelectCommandLineFiles(const std::vector<std::string>& 
     const std::filesystem::path absolute = std::filesystem::absolute(given, error);
     // A dangling symbolic link still names something the user may mean, but nothing to send.
     if (error || !std::filesystem::exists(absolute, error)) {
-      leftOut.push_back("'" + given + "' does not exist; it is not selected");
+      leftOut.push_back(platform::FillIn(
+          i18n::Tr("Selection", "'%1' does not exist; it is not selected"), {given}));
       continue;
     }
     std::string native = absolute.lexically_normal().string();
     while (native.size() > 1 && native.back() == '/') native.pop_back();
     const std::string device = platform::NativeToDevicePath(native);
     if (device.size() >= platform::kPathChars) {
-      leftOut.push_back("the path of '" + given + "' is longer than 259 bytes; it is not selected");
+      leftOut.push_back(platform::FillIn(
+          i18n::Tr("Selection", "the path of '%1' is longer than 259 bytes; it is not selected"),
+          {given}));
       continue;
     }
     AddSelection(device);

@@ -16,6 +16,7 @@
 #include "platform/dir_listing.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/translation.h"
 #include "transfer/message.h"
 #include "transfer/text.h"
 
@@ -298,26 +299,33 @@ std::optional<SkipReason> NameRefusal(const std::string& name) {
 const char* SkipReasonText(SkipReason reason) {
   switch (reason) {
     case SkipReason::kLineBreakInName:
-      return "its name holds a line feed or carriage return, which the transfer protocol cannot "
-             "carry";
+      return QT_TRANSLATE_NOOP("Transfer",
+                               "its name holds a line feed or carriage return, which the transfer "
+                               "protocol cannot carry");
     case SkipReason::kBackslashInName:
-      return "its name holds \"\\\", which the transfer protocol reads as a folder separator";
+      return QT_TRANSLATE_NOOP("Transfer",
+                               "its name holds \"\\\", which the transfer protocol reads as a "
+                               "folder separator");
     case SkipReason::kNameTooLong:
-      return "its name is longer than the 260 bytes the transfer protocol carries";
+      return QT_TRANSLATE_NOOP("Transfer",
+                               "its name is longer than the 260 bytes the transfer protocol "
+                               "carries");
     case SkipReason::kPathTooLong:
-      return "its folder path is longer than the 260 bytes the transfer protocol carries";
+      return QT_TRANSLATE_NOOP("Transfer",
+                               "its folder path is longer than the 260 bytes the transfer "
+                               "protocol carries");
     case SkipReason::kNotRegularFile:
-      return "not a regular file (a FIFO, device or socket)";
+      return QT_TRANSLATE_NOOP("Transfer", "not a regular file (a FIFO, device or socket)");
     case SkipReason::kUnlistable:
-      return "the folder cannot be listed";
+      return QT_TRANSLATE_NOOP("Transfer", "the folder cannot be listed");
     case SkipReason::kTotalTooLarge:
-      return "the total size of the send would pass 2^63 - 1 bytes";
+      return QT_TRANSLATE_NOOP("Transfer", "the total size of the send would pass 2^63 - 1 bytes");
     case SkipReason::kLinkToFolder:
-      return "a link to a folder, which a send does not follow";
+      return QT_TRANSLATE_NOOP("Transfer", "a link to a folder, which a send does not follow");
     case SkipReason::kSameName:
-      return "another entry has the same name";
+      return QT_TRANSLATE_NOOP("Transfer", "another entry has the same name");
     case SkipReason::kUnreadable:
-      return "it could not be read when its turn came";
+      return QT_TRANSLATE_NOOP("Transfer", "it could not be read when its turn came");
   }
   return "";
 }

@@ -29,7 +29,8 @@ struct SendPlan {
 std::optional<SkipReason> NameRefusal(const std::string& name);
 
 // The reason as the user reads it, after the path: "not a regular file (a FIFO, device or
-// socket)".
+// socket)", in English (as the trace keeps it); i18n::Tr("Transfer", ...) of it is the user's
+// language.
 const char* SkipReasonText(SkipReason reason);
 
 // Expands every selection entry (backslash paths) into `plan`, in order, until `stop` is

@@ -14,6 +14,7 @@
 #include "platform/error_text.h"
 #include "platform/http_socket.h"
 #include "platform/tcp_options.h"
+#include "platform/translation.h"
 #include "transfer/message_writer.h"
 #include "transfer/text.h"
 
@@ -102,8 +103,9 @@ int Connect(int socket, const sockaddr_in& destination, const platform::SocketFi
 }  // namespace
 
 std::string InvalidAddressText(const std::string& address, int resolverError) {
-  return "Invalid address " + address + " (" +
-         Utf8(platform::ResolverErrorReason(resolverError)) + ")\n";
+  return platform::FillIn(Utf8(i18n::Tr("Transfer", "Invalid address %1 (%2)")),
+                          {address, Utf8(platform::ResolverErrorReason(resolverError))}) +
+         "\n";
 }
 
 bool ResolvePeerAddress(const std::string& address, std::uint32_t& resolved,
@@ -114,7 +116,10 @@ bool ResolvePeerAddress(const std::string& address, std::uint32_t& resolved,
     return true;
   }
   if (LooksNumeric(address)) {
-    if (errorText) *errorText = "Invalid address " + address + " (" + kNotDottedReason + ")\n";
+    if (errorText)
+      *errorText = platform::FillIn(Utf8(i18n::Tr("Transfer", "Invalid address %1 (%2)")),
+                                    {address, Utf8(i18n::Tr("Transfer", kNotDottedReason))}) +
+                   "\n";
     return false;
   }
   int error = 0;
@@ -124,8 +129,9 @@ bool ResolvePeerAddress(const std::string& address, std::uint32_t& resolved,
 }
 
 std::string ConnectErrorText(int error) {
-  return "Connect error " + std::to_string(error) + " (" +
-         Utf8(platform::SystemErrorReason(error)) + ")\n";
+  return platform::FillIn(Utf8(i18n::Tr("Transfer", "Connect error %1 (%2)")),
+                          {std::to_string(error), Utf8(platform::SystemErrorReason(error))}) +
+         "\n";
 }
 
 bool ConnectToPeer(const std::string& address, platform::SocketField& holder, std::uint16_t port,

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/translation.h"
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,8 @@ std::string InvalidAddressText(const std::string& address, int resolverError);
 std::string ConnectErrorText(int error);
 // The reason an address of digits and dots that is not four dotted decimal numbers is refused:
 // "Invalid address 10.77.1 (not four dotted decimal numbers)\n".
-inline constexpr const char* kNotDottedReason = "not four dotted decimal numbers";
+inline constexpr const char* kNotDottedReason =
+    QT_TRANSLATE_NOOP("Transfer", "not four dotted decimal numbers");
 
 // The peer's IPv4 address (network byte order) for `address`: four dotted decimal numbers, or a
 // host name that resolves. Text of digits and dots in any other form, which the C library would

@@ -29,10 +29,14 @@ constexpr int kBacklog = 256;
 constexpr int kAcceptSliceMs = 500;
 
 // "Error bind 98 (Address already in use)\n": the step, the number and the system's reason.
-std::string ErrorText(const char* step, int code) {
+std::string ErrorText(ServerStartStep step, int code) {
   std::string reason = platform::SystemErrorReason(code);
   AnsiToUtf8(reason);
-  return std::string("Error ") + step + " " + std::to_string(code) + " (" + reason + ")\n";
+  std::string pattern = step == ServerStartStep::kListen
+                            ? i18n::Tr("Transfer", "Error listen %1 (%2)")
+                            : i18n::Tr("Transfer", "Error bind %1 (%2)");
+  AnsiToUtf8(pattern);
+  return platform::FillIn(pattern, {std::to_string(code), reason}) + "\n";
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ Receiver::~Receiver() { Close(); }
 ServerStart Receiver::FailToStart(ServerStartStep step, int code, int socket) {
   if (socket >= 0) close(socket);
   // A socket that could not be made shows up as a failed bind.
-  events_.Error(ErrorText(step == ServerStartStep::kListen ? "listen" : "bind", code));
+  events_.Error(ErrorText(step, code));
   events_.FailureStatus(i18n::Tr("Transfer", "Cannot start server"));
   return ServerStart{false, step, code, 0};
 }

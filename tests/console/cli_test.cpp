@@ -20,6 +20,7 @@
 
 #include "tests/console/cli_helpers.h"
 #include "tests/console/cli_process.h"
+#include "tests/scoped_variable.h"
 #include "tests/temp_dir.h"
 #include "tests/transfer/receiving_server_fixture.h"
 #include "transfer/message_writer.h"
@@ -307,6 +308,30 @@ TEST(Cli, HelpAndWrongCommandLines) {
       {"a choice for taken names it does not know", {"receive", "--on-conflict", "rename"}, 2, "",
        "--on-conflict takes replace or keep-both, not 'rename'"},
       {"a choice for taken names missing", {"receive", "--on-conflict"}, 2, "", "needs a value"},
+  });
+}
+
+// The help, the usage errors and the engine's error texts come from the catalogue. The German
+// locale need not be installed: the language comes from the environment as gettext takes it, and
+// the texts looked for are ones whose German has no letters beyond ASCII.
+TEST(Cli, HelpUsageErrorsAndEngineErrorsSpeakTheUsersLanguage) {
+  hptest::TempDir temp;
+  ASSERT_TRUE(temp.ok());
+  const std::string file = (temp.path() / "a.txt").string();
+  std::ofstream(file) << "a";
+  hptest::ScopedVariable all("LC_ALL", "de_DE.UTF-8");
+  hptest::ExpectCommandLines({
+      {"program help", {"--help"}, 0, "Befehle:\n  receive [--once]", ""},
+      {"command help", {"send", "--help"}, 0, "Aufruf: halcyonparcels-cli send [-q]", ""},
+      {"command summary", {"history", "--help"}, 0, "\n\nDie gesendeten und empfangenen ", ""},
+      {"unknown option", {"receive", "--port", "1"}, 2, "",
+       "halcyonparcels-cli receive: unbekannte Option '--port'\n'halcyonparcels-cli receive "
+       "--help' zeigt den Aufruf.\n"},
+      {"unknown command", {"frobnicate"}, 2, "", "unbekannter Befehl 'frobnicate'"},
+      {"an address that is none", {"send", "-q", "--to", "10.77.1", file}, 1, "",
+       "Fehler!: "},
+      {"its reason", {"send", "-q", "--to", "10.77.1", file}, 1, "",
+       "Adresse 10.77.1 (nicht vier durch Punkte getrennte Dezimalzahlen)\n"},
   });
 }
 

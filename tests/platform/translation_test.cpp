@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/format_size.h"
 #include "tests/scoped_variable.h"
 #include "tests/temp_dir.h"
 
@@ -261,6 +262,26 @@ TEST(TranslationLookup, ADamagedCatalogueIsNotLoaded) {
     EXPECT_EQ(platform::Translate("Resources", "Your IP:"), "Your IP:");
   }
   platform::UnloadTranslations();
+}
+
+// A byte count in an Arabic line keeps its number before its unit ("6 B", not "B 6"): it is
+// isolated as left-to-right text while a right-to-left language is loaded, and left alone in
+// every other.
+TEST(TranslationLookup, SizesStayLeftToRightInARightToLeftLanguage) {
+  {
+    ScopedVariable all("LC_ALL", "ar_EG.UTF-8");
+    ASSERT_EQ(platform::LoadTranslations(kQmDir), "ar");
+    EXPECT_TRUE(platform::RightToLeft());
+    EXPECT_EQ(platform::FormatSize(1536), L"\u20661.5 KB\u2069");
+    EXPECT_EQ(platform::LeftToRight(L""), L"");
+  }
+  {
+    ScopedVariable all("LC_ALL", "de_DE.UTF-8");
+    ASSERT_EQ(platform::LoadTranslations(kQmDir), "de");
+    EXPECT_EQ(platform::FormatSize(1536), L"1.5 KB");
+  }
+  platform::UnloadTranslations();
+  EXPECT_EQ(platform::FormatSize(0), L"0 B");
 }
 
 }  // namespace

@@ -180,6 +180,20 @@ TEST_F(AccessibilityTest, TheProgressBarReportsItsValue) {
   EXPECT_EQ(value->currentValue().toInt(), 40);
 }
 
+// A screen reader or another assistive tool fills a field through its accessible interface,
+// which types no key: the window takes the text as typed, as it takes a key.
+TEST_F(AccessibilityTest, AFieldFilledThroughTheAccessibleInterfaceCountsAsTyped) {
+  QLineEdit* field = EditOf(ids::kIdcRecipientIp);
+  ASSERT_TRUE(field);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
+  ASSERT_TRUE(accessible && accessible->editableTextInterface());
+  accessible->setText(QAccessible::Value, QStringLiteral("10.0.0.5"));
+  ASSERT_TRUE(WaitWithEvents(
+      [&] { return Received(win::Msg::Command, ids::kIdcRecipientIp, win::EN_CHANGE); }));
+  EXPECT_EQ(win::GetDlgItemText(dialog_, ids::kIdcRecipientIp, 100), L"10.0.0.5");
+  EXPECT_TRUE(app::State().recipientTyped.load());
+}
+
 struct ChildDialog {
   const char* what;
   int id;

@@ -1,6 +1,7 @@
 // List boxes, list views and tree views on the Qt view: model to widget and the user's choices
 // back into the model. The controls are added to a main window at run time, as a dialog makes
 // its tree view.
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -135,6 +136,43 @@ TEST_F(ListMirrorsTest, ListViewShowsColumnsRowsAndTheUsersSelection) {
 
   view->topLevelItem(notes)->setSelected(true);
   EXPECT_EQ(win::ListViewGetNextSelected(dialog_, kReport, -1), notes);
+}
+
+// A fitted column gives way (its cells cut, down to its model width) only where that lets the
+// whole list fit its width; when the list must scroll sideways anyway, its cells show whole.
+// The control is 200 wide; the stretched column's model width decides which it is.
+TEST_F(ListMirrorsTest, FittedColumnsAreCutOnlyWhereThatMakesTheListFit) {
+  struct Case {
+    int id;
+    int stretchedWidth;
+    bool whole;
+  };
+  for (const Case& c : {Case{kReport, 60, false}, Case{kReport + 10, 180, true}}) {
+    SCOPED_TRACE(c.stretchedWidth);
+    AddControl(c.id, win::Kind::ListView, win::kReport | win::kBorder);
+    win::ListViewInsertColumn(dialog_, c.id, 0, L"Direction", 40);
+    win::ListViewInsertColumn(dialog_, c.id, 1, L"What", c.stretchedWidth);
+    win::ListViewSetColumnFit(dialog_, c.id, 0, win::ColumnFit::kContent);
+    win::ListViewSetColumnFit(dialog_, c.id, 1, win::ColumnFit::kStretch);
+    win::ListViewInsertItem(dialog_, c.id, 0, L"Received from a computer with a long name", -1);
+    QTreeWidget* view = nullptr;
+    ASSERT_TRUE(WaitWithEvents([&] {
+      view = Control<QTreeWidget>(c.id);
+      return view && view->topLevelItemCount() == 1;
+    }));
+    const int content =
+        QFontMetrics(view->font()).horizontalAdvance(view->topLevelItem(0)->text(0));
+    const int room = view->viewport()->width();
+    ASSERT_GT(content + c.stretchedWidth, room);
+    if (c.whole) {
+      EXPECT_TRUE(WaitWithEvents([&] { return view->columnWidth(0) >= content; }));
+    } else {
+      EXPECT_TRUE(WaitWithEvents([&] {
+        return view->columnWidth(0) < content &&
+               view->columnWidth(0) + view->columnWidth(1) == room;
+      }));
+    }
+  }
 }
 
 }  // namespace

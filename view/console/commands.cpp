@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/version.h"
+#include "platform/translation.h"
 
 namespace console {
 
@@ -13,36 +14,46 @@ namespace {
 
 constexpr const char* kProgram = "halcyonparcels-cli";
 
+constexpr const char* kProgramAbout = QT_TRANSLATE_NOOP(
+    "Console",
+    "Moves files and folders between two computers on one network. This is the\n"
+    "console form of Halcyonparcels: the same program, whose main window prints its\n"
+    "status line and progress here and its error messages on standard error.");
+// %1: the program's name.
+constexpr const char* kProgramHint = QT_TRANSLATE_NOOP(
+    "Console",
+    "Run '%1 COMMAND --help' for what a command does, '%1 --version' for the\n"
+    "version.");
+
+// A command's summary or details in the user's language (they are marked where they are
+// written, in the command's file).
+std::string Translated(std::string_view text) { return i18n::Tr("Console", text); }
+
 void PrintProgramHelp(std::FILE* to) {
-  std::fprintf(to,
-               "Usage: %s COMMAND [ARGUMENTS]\n"
-               "\n"
-               "Moves files and folders between two computers on one network. This is the\n"
-               "console form of Halcyonparcels: the same program, whose main window prints its\n"
-               "status line and progress here and its error messages on standard error.\n"
-               "\n"
-               "Commands:\n",
-               kProgram);
+  // The command names and their arguments are what is typed, in every language.
+  std::fprintf(to, "%s\n\n%s\n\n%s\n",
+               platform::FillIn(i18n::Tr("Console", "Usage: %1 COMMAND [ARGUMENTS]"), {kProgram})
+                   .c_str(),
+               i18n::Tr("Console", kProgramAbout).c_str(),
+               i18n::Tr("Console", "Commands:").c_str());
   std::size_t width = 0;
   for (const CliCommand& c : CliCommands())
     width = std::max(width, c.name.size() + 1 + c.usage.size());
   for (const CliCommand& c : CliCommands()) {
     const std::string call = std::string(c.name) + " " + std::string(c.usage);
-    std::fprintf(to, "  %-*s  %.*s\n", static_cast<int>(width), call.c_str(),
-                 static_cast<int>(c.summary.size()), c.summary.data());
+    std::fprintf(to, "  %-*s  %s\n", static_cast<int>(width), call.c_str(),
+                 Translated(c.summary).c_str());
   }
-  std::fprintf(to,
-               "\n"
-               "Run '%s COMMAND --help' for what a command does, '%s --version' for the\n"
-               "version.\n",
-               kProgram, kProgram);
+  std::fprintf(to, "\n%s\n",
+               platform::FillIn(i18n::Tr("Console", kProgramHint), {kProgram}).c_str());
 }
 
 void PrintCommandHelp(const CliCommand& c) {
-  std::printf("Usage: %s %.*s %.*s\n\n%.*s\n\n%.*s", kProgram, static_cast<int>(c.name.size()),
-              c.name.data(), static_cast<int>(c.usage.size()), c.usage.data(),
-              static_cast<int>(c.summary.size()), c.summary.data(),
-              static_cast<int>(c.details.size()), c.details.data());
+  const std::string usage =
+      platform::FillIn(i18n::Tr("Console", "Usage: %1 %2 %3"),
+                       {kProgram, std::string(c.name), std::string(c.usage)});
+  std::printf("%s\n\n%s\n\n%s", usage.c_str(), Translated(c.summary).c_str(),
+              Translated(c.details).c_str());
 }
 
 bool IsHelp(std::string_view argument) {
@@ -92,7 +103,8 @@ int RunCli(int argc, char** argv) {
   }
   const CliCommand* command = FindCommand(first);
   if (!command) {
-    std::fprintf(stderr, "%s: unknown command '%s'\n\n", kProgram, first.c_str());
+    std::fprintf(stderr, "%s: %s\n\n", kProgram,
+                 platform::FillIn(i18n::Tr("Console", "unknown command '%1'"), {first}).c_str());
     PrintProgramHelp(stderr);
     return kExitUsage;
   }
@@ -143,14 +155,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
     const std::string name = a.substr(0, equals);
     if (flag(name)) {
       if (equals != std::string::npos) {
-        parsed.error = "option '" + name + "' takes no value";
+        parsed.error =
+            platform::FillIn(i18n::Tr("Console", "option '%1' takes no value"), {name});
         return parsed;
       }
       parsed.options.emplace_back(name, std::string());
       continue;
     }
     if (!known(name)) {
-      parsed.error = "unknown option '" + name + "'";
+      parsed.error = platform::FillIn(i18n::Tr("Console", "unknown option '%1'"), {name});
       return parsed;
     }
     if (equals != std::string::npos) {
@@ -158,7 +171,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
     } else if (i + 1 < arguments.size()) {
       parsed.options.emplace_back(name, arguments[++i]);
     } else {
-      parsed.error = "option '" + name + "' needs a value";
+      parsed.error = platform::FillIn(i18n::Tr("Console", "option '%1' needs a value"), {name});
       return parsed;
     }
   }
@@ -166,9 +179,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 }
 
 int UsageError(const CliCommand& command, const std::string& message) {
-  std::fprintf(stderr, "%s %.*s: %s\nRun '%s %.*s --help' for its usage.\n", kProgram,
-               static_cast<int>(command.name.size()), command.name.data(), message.c_str(),
-               kProgram, static_cast<int>(command.name.size()), command.name.data());
+  const std::string name = std::string(kProgram) + " " + std::string(command.name);
+  std::fprintf(stderr, "%s: %s\n%s\n", name.c_str(), message.c_str(),
+               platform::FillIn(i18n::Tr("Console", "Run '%1 --help' for its usage."), {name})
+                   .c_str());
   return kExitUsage;
 }
 

@@ -17,10 +17,12 @@ std::shared_ptr<transfer::secure::SecureLink> ConsoleLink() {
     return nullptr;
   auto link = std::make_shared<transfer::secure::SecureLink>();
   if (link->Ready()) return link;
-  std::fprintf(stderr,
-               "halcyonparcels-cli: no key pair for the secure link in %s; speaking the plain "
-               "protocol only\n",
-               transfer::secure::TrustStore::DefaultFolder().c_str());
+  std::fprintf(stderr, "halcyonparcels-cli: %s\n",
+               platform::FillIn(i18n::Tr("Console",
+                                         "no key pair for the secure link in %1; speaking the "
+                                         "plain protocol only"),
+                                {transfer::secure::TrustStore::DefaultFolder()})
+                   .c_str());
   return nullptr;
 }
 

@@ -25,11 +25,16 @@ std::string Local(const std::string& utf8) {
 }
 
 bool StartsLikeASendError(const std::string& text) {
-  for (const char* start : {"Connect error ", "Invalid address ", "You must choose files."})
-    if (text.rfind(start, 0) == 0) return true;
-  // The engine says the last one in the user's language.
-  if (text == i18n::Tr("Transfer", "You must choose files.")) return true;
-  return false;
+  const auto startsWith = [&text](const std::string& start) {
+    return !start.empty() && text.rfind(start, 0) == 0;
+  };
+  // The engine says them in the user's language: what its patterns hold before their first
+  // value ("Connect error ").
+  for (const char* pattern : {"Connect error %1 (%2)", "Invalid address %1 (%2)"}) {
+    const std::string translated = i18n::Tr("Transfer", pattern);
+    if (startsWith(translated.substr(0, translated.find("%1")))) return true;
+  }
+  return text == i18n::Tr("Transfer", "You must choose files.");
 }
 
 ConsoleView::ConsoleView(std::FILE* out, std::FILE* err, bool terminal)

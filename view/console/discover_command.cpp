@@ -7,6 +7,7 @@
 
 #include "discovery/discover_peers.h"
 #include "discovery/discovery.h"
+#include "platform/translation.h"
 #include "transfer/events.h"
 #include "transfer/port.h"
 #include "view/console/commands.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr int kDefaultWaitSeconds = 3;
 constexpr int kLongestWaitSeconds = 3600;
 
-constexpr std::string_view kDetails =
+constexpr std::string_view kDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Multicasts \"request\" (UDP group 239.123.126.129, port 2904) on every network\n"
     "adapter and listens on TCP port 2904 for the address announcements with which\n"
     "running copies of the program answer, for 3 seconds or the SECONDS given\n"
@@ -36,7 +38,7 @@ constexpr std::string_view kDetails =
     "\"No peers answered.\" is written to standard error. It is 1 when TCP port 2904\n"
     "cannot be listened on (a copy of the program, or 'receive', runs on this\n"
     "computer and takes the answers itself) or when no network adapter has an\n"
-    "address to ask on. Discovery prints its failures on standard output.\n";
+    "address to ask on. Discovery prints its failures on standard output.\n");
 
 // 1 to kLongestWaitSeconds; 0 when `text` is no such number.
 int WaitSeconds(const std::string& text) {
@@ -71,16 +73,20 @@ int RunDiscover(const std::vector<std::string>& arguments) {
   const ParsedArguments parsed = ParseArguments(arguments, {"--wait"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
-    return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
+    return UsageError(command, platform::FillIn(i18n::Tr("Console", "unexpected argument '%1'"),
+                                                {parsed.operands.front()}));
   int seconds = kDefaultWaitSeconds;
   if (parsed.Has("--wait")) {
     seconds = WaitSeconds(parsed.Value("--wait"));
-    if (seconds == 0) return UsageError(command, "--wait takes a whole number of seconds, 1 to 3600");
+    if (seconds == 0)
+      return UsageError(command,
+                        i18n::Tr("Console", "--wait takes a whole number of seconds, 1 to 3600"));
   }
 
   QuietEvents events;
   discovery::Discovery discovery(events);
-  if (discovery.Start().sockets == 0) return Fail("no network adapter has an address to ask on");
+  if (discovery.Start().sockets == 0)
+    return Fail(i18n::Tr("Console", "no network adapter has an address to ask on"));
   std::vector<std::string> peers;
   const bool listened = DiscoverPeers(discovery, std::chrono::seconds(seconds), peers,
                                       kTransferPort, [](const std::string& peer) {
@@ -90,18 +96,21 @@ int RunDiscover(const std::vector<std::string>& arguments) {
                                       });
   discovery.Stop();
   if (!listened)
-    return Fail("cannot listen on TCP port 2904 for the answers; is a copy of the program "
-                "running on this computer?");
-  if (peers.empty()) std::fprintf(stderr, "No peers answered.\n");
+    return Fail(i18n::Tr("Console",
+                         "cannot listen on TCP port 2904 for the answers; is a copy of the "
+                         "program running on this computer?"));
+  if (peers.empty())
+    std::fprintf(stderr, "%s\n", i18n::Tr("Console", "No peers answered.").c_str());
   return kExitOk;
 }
 
 }  // namespace
 
 CliCommand DiscoverCommand() {
-  return CliCommand{"discover", "[--wait SECONDS]",
-                    "List the peers on the network that answer a request.", kDetails,
-                    RunDiscover};
+  return CliCommand{
+      "discover", "[--wait SECONDS]",
+      QT_TRANSLATE_NOOP("Console", "List the peers on the network that answer a request."),
+      kDetails, RunDiscover};
 }
 
 }  // namespace console

@@ -17,7 +17,8 @@ using transfer::TransferEnd;
 
 namespace {
 
-constexpr std::string_view kDetails =
+constexpr std::string_view kDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Lists the transfers that this user's copies of the program sent and received\n"
     "(the desktop program and the console program alike), newest first, one a line:\n"
     "when it began (local time), sent or received, the peer, what went over, how it\n"
@@ -34,7 +35,7 @@ constexpr std::string_view kDetails =
     "          where unknown), outcome (\"complete\", \"partial\", \"failed\",\n"
     "          \"cancelled\"), reason, stored, conflict and selection (the paths sent)\n"
     "\n"
-    "The exit status is 0, or 1 when the record cannot be opened.\n";
+    "The exit status is 0, or 1 when the record cannot be opened.\n");
 
 std::string Json(const std::string& text) {
   std::string out = "\"";
@@ -75,6 +76,23 @@ std::string Count(std::int64_t n, const char* one, const char* many) {
   return platform::FillIn(i18n::Tr("Console", n == 1 ? one : many), {std::to_string(n)});
 }
 
+// How a transfer ended, as the list line says it; the JSON keeps the history's own names.
+std::string EndWord(TransferEnd end) {
+  switch (end) {
+    case TransferEnd::kComplete:
+      return i18n::Tr("Console", "complete");
+    case TransferEnd::kPartial:
+      return i18n::Tr("Console", "partial");
+    case TransferEnd::kCancelled:
+      return i18n::Tr("Console", "cancelled");
+    case TransferEnd::kAddress:
+      return i18n::Tr("Console", "address");
+    case TransferEnd::kFailed:
+      break;
+  }
+  return i18n::Tr("Console", "failed");
+}
+
 std::string Line(const history::Entry& e) {
   std::string line = LocalTime(e.startedMs) + "  ";
   std::string peer = e.peer.empty() ? "?" : e.peer;
@@ -96,7 +114,7 @@ std::string Line(const history::Entry& e) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.1f s", static_cast<double>(e.durationMs) / 1000.0);
   line += seconds;
-  line += ", " + history::EndName(e.outcome.end);
+  line += ", " + EndWord(e.outcome.end);
   const std::string reason = ReasonText(e.outcome.reason);
   if (!reason.empty() && e.outcome.end != TransferEnd::kCancelled) line += " (" + reason + ")";
   if (!e.stored.empty())
@@ -124,11 +142,14 @@ int RunHistory(const std::vector<std::string>& arguments) {
   const CliCommand command = HistoryCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {}, {"--json"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (!parsed.operands.empty()) return UsageError(command, "takes no operands");
+  if (!parsed.operands.empty())
+    return UsageError(command, i18n::Tr("Console", "takes no operands"));
   history::Store store;
   if (!store.ok()) {
-    std::fprintf(stderr, "halcyonparcels-cli history: cannot open %s: %s\n",
-                 store.path().c_str(), store.error().c_str());
+    std::fprintf(stderr, "halcyonparcels-cli history: %s\n",
+                 platform::FillIn(i18n::Tr("Console", "cannot open %1: %2"),
+                                  {std::string(store.path()), store.error()})
+                     .c_str());
     return kExitFailure;
   }
   const std::vector<history::Entry> rows = store.Newest();
@@ -148,8 +169,10 @@ int RunHistory(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand HistoryCommand() {
-  return CliCommand{"history", "[--json]", "List the transfers sent and received, newest first.",
-                    kDetails, RunHistory};
+  return CliCommand{
+      "history", "[--json]",
+      QT_TRANSLATE_NOOP("Console", "List the transfers sent and received, newest first."), kDetails,
+      RunHistory};
 }
 
 }  // namespace console

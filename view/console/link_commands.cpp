@@ -17,7 +17,8 @@ namespace console {
 
 namespace {
 
-constexpr std::string_view kPairDetails =
+constexpr std::string_view kPairDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Connects to the copy of the program at ADDRESS (its desktop window, or\n"
     "\"halcyonparcels-cli receive\" on a terminal) and pairs with it: both\n"
     "computers show the same six-digit code, derived from both certificates. When\n"
@@ -28,16 +29,18 @@ constexpr std::string_view kPairDetails =
     "unpaired.\n"
     "\n"
     "Options:\n"
-    "  --name NAME  keep the peer under NAME\n";
+    "  --name NAME  keep the peer under NAME\n");
 
-constexpr std::string_view kPeersDetails =
+constexpr std::string_view kPeersDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Lists the trusted computers: name, the start of the certificate's fingerprint,\n"
     "the addresses it was last seen at, and \"always accept\" when its transfers skip\n"
-    "the question before receiving.\n";
+    "the question before receiving.\n");
 
-constexpr std::string_view kUnpairDetails =
+constexpr std::string_view kUnpairDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Forgets the trusted computer NAME; its certificate is no longer expected, and\n"
-    "it may be paired again.\n";
+    "it may be paired again.\n");
 
 // The console's listener for a pairing: the question goes to this terminal.
 class PairingView : public ConsoleView {
@@ -65,7 +68,8 @@ int RunPair(const std::vector<std::string>& arguments) {
   const CliCommand command = PairCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {"--name"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (parsed.operands.size() != 1) return UsageError(command, "give one ADDRESS");
+  if (parsed.operands.size() != 1)
+    return UsageError(command, i18n::Tr("Console", "give one ADDRESS"));
   const auto link = ConsoleLink();
   if (!link) return kExitFailure;
   PairingView view(parsed.Value("--name"));
@@ -101,7 +105,8 @@ int RunPeers(const std::vector<std::string>& arguments) {
   const ParsedArguments parsed = ParseArguments(arguments, {});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
-    return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
+    return UsageError(command, platform::FillIn(i18n::Tr("Console", "unexpected argument '%1'"),
+                                                {parsed.operands.front()}));
   const transfer::secure::TrustStore trust(transfer::secure::TrustStore::DefaultFolder());
   const auto peers = trust.List();
   if (peers.empty()) std::printf("%s\n", i18n::Tr("Console", "No trusted computers.").c_str());
@@ -120,11 +125,13 @@ int RunUnpair(const std::vector<std::string>& arguments) {
   const CliCommand command = UnpairCommand();
   const ParsedArguments parsed = ParseArguments(arguments, {});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
-  if (parsed.operands.size() != 1) return UsageError(command, "give one NAME");
+  if (parsed.operands.size() != 1) return UsageError(command, i18n::Tr("Console", "give one NAME"));
   transfer::secure::TrustStore trust(transfer::secure::TrustStore::DefaultFolder());
   if (!trust.Remove(parsed.operands[0])) {
-    std::fprintf(stderr, "halcyonparcels-cli unpair: no trusted computer named '%s'\n",
-                 parsed.operands[0].c_str());
+    std::fprintf(stderr, "halcyonparcels-cli unpair: %s\n",
+                 platform::FillIn(i18n::Tr("Console", "no trusted computer named '%1'"),
+                                  {parsed.operands[0]})
+                     .c_str());
     return kExitFailure;
   }
   std::printf("%s\n",
@@ -135,16 +142,20 @@ int RunUnpair(const std::vector<std::string>& arguments) {
 }  // namespace
 
 CliCommand PairCommand() {
-  return CliCommand{"pair", "[--name NAME] ADDRESS",
-                    "Pair with the copy at ADDRESS by a code both computers show.", kPairDetails,
-                    RunPair};
+  return CliCommand{
+      "pair", "[--name NAME] ADDRESS",
+      QT_TRANSLATE_NOOP("Console", "Pair with the copy at ADDRESS by a code both computers show."),
+      kPairDetails, RunPair};
 }
 CliCommand PeersCommand() {
-  return CliCommand{"peers", "", "List the trusted (paired) computers.", kPeersDetails, RunPeers};
+  return CliCommand{"peers", "",
+                    QT_TRANSLATE_NOOP("Console", "List the trusted (paired) computers."),
+                    kPeersDetails, RunPeers};
 }
 CliCommand UnpairCommand() {
-  return CliCommand{"unpair", "NAME", "Forget the trusted computer NAME.", kUnpairDetails,
-                    RunUnpair};
+  return CliCommand{"unpair", "NAME",
+                    QT_TRANSLATE_NOOP("Console", "Forget the trusted computer NAME."),
+                    kUnpairDetails, RunUnpair};
 }
 
 }  // namespace console

@@ -107,17 +107,26 @@ std::string AmountText(std::int64_t bytes) {
 std::string SendSummary(bool complete, std::int32_t filesSent, std::int64_t filesMeant,
                         std::int64_t bytes, std::int64_t milliseconds, std::int64_t leftOut) {
   const std::int64_t counted = complete ? filesSent : filesMeant;
-  std::string line = "Sent " + std::to_string(filesSent);
-  if (!complete) line += " of " + std::to_string(filesMeant);
-  line += counted == 1 ? " file, " : " files, ";
   char time[32];
   std::snprintf(time, sizeof time, "%.1f s", static_cast<double>(milliseconds) / 1000.0);
   // A send over in less than a millisecond is taken as one, which keeps the rate finite.
   const double rate = static_cast<double>(bytes) * 1000.0 /
                       static_cast<double>(std::max<std::int64_t>(milliseconds, 1));
-  line += AmountText(bytes) + " in " + time + " (" +
-          AmountText(static_cast<std::int64_t>(std::min(rate, 9e18))) + "/s)";
-  if (leftOut > 0) line += ", " + std::to_string(leftOut) + " left out";
+  const std::string amount = AmountText(bytes);
+  const std::string speed = AmountText(static_cast<std::int64_t>(std::min(rate, 9e18)));
+  std::string line;
+  if (complete) {
+    line = platform::FillIn(counted == 1 ? i18n::Tr("Console", "Sent %1 file, %2 in %3 (%4/s)")
+                                         : i18n::Tr("Console", "Sent %1 files, %2 in %3 (%4/s)"),
+                            {std::to_string(filesSent), amount, time, speed});
+  } else {
+    line = platform::FillIn(
+        counted == 1 ? i18n::Tr("Console", "Sent %1 of %2 file, %3 in %4 (%5/s)")
+                     : i18n::Tr("Console", "Sent %1 of %2 files, %3 in %4 (%5/s)"),
+        {std::to_string(filesSent), std::to_string(filesMeant), amount, time, speed});
+  }
+  if (leftOut > 0)
+    line += platform::FillIn(i18n::Tr("Console", ", %1 left out"), {std::to_string(leftOut)});
   return line;
 }
 

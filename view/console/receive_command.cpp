@@ -20,6 +20,7 @@
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/settings_file.h"
+#include "platform/translation.h"
 #include "platform/user_dirs.h"
 #include "transfer/peer.h"
 #include "transfer/receiver.h"
@@ -41,7 +42,8 @@ namespace {
 // How long Ctrl-C waits for a transfer it breaks off to put its partial file aside.
 constexpr std::chrono::seconds kBreakOffLimit{2};
 
-constexpr std::string_view kDetails =
+constexpr std::string_view kDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Listens on TCP port 2904 on every local address until Ctrl-C and stores each\n"
     "transfer that a peer sends below DIR: its folders are created, a file of the same\n"
     "name is replaced by a complete one only, and what arrived of a file cut short\n"
@@ -104,14 +106,15 @@ constexpr std::string_view kDetails =
     "program's store directory setting is left as it is. Without --store, transfers\n"
     "go to the folder Halcyonparcels in the download directory (XDG_DOWNLOAD_DIR in\n"
     "$XDG_CONFIG_HOME/user-dirs.dirs, else ~/Downloads), which is created when it is\n"
-    "missing; its path is printed first, as \"Store: DIR\".\n";
+    "missing; its path is printed first, as \"Store: DIR\".\n");
 
 // After "Cannot start server" when the transfer port is taken: most often by a receiver of this
 // program already, a second `receive` or the user service that dist/ installs.
-constexpr const char* kPortTakenHint =
+constexpr const char* kPortTakenHint = QT_TRANSLATE_NOOP(
+    "Console",
     "Another copy of the program may be receiving on this port already: a desktop\n"
     "window, another \"halcyonparcels-cli receive\", or the user service (see\n"
-    "\"systemctl --user status halcyonparcels-receive\").";
+    "\"systemctl --user status halcyonparcels-receive\").");
 
 // The store directory as an absolute, normalised path without a trailing separator; an
 // error text when it cannot serve. It is held to what the desktop program's store path field
@@ -119,15 +122,20 @@ constexpr const char* kPortTakenHint =
 std::string StoreDirectory(const std::string& given, std::string& native) {
   std::error_code error;
   std::filesystem::path path = std::filesystem::absolute(given, error);
-  if (error) return "cannot resolve '" + given + "': " + error.message();
+  if (error)
+    return platform::FillIn(i18n::Tr("Console", "cannot resolve '%1': %2"),
+                            {given, error.message()});
   std::string text = path.lexically_normal().string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
-  if (!std::filesystem::is_directory(text, error)) return "'" + given + "' is not a directory";
+  if (!std::filesystem::is_directory(text, error))
+    return platform::FillIn(i18n::Tr("Console", "'%1' is not a directory"), {given});
   std::wstring wide;
   if (!platform::MultiByteToWide(text, wide))
-    return "'" + given + "' is not a valid name in this locale's encoding";
+    return platform::FillIn(
+        i18n::Tr("Console", "'%1' is not a valid name in this locale's encoding"), {given});
   if (wide.size() > platform::kPathChars)
-    return "the path of '" + given + "' is longer than 259 characters";
+    return platform::FillIn(i18n::Tr("Console", "the path of '%1' is longer than 259 characters"),
+                            {given});
   native = text;
   return {};
 }
@@ -163,18 +171,23 @@ int RunReceive(const std::vector<std::string>& arguments) {
                                                  {"--once", "-q", "-v", "--trusted-only"});
   if (!parsed.error.empty()) return UsageError(command, parsed.error);
   if (!parsed.operands.empty())
-    return UsageError(command, "unexpected argument '" + parsed.operands.front() + "'");
+    return UsageError(command, platform::FillIn(i18n::Tr("Console", "unexpected argument '%1'"),
+                                                {parsed.operands.front()}));
   const std::string onConflict = parsed.Value("--on-conflict");
   if (parsed.Has("--on-conflict") && onConflict != "replace" && onConflict != "keep-both")
-    return UsageError(command, "--on-conflict takes replace or keep-both, not '" + onConflict +
-                                   "'");
+    return UsageError(
+        command,
+        platform::FillIn(i18n::Tr("Console", "--on-conflict takes replace or keep-both, not '%1'"),
+                         {onConflict}));
   std::string store;
   std::string defaultFolder;
   if (parsed.Value("--store").empty()) {
     defaultFolder = platform::DefaultStoreDirectory();
     if (!platform::MakeDirectories(defaultFolder, platform::kStoreDirectoryMode)) {
-      std::fprintf(stderr, "halcyonparcels-cli receive: cannot create the store folder '%s'\n",
-                   defaultFolder.c_str());
+      std::fprintf(stderr, "halcyonparcels-cli receive: %s\n",
+                   platform::FillIn(i18n::Tr("Console", "cannot create the store folder '%1'"),
+                                    {defaultFolder})
+                       .c_str());
       return kExitFailure;
     }
     const std::string problem = StoreDirectory(defaultFolder, store);
@@ -191,7 +204,8 @@ int RunReceive(const std::vector<std::string>& arguments) {
   Interrupts interrupts;
   ConsoleView view(stdout, stderr, isatty(STDOUT_FILENO) == 1);
   view.ShowProgress(!parsed.Has("-q"));
-  if (!defaultFolder.empty()) view.PrintLine("Store: " + defaultFolder, false);
+  if (!defaultFolder.empty())
+    view.PrintLine(platform::FillIn(i18n::Tr("Console", "Store: %1"), {defaultFolder}), false);
   // The store folder is set before the receiver listens, so that no transfer arriving at once
   // finds none.
   view.SetStoreRoot(store);
@@ -229,9 +243,12 @@ int RunReceive(const std::vector<std::string>& arguments) {
   if (isatty(STDIN_FILENO) == 1)
     view.SetPairingAnswer([&question](const transfer::PairingRequest& request,
                                       transfer::PairingReply reply) {
-      question.Ask("Pairing request from " + request.peer + " (" + Local(request.proposedName) +
-                       ").\nCode: " + request.code +
-                       "\nDoes the other computer show the same code? [y/N] ",
+      question.Ask(platform::FillIn(i18n::Tr("Console", "Pairing request from %1 (%2)."),
+                                    {request.peer, Local(request.proposedName)}) +
+                       "\n" + platform::FillIn(i18n::Tr("Console", "Code: %1"), {request.code}) +
+                       "\n" +
+                       i18n::Tr("Console", "Does the other computer show the same code? [y/N]") +
+                       " ",
                    request.withdrawn,
                    [reply](bool yes, const std::string&) { reply(yes, {}); });
     });
@@ -241,7 +258,7 @@ int RunReceive(const std::vector<std::string>& arguments) {
   const ServerStart start = receiver.Start();
   if (!start.listening) {
     if (start.failed == transfer::ServerStartStep::kBind && start.error == EADDRINUSE)
-      view.PrintLine(kPortTakenHint, true);
+      view.PrintLine(i18n::Tr("Console", kPortTakenHint), true);
     return kExitFailure;
   }
   // Discovery starts only once the server listens, and "notify" goes out then: every peer that
@@ -249,7 +266,9 @@ int RunReceive(const std::vector<std::string>& arguments) {
   discovery::Discovery discovery(view);
   discovery.Start();
   const std::string shown = view.OwnAddress();
-  view.PrintLine("Your IP: " + (shown.empty() ? std::string("none") : shown), false);
+  view.PrintLine(platform::FillIn(i18n::Tr("Console", "Your IP: %1"),
+                                  {shown.empty() ? i18n::Tr("Console", "none") : shown}),
+                 false);
   discovery.Send(discovery::kCommandNotify);
 
   // Ctrl-C ends the program with 0, or, with --once, with 130 before the transfer has ended.
@@ -270,7 +289,8 @@ CliCommand ReceiveCommand() {
   return CliCommand{"receive",
                     "[--once] [-q] [-v] [--store DIR] [--on-conflict replace|keep-both] "
                     "[--trusted-only]",
-                    "Receive transfers into DIR until Ctrl-C.", kDetails, RunReceive};
+                    QT_TRANSLATE_NOOP("Console", "Receive transfers into DIR until Ctrl-C."),
+                    kDetails, RunReceive};
 }
 
 }  // namespace console

@@ -55,7 +55,8 @@ constexpr const char* kSendingAgainSecureLine =
 // The wait before each round of --retry.
 constexpr std::chrono::seconds kRoundPause{2};
 
-constexpr std::string_view kDetails =
+constexpr std::string_view kDetails = QT_TRANSLATE_NOOP(
+    "Console",
     "Sends the files and folders to the copy of the program that listens on TCP port\n"
     "2904 at ADDRESS, a dotted IPv4 address or a host name. A folder is sent with\n"
     "everything in it; the receiver recreates it, with its empty folders, below its\n"
@@ -113,7 +114,7 @@ constexpr std::string_view kDetails =
     "confirmed in one of the rounds; a send whose files cannot be sent as they are\n"
     "(names left out) does not go again.\n"
     "\n"
-    "Every send is recorded in the history (halcyonparcels-cli history).\n";
+    "Every send is recorded in the history (halcyonparcels-cli history).\n");
 
 // The address the send goes to: the dotted address of the one given, which must be four dotted
 // decimal numbers or a host name that resolves (a name longer than the desktop program's
@@ -142,8 +143,10 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
     tally = send->tally();
     const transfer::SendPlan& plan = send->plan();
     for (const SkippedEntry& skipped : plan.skippedList)
-      view.PrintLine(prefix + "Not sent: " + PrintablePath(skipped.path) + ": " +
-                         SkipReasonText(skipped.reason),
+      view.PrintLine(prefix + platform::FillIn(i18n::Tr("Console", "Not sent: %1: %2"),
+                                               {PrintablePath(skipped.path),
+                                                i18n::Tr("Transfer",
+                                                         SkipReasonText(skipped.reason))}),
                      true);
     meant = static_cast<std::int64_t>(plan.sendList.size());
     leftOut = static_cast<std::int64_t>(plan.skippedList.size());
@@ -151,7 +154,9 @@ void PrintSummary(ConsoleView& view, const transfer::Send* send, const TransferO
   // A send that never got to "Sending" took no time sending; the whole run is what it took.
   if (tally.milliseconds == 0) tally.milliseconds = platform::GetTickCount() - started;
   for (const std::string& path : outcome.notArrived)
-    view.PrintLine(prefix + "Not stored by the peer: " + PrintablePath(path), true);
+    view.PrintLine(prefix + platform::FillIn(i18n::Tr("Console", "Not stored by the peer: %1"),
+                                             {PrintablePath(path)}),
+                   true);
   // A send that never reached its peer was neither.
   const bool reached = outcome.end != TransferEnd::kFailed || outcome.link.secure;
   view.PrintLine(
@@ -265,7 +270,7 @@ class RecipientEvents : public transfer::Events {
     std::string message = text;
     while (!message.empty() && message.back() == '\n') message.pop_back();
     Busy(false);
-    group_.view().PrintLine(prefix_ + "Error!: " + Local(message), true);
+    group_.view().PrintLine(prefix_ + i18n::Tr("Status", "Error!") + ": " + Local(message), true);
   }
   void Ended(transfer::Side, const std::string&, const TransferOutcome&) override {
     group_.Ended(index_);
@@ -292,7 +297,8 @@ struct Round {
 };
 
 TransferOutcome EndOf(const transfer::Send& send) {
-  return send.outcome().value_or(TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
+  return send.outcome().value_or(
+      TransferOutcome{TransferEnd::kCancelled, TransferReason::kStopped});
 }
 
 // The sends to several recipients, each with its own events, thread, connection and stop.
@@ -369,20 +375,25 @@ int RunSend(const std::vector<std::string>& arguments) {
     if (option == "--to") given.push_back(value);
   if (given.empty() || std::any_of(given.begin(), given.end(),
                                    [](const std::string& g) { return g.empty(); }))
-    return UsageError(command, "--to ADDRESS is required");
+    return UsageError(command, i18n::Tr("Console", "--to ADDRESS is required"));
   int retries = 0;
   if (parsed.Has("--retry")) {
     const std::string value = parsed.Value("--retry");
     if (value.empty() || value.size() > 3 ||
         !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      return UsageError(command, "--retry takes a number of times from 0 to 999");
+      return UsageError(command,
+                        i18n::Tr("Console", "--retry takes a number of times from 0 to 999"));
     retries = std::stoi(value);
   }
-  if (parsed.operands.empty()) return UsageError(command, "nothing to send: give one or more paths");
+  if (parsed.operands.empty())
+    return UsageError(command, i18n::Tr("Console", "nothing to send: give one or more paths"));
   for (const std::string& path : parsed.operands) {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
-      return UsageError(command, "cannot send '" + path + "': no such file or directory");
+      return UsageError(
+          command,
+          platform::FillIn(i18n::Tr("Console", "cannot send '%1': no such file or directory"),
+                           {path}));
   }
 
   // Before any thread starts, so that every thread leaves the signals to it.
@@ -466,7 +477,8 @@ int RunSend(const std::vector<std::string>& arguments) {
 
 CliCommand SendCommand() {
   return CliCommand{"send", "[-q] [-v] [--retry N] --to ADDRESS PATH...",
-                    "Send files and folders to the peer at ADDRESS.", kDetails, RunSend};
+                    QT_TRANSLATE_NOOP("Console", "Send files and folders to the peer at ADDRESS."),
+                    kDetails, RunSend};
 }
 
 }  // namespace console

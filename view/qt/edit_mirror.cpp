@@ -1,6 +1,8 @@
 // Edit fields. What the user types goes into the model before EN_CHANGE is posted, so that the
 // procedure reads it back with GetDlgItemText; the mirror then finds the widget already showing
-// the model's text and leaves it alone. A field with a drop-down is an editable combo box whose
+// the model's text and leaves it alone. A text set by anyone but the mirror counts as typed: a
+// screen reader or other assistive tool sets it through the accessibility interface, which
+// types nothing. A field with a drop-down is an editable combo box whose
 // line edit is the field; choosing an entry puts the entry's value in as if it had been typed.
 #include <QComboBox>
 #include <QEvent>
@@ -27,7 +29,7 @@ class EditMirror : public ControlMirror {
       SetWidget(combo_);
       connect(combo_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
         const QString value = combo_->itemData(index).toString();
-        edit_->setText(value);
+        Show(value);
         Typed(value);
       });
     } else {
@@ -43,13 +45,22 @@ class EditMirror : public ControlMirror {
       edit_->setPalette(palette);
     }
     if (!(c.tmpl.style & win::kTabStop)) Widget()->setFocusPolicy(Qt::ClickFocus);
-    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { Typed(text); });
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+      if (!showing_) Typed(text);
+    });
     // The focus comes to the combo box, whose line edit is its proxy: its events are the field's.
     focusTarget_ = Widget();
     focusTarget_->installEventFilter(this);
   }
 
  private:
+  // The model's own text, which is no change of the user's.
+  void Show(const QString& text) {
+    showing_ = true;
+    edit_->setText(text);
+    showing_ = false;
+  }
+
   void Typed(const QString& text) {
     Dialog()->Change(Id(), [&](win::Control& control) { control.text = ToWide(text); });
     win::PostCommand(Dialog(), Id(), win::EN_CHANGE);
@@ -68,7 +79,7 @@ class EditMirror : public ControlMirror {
     if (edit_->maxLength() != limit) edit_->setMaxLength(limit);
     if (combo_) UpdateChoices(c.choices);
     const QString text = ToQt(c.text);
-    if (edit_->text() != text) edit_->setText(text);
+    if (edit_->text() != text) Show(text);
   }
 
   void UpdateChoices(const std::vector<win::EditChoice>& choices) {
@@ -79,16 +90,19 @@ class EditMirror : public ControlMirror {
     if (same) return;
     // Refilling the list must not touch what the field holds.
     const QString text = edit_->text();
+    showing_ = true;
     combo_->clear();
     for (const win::EditChoice& choice : choices)
       combo_->addItem(ToQt(choice.label), ToQt(choice.value));
     combo_->setCurrentIndex(-1);
     edit_->setText(text);
+    showing_ = false;
   }
 
   QComboBox* combo_ = nullptr;
   QLineEdit* edit_ = nullptr;
   QWidget* focusTarget_ = nullptr;
+  bool showing_ = false;
 };
 
 }  // namespace

@@ -98,7 +98,9 @@ class ListViewMirror : public ControlMirror {
   }
 
   // Fitted columns as wide as their widest cell or heading, stretched ones the rest; a fitted
-  // column gives way first when the stretched ones would fall below their own widths.
+  // column gives way first when the stretched ones would fall below their own widths, but only
+  // where that makes everything fit: a list that scrolls sideways anyway shows its cells whole
+  // rather than cut ("Rec…ed").
   void FitColumns() {
     const int count = std::min(view_->columnCount(), static_cast<int>(columns_.size()));
     if (count == 0) return;
@@ -121,6 +123,11 @@ class ListViewMirror : public ControlMirror {
     if (stretched > 0) {
       const int room = view_->viewport()->width();
       int over = fixed + stretchMinimum - room;
+      int shrinkable = 0;
+      for (int i = 0; i < count; ++i)
+        if (columns_[i].fit == win::ColumnFit::kContent)
+          shrinkable += widths[i] - columns_[i].width;
+      if (over > shrinkable) over = 0;
       // Fitted columns shrink, down to their model widths, from the last one back.
       for (int i = count - 1; i >= 0 && over > 0; --i) {
         if (columns_[i].fit != win::ColumnFit::kContent) continue;

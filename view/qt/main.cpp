@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   sigaddset(&ending, SIGINT);
   pthread_sigmask(SIG_BLOCK, &ending, nullptr);
   std::setlocale(LC_ALL, "");
+  // The texts of the engine, the window layer and the resources come from the same catalogue as
+  // Qt's own; it is read before the first of them is made, the help text included.
+  const std::string language = platform::LoadTranslations();
   // Answered before the application object exists: it would need a display.
   const DesktopArguments early = ParseDesktopArguments(Arguments(argc, argv), false);
   if (early.action == DesktopArguments::Action::kHelp) {
@@ -70,14 +73,13 @@ int main(int argc, char** argv) {
   // Qt ends the process with an abort when it finds no display; say what to do instead.
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
       !std::getenv("QT_QPA_PLATFORM")) {
-    std::fputs("halcyonparcels: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
-               "Use halcyonparcels-cli on a console, or run it under xvfb-run.\n",
-               stderr);
+    std::fprintf(stderr, "halcyonparcels: %s\n",
+                 i18n::Tr("Desktop",
+                          "no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                          "Use halcyonparcels-cli on a console, or run it under xvfb-run.")
+                     .c_str());
     return 255;
   }
-  // The texts of the engine, the window layer and the resources come from the same catalogue as
-  // Qt's own; it is read before the first of them is made.
-  const std::string language = platform::LoadTranslations();
   QApplication application(argc, argv);
   QTranslator translator;
   if (!language.empty() &&
@@ -98,8 +100,10 @@ int main(int argc, char** argv) {
   // Qt has taken its own options out of argv by now.
   const DesktopArguments arguments = ParseDesktopArguments(Arguments(argc, argv), true);
   if (arguments.action == DesktopArguments::Action::kUsageError) {
-    std::fprintf(stderr, "halcyonparcels: %s\nRun 'halcyonparcels --help' for its usage.\n",
-                 arguments.error.c_str());
+    std::fprintf(stderr, "halcyonparcels: %s\n%s\n", arguments.error.c_str(),
+                 platform::FillIn(i18n::Tr("Console", "Run '%1 --help' for its usage."),
+                                  {"halcyonparcels"})
+                     .c_str());
     return 2;
   }
   const int endingSignals = signalfd(-1, &ending, SFD_CLOEXEC | SFD_NONBLOCK);
