@@ -117,7 +117,14 @@ class FileWriters {
     std::condition_variable work;
     std::thread thread;
   };
+  // A job done: what it held of the budget, and its folder.
+  struct Finished {
+    std::string folder;
+    std::int64_t bytes = 0;
+  };
   void Run(Writer& writer);
+  // Gives back what the finished jobs held and wakes whoever waits for that; with mutex_ held.
+  void Finish(std::vector<Finished>& finished);
   void Store(Writer& writer, const Job& job);
   // Writes a body in pieces as they come; called and returning with `lock` held.
   void StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock);
