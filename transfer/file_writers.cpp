@@ -17,6 +17,8 @@ constexpr int kPieces = 32;
 // Finished small files a writer reports at once: a few hundred KiB of the budget at most, so the
 // reading thread never waits long for room it would otherwise have.
 constexpr std::size_t kFinishedGroup = 32;
+// Writers at most, whatever the CPUs: each may hold a buffer of its own (see the header).
+constexpr int kMostThreads = 16;
 
 std::string FolderOf(const std::string& relative) {
   const std::size_t slash = relative.rfind('/');
@@ -26,10 +28,14 @@ std::string FolderOf(const std::string& relative) {
 }  // namespace
 
 int FileWriters::DefaultThreads() {
-  // Beyond four the file system's own locks gain little; on a small machine one writer still
-  // takes the file calls off the reading thread.
+  // Small files cost their writers file system calls, not bytes, and those run side by side
+  // until the reading thread and the file system's own locks are the limit: on 15 CPUs ten
+  // writers stored 100,000 small files in about 60 % of the time four took, and fourteen did no
+  // better than ten. A third of the CPUs stays for the reading thread, the network and the
+  // sender on the same machine; on a small machine one writer still takes the file calls off
+  // the reading thread.
   const unsigned cpus = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(cpus / 2, 1u, 4u));
+  return static_cast<int>(std::clamp(cpus * 2 / 3, 1u, static_cast<unsigned>(kMostThreads)));
 }
 
 FileWriters::FileWriters(const platform::StoreDirectory& store, int threads) {

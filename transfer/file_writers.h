@@ -21,7 +21,8 @@
 //
 // Memory: small bodies waiting take at most 16 MiB, pieces at most 32 of up to 1 MiB each (a
 // pipe holds at most its capacity in pages, a buffer is 256 KiB): 48 MiB in all, whatever the
-// sender does, and 256 KiB more per writer that meets a file taking no splice.
+// sender does, and 256 KiB more per writer that meets a file taking no splice (a receiver runs
+// at most 16 writers: 52 MiB in all).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -90,7 +91,7 @@ class FileWriters {
   bool Failed();
   std::int64_t UnstoredBytes();
 
-  // How many writers a receiver runs on this machine.
+  // How many writers a receiver runs on this machine: two for every three CPUs, 1 to 16.
   static int DefaultThreads();
 
  private:
