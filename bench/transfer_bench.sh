@@ -20,10 +20,13 @@
 #   EXT4_DIR=/var/tmp  where the ext4 image (sparse, 2 GiB beyond the largest store) is made;
 #                    it should be on a disk, not in memory
 #   IPERF_SECONDS=5  length of each iperf3 measurement
+#   OTHER_CLI=path   a second build of the program (e.g. the one before a change), run as the
+#                    tool halcyonparcels-other in the same rounds as halcyonparcels
 #
 # Cases: large (one file of 1 GiB), huge (one of 4 GiB, only when memory and tmpfs room allow),
 # photos (2,000 files of 1-8 MB), small (10,000 x 4 KiB in 100 folders), many (100,000 x
-# 0-1 KiB at depth 10), sendlist (peak memory of the sending end at 1, 100,000 and 1,000,000
+# 0-1 KiB at depth 10), million (1,000,000 x 0-1 KiB at depth 10; not in the default run),
+# sendlist (peak memory of the sending end at 1, 100,000 and 1,000,000
 # empty files; halcyonparcels only, on the first link).
 #
 # Every run starts fresh processes on both ends under /usr/bin/time -v and an empty store, and
@@ -39,6 +42,12 @@ cli=$(realpath "${1:-$here/../build/halcyonparcels-cli}")
 runs=${RUNS:-5}
 cases=${CASES:-large huge photos small many sendlist}
 tools=${TOOLS:-halcyonparcels halcyonparcels-secure tar-socat rsync cp}
+other_cli=
+if [[ -n ${OTHER_CLI:-} ]]; then
+  other_cli=$(realpath "$OTHER_CLI")
+  [[ -x $other_cli ]] || { echo "no program at $OTHER_CLI" >&2; exit 1; }
+  [[ $tools == *halcyonparcels-other* ]] || tools="halcyonparcels-other $tools"
+fi
 margin_mb=${MARGIN_MB:-4096}
 if [[ $(id -u) -eq 0 ]]; then links=${LINKS:-veth loopback}; else links=${LINKS:-loopback}; fi
 if [[ $(id -u) -eq 0 ]]; then stores=${STORES:-tmpfs ext4}; else stores=${STORES:-tmpfs}; fi
@@ -248,8 +257,10 @@ fail() {
 # halcyonparcels: the plain protocol (both ends with HALCYONPARCELS_LINK=plain);
 # halcyonparcels-secure: the same two programs over the secure link (TLS 1.3, hashed files).
 run_halcyonparcels_secure() { link_mode=secure run_halcyonparcels "$@"; }
+# halcyonparcels-other: OTHER_CLI at both ends, the plain protocol.
+run_halcyonparcels_other() { program=$other_cli run_halcyonparcels "$@"; }
 run_halcyonparcels() {
-  local src=$1 fifo=$work/receive.fifo line= out mode=${link_mode:-plain}
+  local src=$1 fifo=$work/receive.fifo line= out mode=${link_mode:-plain} cli=${program:-$cli}
   fresh_store
   rm -f "$fifo"; mkfifo "$fifo"
   "${in_recv[@]}" env HALCYONPARCELS_LINK="$mode" /usr/bin/time -v -o "$work/recv.time" \
@@ -414,12 +425,15 @@ make_small() {
 }
 
 # A binary tree of folders ten levels deep (1,024 leaf folders); the files, 0-1 KiB each, sit
-# in the leaves.
+# in the leaves. million: the same tree with ten times the files.
 bytes_many() { echo $((100000 * 513)); }
-make_many() {
+make_many() { make_tree_of "$1" 100000; }
+bytes_million() { echo $((1000000 * 513)); }
+make_million() { make_tree_of "$1" 1000000; }
+make_tree_of() {
   head -c $((1 << 20)) /dev/urandom > "$1/blob"
   perl -e '
-    my ($blob, $dir) = @ARGV;
+    my ($blob, $dir, $count) = @ARGV;
     open(my $b, "<:raw", $blob) or die; local $/; my $data = <$b>; close $b;
     srand(2904);
     my @leaves;
@@ -428,11 +442,11 @@ make_many() {
       for my $level (0 .. 9) { $path .= "/d" . (($l >> $level) & 1); mkdir $path unless -d $path }
       push @leaves, $path;
     }
-    for my $i (0 .. 99999) {
+    for my $i (0 .. $count - 1) {
       my $size = int(rand(1025));
       open(my $f, ">:raw", "$leaves[$i % 1024]/f$i") or die;
       print $f substr($data, int(rand(length($data) - $size)), $size); close $f;
-    }' "$1/blob" "$1/data"
+    }' "$1/blob" "$1/data" "$2"
   rm "$1/blob"
 }
 
@@ -454,6 +468,7 @@ label_of() {
     photos) echo "2,000 photos of 1-8 MB" ;;
     small) echo "10,000 x 4 KiB in 100 folders" ;;
     many) echo "100,000 x 0-1 KiB, depth 10" ;;
+    million) echo "1,000,000 x 0-1 KiB, depth 10" ;;
   esac
 }
 
@@ -578,6 +593,7 @@ report_case() {
     local shown=$tool
     [[ $tool == tar-socat ]] && shown='tar\|socat'
     [[ $tool == cp ]] && shown='cp -r'
+    [[ $tool == halcyonparcels-other ]] && shown="halcyonparcels ($(basename "$other_cli"))"
     printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$shown" "$n" \
       "$(awk -v ms="$wall" -v tar="$base_tar" -v cp="$base_cp" -v bytes="$bytes" -v files="$files" \
              -v link="$link_mbps" \
@@ -612,7 +628,7 @@ prepare_source() {
   tree_stats "$work/src/data" > "$work/src/stats"
   local files want
   read -r files _ < "$work/src/stats"
-  case $name in large | huge) want=1 ;; photos) want=2000 ;; small) want=10000 ;; many) want=100000 ;; esac
+  case $name in large | huge) want=1 ;; photos) want=2000 ;; small) want=10000 ;; many) want=100000 ;; million) want=1000000 ;; esac
   (( files == want )) || { echo "the $name source has $files files, not $want" >&2; exit 1; }
   if [[ $name == large || $name == huge ]]; then
     (cd "$work/src/data" && sha256sum -- *) > "$work/src/sum"

@@ -50,6 +50,9 @@ class FileReader {
   void AdviseOnePass();
   // Up to `max` bytes into `buffer`: the number read (> 0), 0 at the end of the file, -1 on error.
   ssize_t Read(char* buffer, size_t max);
+  // Up to `max` bytes from `offset` on, leaving the file's own offset where it was: the number
+  // read (>= 0; fewer than asked at the end of a regular file), -1 on error (a folder, a FIFO).
+  ssize_t ReadAt(char* buffer, size_t max, off_t offset) const;
   // Reads until `max` bytes are there or the file gives out; the number read.
   size_t ReadUpTo(char* buffer, size_t max);
   // The open descriptor, -1 when closed; for moving the content elsewhere (FileToSocket).

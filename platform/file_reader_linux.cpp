@@ -68,6 +68,15 @@ ssize_t FileReader::Read(char* buffer, size_t max) {
   }
 }
 
+ssize_t FileReader::ReadAt(char* buffer, size_t max, off_t offset) const {
+  if (fd_ < 0) return -1;
+  for (;;) {
+    const ssize_t got = pread(fd_, buffer, max, offset);
+    if (got >= 0) return got;
+    if (errno != EINTR) return -1;
+  }
+}
+
 size_t FileReader::ReadUpTo(char* buffer, size_t max) {
   size_t have = 0;
   while (have < max) {

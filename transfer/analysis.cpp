@@ -1,9 +1,15 @@
 #include "transfer/analysis.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -30,6 +36,161 @@ std::optional<SkipReason> FolderRefusal(const std::string& relative) {
   if (Utf8Length(relative) > kMessageValueLimit) return SkipReason::kPathTooLong;
   return std::nullopt;
 }
+
+// One folder of a walk as it was listed: its entries in the order the file system delivered
+// them, each file measured, each subfolder listed in turn (the same way).
+struct ListedFolder {
+  enum class State { kNotListed, kListed, kUnlistable };
+  enum class Kind : std::uint8_t { kFile, kSkipped, kFolder };
+  // 16 bytes an entry: a name the file system gives is at most 255 bytes.
+  struct Entry {
+    std::int64_t size;  // a file's, or SendList::kUnknownSize
+    std::uint32_t nameAt;
+    std::uint16_t nameLength;
+    Kind kind;
+  };
+
+  State state = State::kNotListed;
+  std::string relative;  // e.g. "Photos\2010\"
+  // Open until the folder is listed.
+  std::unique_ptr<platform::DirectorySearch> search;
+  std::vector<Entry> entries;
+  std::string names;                      // the files' names, one after another
+  std::vector<SkippedEntry> skipped;      // the kSkipped entries in order
+  std::vector<std::unique_ptr<ListedFolder>> children;  // the kFolder entries in order
+};
+
+// Lists a folder and everything below it on several threads, each folder by one thread, the
+// entries of each in the order the file system delivers them; the plan is made from the result
+// in that order afterwards, so it is the one a walk on one thread makes. Subfolders are opened
+// relative to their parent (never through a link) and files measured relative to their folder,
+// so no entry costs a walk along its full path. Stops before the next entry once `stop` is
+// requested; what is not listed by then is left out.
+class FolderWalk {
+ public:
+  FolderWalk(const std::string& base, std::stop_token stop) : base_(base), stop_(std::move(stop)) {}
+
+  void Walk(ListedFolder& root) {
+    List(root);
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (waiting_.empty()) return;
+    }
+    // Only a tree with subfolders to list gets threads of its own.
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostThreads) - 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (unsigned t = 0; t < helpers; ++t) threads.emplace_back([this] { Work(); });
+    Work();
+  }
+
+ private:
+  // Threads that list folders at once, the calling one included.
+  static constexpr unsigned kMostThreads = 8;
+  // Folders held open while they wait for a thread; past this many a folder is listed at once
+  // by the thread that met it, so a wide tree never runs out of descriptors.
+  static constexpr std::size_t kMostWaiting = 64;
+
+  void Work() {
+    for (;;) {
+      ListedFolder* next = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !waiting_.empty() || busy_ == 0; });
+        if (waiting_.empty()) return;
+        next = waiting_.back();
+        waiting_.pop_back();
+        ++busy_;
+      }
+      // A folder that waited while the walk was stopped is left out, as if never met.
+      if (stop_.stop_requested()) {
+        next->search.reset();
+      } else {
+        List(*next);
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --busy_;
+        if (busy_ == 0 && waiting_.empty()) changed_.notify_all();
+      }
+    }
+  }
+
+  void List(ListedFolder& folder) {
+    const std::unique_ptr<platform::DirectorySearch> search = std::move(folder.search);
+    if (!search || !search->ok()) {
+      folder.state = ListedFolder::State::kUnlistable;
+      return;
+    }
+    folder.state = ListedFolder::State::kListed;
+    const std::string native = platform::DeviceToNativePath(base_ + folder.relative);
+    const auto skip = [&folder](std::string path, SkipReason reason) {
+      folder.skipped.push_back(SkippedEntry{std::move(path), reason});
+      folder.entries.push_back({0, 0, 0, ListedFolder::Kind::kSkipped});
+    };
+    platform::DirectoryEntry entry;
+    platform::FileAttributes attributes;
+    while (!stop_.stop_requested() && search->Next(entry)) {
+      // A "\" in a name read from the file system would split it into levels once it is part of
+      // a backslash path, so the name is looked at before it becomes one.
+      if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
+        skip(native + entry.name, *bad);
+      } else if (entry.directory) {
+        std::string inner = folder.relative + entry.name + "\\";
+        if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
+          skip(platform::DeviceToNativePath(base_ + inner), *refused);
+          continue;
+        }
+        auto child = std::make_unique<ListedFolder>();
+        child->relative = std::move(inner);
+        child->search = std::make_unique<platform::DirectorySearch>(*search, entry.name);
+        ListedFolder* below = child.get();
+        folder.children.push_back(std::move(child));
+        folder.entries.push_back({0, 0, 0, ListedFolder::Kind::kFolder});
+        bool queued = false;
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          if (waiting_.size() < kMostWaiting) {
+            waiting_.push_back(below);
+            queued = true;
+          }
+        }
+        if (queued) {
+          changed_.notify_one();
+        } else {
+          List(*below);
+        }
+      } else {
+        const bool known = search->Attributes(entry.name, attributes);
+        // What the walk took for a file and turns out to be a folder is a link to one: the send
+        // would only pass it over, so it is named here instead.
+        if (known && attributes.directory) {
+          skip(native + entry.name, SkipReason::kLinkToFolder);
+        } else if (known && !attributes.regularFile) {
+          skip(native + entry.name, SkipReason::kNotRegularFile);
+        } else {
+          // A path that cannot be read is sent as the entry it is: its -1 in the total says it
+          // is short.
+          folder.entries.push_back({known ? attributes.size : SendList::kUnknownSize,
+                                    static_cast<std::uint32_t>(folder.names.size()),
+                                    static_cast<std::uint16_t>(entry.name.size()),
+                                    ListedFolder::Kind::kFile});
+          folder.names += entry.name;
+        }
+      }
+    }
+    // The folder waits as it is until the plan takes it: no room held beyond what it has.
+    folder.entries.shrink_to_fit();
+    folder.names.shrink_to_fit();
+  }
+
+  const std::string& base_;
+  const std::stop_token stop_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<ListedFolder*> waiting_;
+  int busy_ = 0;  // folders being listed by a thread of the walk other than by the calling one
+};
 
 // The walk of one selection into one plan; stops before the next entry once `stop` is set.
 struct Planner {
@@ -61,40 +222,41 @@ struct Planner {
     return std::nullopt;
   }
 
-  // Walks the folder that `search` lists (base + relative, which FolderRefusal lets through),
-  // see WalkFolder. Subfolders are opened relative to their parent and files measured relative
-  // to their folder, so no entry costs a walk along its full path.
-  void Walk(platform::DirectorySearch& search, const std::string& base,
-            const std::string& relative) {
+  // Takes a folder as the walk listed it into the plan, and all below it, in the walk's order,
+  // giving back its memory as it goes.
+  void Take(const std::string& base, ListedFolder& listed) {
+    if (listed.state == ListedFolder::State::kNotListed) return;
     // Sent as an empty folder, a folder that could not be read would look complete at both ends.
-    if (!search.ok()) {
-      Skip(platform::DeviceToNativePath(base + relative), SkipReason::kUnlistable);
+    if (listed.state == ListedFolder::State::kUnlistable) {
+      Skip(platform::DeviceToNativePath(base + listed.relative), SkipReason::kUnlistable);
       return;
     }
-    plan.directoryList.push_back(relative);
-    const SendList::Folder folder = plan.sendList.AddFolder(base + relative, relative);
-    platform::DirectoryEntry entry;
-    platform::FileAttributes attributes;
-    while (!stop.stop_requested() && search.Next(entry)) {
-      // A "\" in a name read from the file system would split it into levels once it is part of
-      // a backslash path, so the name is looked at before it becomes one.
-      if (const std::optional<SkipReason> bad = NameRefusal(entry.name)) {
-        Skip(platform::DeviceToNativePath(base + relative) + entry.name, *bad);
-      } else if (entry.directory) {
-        const std::string inner = relative + entry.name + "\\";
-        if (const std::optional<SkipReason> refused = FolderRefusal(inner)) {
-          Skip(platform::DeviceToNativePath(base + inner), *refused);
-          continue;
-        }
-        platform::DirectorySearch below(search, entry.name);
-        Walk(below, base, inner);
-      } else if (const std::optional<SkipReason> refused =
-                     Measure(search.Attributes(entry.name, attributes), attributes)) {
-        Skip(platform::DeviceToNativePath(base + relative) + entry.name, *refused);
-      } else {
-        plan.sendList.Add(folder, entry.name);
+    plan.directoryList.push_back(listed.relative);
+    const SendList::Folder folder =
+        plan.sendList.AddFolder(base + listed.relative, listed.relative);
+    std::size_t skipped = 0;
+    std::size_t child = 0;
+    for (const ListedFolder::Entry& entry : listed.entries) {
+      const std::string_view name(listed.names.data() + entry.nameAt, entry.nameLength);
+      switch (entry.kind) {
+        case ListedFolder::Kind::kFile:
+          if (!AddToTotal(entry.size)) {
+            Skip(platform::DeviceToNativePath(base + listed.relative) + std::string(name),
+                 SkipReason::kTotalTooLarge);
+          } else {
+            plan.sendList.Add(folder, name, entry.size);
+          }
+          break;
+        case ListedFolder::Kind::kSkipped:
+          plan.skippedList.push_back(std::move(listed.skipped[skipped++]));
+          break;
+        case ListedFolder::Kind::kFolder:
+          Take(base, *listed.children[child]);
+          listed.children[child++].reset();
+          break;
       }
     }
+    listed = ListedFolder{};
   }
 
   // A file chosen by itself, from one look at its path.
@@ -105,7 +267,7 @@ struct Planner {
       Skip(platform::DeviceToNativePath(path), *refused);
       return;
     }
-    plan.sendList.AddChosen(path);
+    plan.sendList.AddChosen(path, known ? attributes.size : SendList::kUnknownSize);
   }
 
   void WalkFolder(std::string base, std::string relative) {
@@ -115,8 +277,11 @@ struct Planner {
       Skip(platform::DeviceToNativePath(base + relative), *refused);
       return;
     }
-    platform::DirectorySearch search(base + relative);
-    Walk(search, base, relative);
+    ListedFolder root;
+    root.relative = relative;
+    root.search = std::make_unique<platform::DirectorySearch>(base + relative);
+    FolderWalk(base, stop).Walk(root);
+    Take(base, root);
   }
 };
 

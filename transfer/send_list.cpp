@@ -18,17 +18,17 @@ SendList::Folder SendList::AddFolder(std::string prefix, std::string directory) 
   return static_cast<Folder>(folders_.size() - 1);
 }
 
-void SendList::Add(Folder folder, std::string_view name) {
-  files_.push_back(File{Keep(name), static_cast<std::uint32_t>(name.size()), folder});
+void SendList::Add(Folder folder, std::string_view name, std::int64_t size) {
+  files_.push_back(File{Keep(name), static_cast<std::uint32_t>(name.size()), folder, size});
 }
 
-void SendList::AddChosen(const std::string& path) {
+void SendList::AddChosen(const std::string& path, std::int64_t size) {
   const std::string name = FileNamePart(path);
   std::string prefix = path.substr(0, path.size() - name.size());
   // Files chosen one by one mostly come from one folder: they share its record.
   if (folders_.empty() || folders_.back().prefix != prefix || folders_.back().directory != "/")
     AddFolder(std::move(prefix), "/");
-  Add(static_cast<Folder>(folders_.size() - 1), name);
+  Add(static_cast<Folder>(folders_.size() - 1), name, size);
 }
 
 void SendList::clear() {

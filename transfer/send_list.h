@@ -1,9 +1,9 @@
 #pragma once
 // The SendList: the files of one send in the order they go out, kept lean so that a million of
-// them cost tens of megabytes, not hundreds. Each file is its name and the index of the folder it
-// was found in; a folder is kept once, with the path its files are read from and the directory
-// they are sent under. The SendEntry of a file (path, name, directory) is made when it is asked
-// for.
+// them cost tens of megabytes, not hundreds. Each file is its name, the size the walk found and
+// the index of the folder it was found in; a folder is kept once, with the path its files are
+// read from and the directory they are sent under. The SendEntry of a file (path, name,
+// directory) is made when it is asked for.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -20,6 +20,8 @@ namespace transfer {
 class SendList {
  public:
   using Folder = std::uint32_t;
+  // The size of a file that the walk could not measure.
+  static constexpr std::int64_t kUnknownSize = -1;
 
   SendList() = default;
   SendList(const SendList&) = delete;
@@ -28,10 +30,10 @@ class SendList {
   // A folder whose files follow: they are read from `prefix` + name (`prefix` a device path that
   // ends in "\") and sent under `directory` ("/" or e.g. "Photos\2010\").
   Folder AddFolder(std::string prefix, std::string directory);
-  // A file `name` of `folder`.
-  void Add(Folder folder, std::string_view name);
+  // A file `name` of `folder`, of `size` bytes when the walk looked at it.
+  void Add(Folder folder, std::string_view name, std::int64_t size = kUnknownSize);
   // A file chosen by itself: read from `path`, sent by its name (FileNamePart) under "/".
-  void AddChosen(const std::string& path);
+  void AddChosen(const std::string& path, std::int64_t size = kUnknownSize);
 
   std::size_t size() const { return files_.size(); }
   bool empty() const { return files_.empty(); }
@@ -39,6 +41,8 @@ class SendList {
 
   SendEntry operator[](std::size_t i) const;
   std::string_view name(std::size_t i) const { return {files_[i].name, files_[i].length}; }
+  // The size file i had when the walk looked at it; kUnknownSize when it could not tell.
+  std::int64_t size(std::size_t i) const { return files_[i].size; }
   // The folder that file i was found in (or chosen from), its read path (ending in "\") and the
   // directory its files go under.
   Folder folder(std::size_t i) const { return files_[i].folder; }
@@ -80,11 +84,12 @@ class SendList {
     std::string prefix;
     std::string directory;
   };
-  // 16 bytes a file; the name lives in names_.
+  // 24 bytes a file; the name lives in the blocks.
   struct File {
     const char* name;
     std::uint32_t length;
     Folder folder;
+    std::int64_t size;
   };
 
   const char* Keep(std::string_view name);

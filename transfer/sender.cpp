@@ -24,6 +24,7 @@
 #include "transfer/message.h"
 #include "transfer/message_writer.h"
 #include "transfer/peer.h"
+#include "transfer/read_ahead.h"
 #include "transfer/secure/link_hooks.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
@@ -126,27 +127,6 @@ std::int64_t OpenFileSize(const platform::FileReader& file) {
   return attributes.size;
 }
 
-// Opens the files of the send list relative to their folder, which stays open while the files
-// come from it, so a file costs no walk along its whole path; by the whole path where that
-// cannot be done.
-class ListFileOpener {
- public:
-  bool Open(platform::FileReader& file, const SendList& list, std::size_t i) {
-    if (!opened_ || list.folder(i) != folder_) {
-      opened_ = true;
-      folder_ = list.folder(i);
-      handle_.Open(list.prefix(i));
-    }
-    const std::string name(list.name(i));
-    return file.OpenIn(handle_, name) || file.Open(list.prefix(i) + name);
-  }
-
- private:
-  bool opened_ = false;
-  SendList::Folder folder_ = 0;
-  platform::FolderHandle handle_;
-};
-
 // How one file went out.
 enum class FileSent {
   kWhole,
@@ -154,6 +134,10 @@ enum class FileSent {
   kShrank,  // it gave out before its announced size: the stream cannot go on in step
   kFailed,  // the connection failed, or Stop
 };
+
+// The files the walk found to be this small at most are read ahead by other threads, in a
+// window of this many files past the one being sent: at most a few MiB of buffers.
+constexpr std::size_t kReadAheadFiles = 128;
 
 // A small file: its header and its content, read together with the end-of-file probe in one
 // call, join the queue. One that gave out early goes out as far as it came, header first.
@@ -213,9 +197,10 @@ struct Written {
 // else what went wrong first; a failed connection is what counts once it happens.
 // A file passed over because it could not be read when its turn came goes to `passedOver`.
 // `openingWritten`: the opening header went out already (with the offer of the secure link).
-Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progress& progress,
-                      const std::stop_token& stop, std::vector<SkippedEntry>& passedOver,
-                      bool openingWritten) {
+// `readers`: the threads that read small files ahead (0: the sending thread reads each itself).
+Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, unsigned readers,
+                      Progress& progress, const std::stop_token& stop,
+                      std::vector<SkippedEntry>& passedOver, bool openingWritten) {
   Outgoing out(socket, plainBodies ? platform::BodyCopy::kPlain : platform::BodyCopy::kZeroCopy);
   bool held = openingWritten || out.Header(OpeningHeaderText(plan.totalBytes));
   // A message text is empty when a value could not go into a header; nothing of it is written.
@@ -233,12 +218,26 @@ Written WriteTransfer(int socket, const SendPlan& plan, bool plainBodies, Progre
     if (reason == TransferReason::kNone) reason = r;
   };
   ListFileOpener opener;
+  // The stream goes out in list order whoever reads the files.
+  SmallFileReadAhead ahead(plan.sendList, kSmallFileBytes, readers, kReadAheadFiles);
   for (std::size_t i = 0; i < plan.sendList.size(); ++i) {
-    const SendEntry entry = plan.sendList[i];
     if (stop.stop_requested()) return {TransferReason::kConnectionLost, false};
-    // The size is taken again now, from the open file: what the header announces is what this
-    // file has at this moment. A file that vanished, became unreadable or is a folder now is
-    // passed over; an empty one that cannot be opened still goes out, as it has nothing to read.
+    // A small file that still has the size the walk found was read whole, header in front.
+    const AheadFile read = ahead.Take();
+    if (read.ready) {
+      char* room = out.Room(read.bytes.size());
+      if (!room) return {TransferReason::kConnectionLost, false};
+      std::memcpy(room, read.bytes.data(), read.bytes.size());
+      out.Commit(read.bytes.size());
+      progress.Moved(0, read.size, read.size);
+      ++progress.files;
+      continue;
+    }
+    const SendEntry entry = plan.sendList[i];
+    // Any other file's size is taken again now, from the open file: what the header announces
+    // is what this file has at this moment. A file that vanished, became unreadable or is a
+    // folder now is passed over; an empty one that cannot be opened still goes out, as it has
+    // nothing to read.
     // A file that reports no size may still hold data (the files of /proc and /sys do): it is
     // read too, so that the probe past its announced end finds that data and the file counts as
     // not sent.
@@ -444,8 +443,11 @@ TransferOutcome Send::Stream(int socket, const std::stop_token& stop, bool& ende
       return *outcome;
     }
   }
-  const Written written = WriteTransfer(socket, plan_, request_.plainFileBodies, progress, stop,
-                                        passedOver, openingWritten);
+  const unsigned readers = request_.readAheadThreads >= 0
+                              ? static_cast<unsigned>(request_.readAheadThreads)
+                              : SmallFileReadAhead::DefaultThreads();
+  const Written written = WriteTransfer(socket, plan_, request_.plainFileBodies, readers,
+                                        progress, stop, passedOver, openingWritten);
   // Named with the rest of what was left out, for whoever reads the plan after the end.
   plan_.skippedList.insert(plan_.skippedList.end(), passedOver.begin(), passedOver.end());
   TransferReason reason = written.reason;

@@ -41,6 +41,9 @@ struct SendRequest {
   // File bodies go out by read and send instead of sendfile, as on a kernel that cannot send
   // from the file; what reaches the peer is the same.
   bool plainFileBodies = false;
+  // Threads that read small files ahead of the sending thread; -1: as many as suit the machine,
+  // 0: the sending thread reads every file itself. The stream is the same either way.
+  int readAheadThreads = -1;
   // The secure link to other copies; null: the plain protocol only. With it the opening header
   // offers the link, and a copy that answers gets the transfer over TLS.
   std::shared_ptr<secure::SecureLink> link;

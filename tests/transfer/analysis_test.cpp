@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <fstream>
@@ -161,6 +162,57 @@ TEST_F(AnalysisTest, EmptyFolderHiddenFilesAndLinks) {
                      }));
   EXPECT_STREQ(transfer::SkipReasonText(SkipReason::kLinkToFolder),
                "a link to a folder, which a send does not follow");
+}
+
+// However many threads list the folders, the plan is the walk of one thread: depth-first,
+// each folder's entries in the order the file system delivers them (as a directory_iterator
+// reads them), files between the subfolders where they were met, sizes as found.
+TEST_F(AnalysisTest, AWideDeepTreeIsPlannedInTheFileSystemsOrderDepthFirst) {
+  const fs::path top = dir_.path() / "Tree";
+  std::size_t made = 0;
+  const std::function<void(const fs::path&, int)> grow = [&](const fs::path& at, int depth) {
+    fs::create_directories(at);
+    for (int i = 0; i < 5; ++i, ++made) WriteFile(at / ("f" + std::to_string(made)), made % 7);
+    if (depth == 0) return;
+    for (int i = 0; i < 4; ++i) grow(at / ("d" + std::to_string(i)), depth - 1);
+    WriteFile(at / "after", 1);
+  };
+  grow(top, 4);
+  WriteFile(top / "d1" / "d2" / "bad\\name", 1);
+  fs::create_directories(top / "d3" / "empty");
+
+  std::vector<std::string> folders;
+  std::vector<EntryTuple> files;
+  std::int64_t total = 0;
+  const std::function<void(const fs::path&, const std::string&)> expect =
+      [&](const fs::path& at, const std::string& relative) {
+        folders.push_back(relative);
+        for (const fs::directory_entry& entry : fs::directory_iterator(at)) {
+          const std::string name = entry.path().filename().string();
+          if (entry.is_directory()) {
+            expect(entry.path(), relative + name + "\\");
+          } else if (name.find('\\') == std::string::npos) {
+            files.emplace_back(platform::NativeToDevicePath(entry.path().string()), name,
+                               relative);
+            total += static_cast<std::int64_t>(entry.file_size());
+          }
+        }
+      };
+  expect(top, "Tree\\");
+
+  Walk(Device(), "Tree");
+  EXPECT_EQ(plan_.directoryList, folders);
+  std::vector<EntryTuple> planned;
+  for (const SendEntry& e : plan_.sendList) planned.emplace_back(e.path, e.name, e.directory);
+  EXPECT_EQ(planned, files);
+  EXPECT_EQ(plan_.totalBytes, total);
+  for (std::size_t i = 0; i < plan_.sendList.size(); ++i)
+    EXPECT_EQ(plan_.sendList.size(i), static_cast<std::int64_t>(fs::file_size(
+                                          platform::DeviceToNativePath(plan_.sendList[i].path))))
+        << plan_.sendList[i].path;
+  EXPECT_EQ(plan_.skippedList,
+            (std::vector<SkippedEntry>{{(top / "d1" / "d2" / "bad\\name").string(),
+                                        SkipReason::kBackslashInName}}));
 }
 
 TEST_F(AnalysisTest, CancelStopsTheWalkBeforeTheNextEntry) {

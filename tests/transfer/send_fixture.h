@@ -188,6 +188,7 @@ class SendTest : public ::testing::Test {
     request.port = port;
     request.timeouts = timeouts;
     request.plainFileBodies = plainBodies_;
+    request.readAheadThreads = readAheadThreads_;
     return request;
   }
   // Sends the selection; the thread routine's result. The send stays in send_ (its plan and
@@ -216,6 +217,7 @@ class SendTest : public ::testing::Test {
   HookedEvents events_;
   std::string address_ = "127.0.0.1";
   bool plainBodies_ = false;
+  int readAheadThreads_ = -1;
   std::unique_ptr<transfer::Send> send_;
   transfer::TransferOutcome outcome_{transfer::TransferEnd::kAddress,
                                      transfer::TransferReason::kNone};  // none yet

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -449,6 +452,110 @@ TEST_F(SenderTest, FilesThatChangeSizeAfterTheAnalysisKeepTheStreamInStep) {
   // The vanished file is the first thing that went wrong.
   EXPECT_EQ(outcome_, (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
   EXPECT_EQ(events_.Steps(), kShortSteps);
+}
+
+// Small files are read ahead on several threads and still go out as one sending thread reads
+// and sends them in turn: the same bytes in the same order and the same outcome, for empty
+// files, files that changed, went or became folders after the walk, a large file among small
+// ones, and runs longer than the window read ahead.
+TEST_F(SenderTest, FilesReadAheadOnSeveralThreadsGoOutAsOneThreadSendsThem) {
+  struct Row {
+    const char* name;
+    std::function<void()> make;    // the tree "Box" before the walk
+    std::function<void()> change;  // what happens to it between the walk and the send
+    std::size_t files;             // the file messages the receiver reads
+    TransferOutcome outcome;
+  };
+  const auto many = [this](int count) {
+    for (int i = 0; i < count; ++i)
+      Write("Box/d" + std::to_string(i % 3) + "/f" + std::to_string(i),
+            Pattern(static_cast<std::size_t>(i * 7 % 1500), static_cast<unsigned>(i)));
+  };
+  const TransferOutcome complete{TransferEnd::kComplete, TransferReason::kNone};
+  const Row rows[] = {
+      {"empty files",
+       [&] {
+         Write("Box/a", "");
+         Write("Box/b", "");
+       },
+       [] {}, 2, complete},
+      {"grown, shrunk, emptied and gone after the walk",
+       [&] {
+         Write("Box/grows", "12345");
+         Write("Box/shrinks", "0123456789");
+         Write("Box/empties", "full");
+         Write("Box/vanishes", "v");
+         Write("Box/intact", "intact");
+       },
+       [&] {
+         Write("Box/grows", "1234567");
+         Write("Box/shrinks", "012");
+         Write("Box/empties", "");
+         fs::remove(Native("Box/vanishes"));
+       },
+       4, {TransferEnd::kPartial, TransferReason::kFilePassedOver}},
+      {"a folder where a file was",
+       [&] {
+         Write("Box/first", "1");
+         Write("Box/now-a-folder", "data");
+         Write("Box/last", "3");
+       },
+       [&] {
+         fs::remove(Native("Box/now-a-folder"));
+         Folder("Box/now-a-folder");
+       },
+       2, {TransferEnd::kPartial, TransferReason::kFilePassedOver}},
+      {"a large file among small ones",
+       [&] {
+         Write("Box/a", "small");
+         Write("Box/large", Pattern(3 * 256 * 1024 + 5, 9));
+         Write("Box/z", "after");
+       },
+       [] {}, 3, complete},
+      {"more files than the window", [&] { many(700); }, [] {}, 700, complete},
+      {"a file grows past what is read whole",
+       [&] {
+         many(40);
+         Write("Box/d1/big-later", "tiny");
+       },
+       [&] { Write("Box/d1/big-later", Pattern(200 * 1024, 4)); }, 41,
+       {TransferEnd::kPartial, TransferReason::kShortOfTotal}},
+  };
+  for (const Row& row : rows) {
+    std::string oneThread;
+    for (const int threads : {0, 1, 4}) {
+      Reset();
+      fs::remove_all(Native("Box"));
+      row.make();
+      Select({"Box"});
+      readAheadThreads_ = threads;
+      events_.OnStatus([&](const std::string& status) {
+        if (status == "Connecting...") row.change();
+      });
+      TestPeer peer(TestPeer::Mode::kRaw);
+      EXPECT_EQ(RunSend(peer.port()), 0) << row.name << ", " << threads;
+      events_.OnStatus(nullptr);
+      ASSERT_TRUE(peer.Finish()) << row.name << ", " << threads;
+      EXPECT_EQ(outcome_, row.outcome) << row.name << ", " << threads;
+      if (threads == 0) {
+        oneThread = peer.rawText();
+        transfer::ScriptedSource source(oneThread);
+        const hptest::ReceivedStream got = hptest::ReceiveAll(source);
+        EXPECT_EQ(got.files.size(), row.files) << row.name;
+        EXPECT_FALSE(got.failed) << row.name;
+        // Every file that went out holds what the source holds at the end.
+        for (const ReceivedFile& file : got.files) {
+          std::ifstream in(Native(ReplaceAll("\\", "/", file.directory) + file.name),
+                           std::ios::binary);
+          const std::string content((std::istreambuf_iterator<char>(in)), {});
+          EXPECT_TRUE(file.content == content) << row.name << ": " << file.name;
+        }
+      } else {
+        EXPECT_EQ(peer.rawText().size(), oneThread.size()) << row.name << ", " << threads;
+        EXPECT_TRUE(peer.rawText() == oneThread) << row.name << ", " << threads;
+      }
+    }
+  }
 }
 
 TEST_F(SenderTest, AFileThatReportsNoSizeButHoldsDataCountsAsNotSent) {
