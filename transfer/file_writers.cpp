@@ -14,8 +14,8 @@ constexpr int kBudgetJobs = 4096;
 // Pieces of bodies out at one time: enough that the reading thread finds an empty one while
 // several writers each drain a few.
 constexpr int kPieces = 32;
-// Finished small files a writer reports at once: a few hundred KiB of the budget at most, so the
-// reading thread never waits long for room it would otherwise have.
+// Finished small files a writer reports at once: 2 MiB of the budget at most, so the reading
+// thread never waits long for room it would otherwise have.
 constexpr std::size_t kFinishedGroup = 32;
 // Writers at most, whatever the CPUs: each may hold a buffer of its own (see the header).
 constexpr int kMostThreads = 16;
