@@ -21,7 +21,8 @@
 //
 // Memory: small bodies waiting take at most 16 MiB, pieces at most 32 of up to 1 MiB each (a
 // pipe holds at most its capacity in pages, a buffer is 256 KiB): 48 MiB in all, whatever the
-// sender does, and 256 KiB more per writer that meets a file taking no splice.
+// sender does, and 256 KiB more per writer that meets a file taking no splice (a receiver runs
+// at most 16 writers: 52 MiB in all).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -90,7 +91,7 @@ class FileWriters {
   bool Failed();
   std::int64_t UnstoredBytes();
 
-  // How many writers a receiver runs on this machine.
+  // How many writers a receiver runs on this machine: two for every three CPUs, 1 to 16.
   static int DefaultThreads();
 
  private:
@@ -117,7 +118,14 @@ class FileWriters {
     std::condition_variable work;
     std::thread thread;
   };
+  // A job done: what it held of the budget, and its folder.
+  struct Finished {
+    std::string folder;
+    std::int64_t bytes = 0;
+  };
   void Run(Writer& writer);
+  // Gives back what the finished jobs held and wakes whoever waits for that; with mutex_ held.
+  void Finish(std::vector<Finished>& finished);
   void Store(Writer& writer, const Job& job);
   // Writes a body in pieces as they come; called and returning with `lock` held.
   void StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock);

@@ -2,14 +2,20 @@
 // storing every message in turn does: the same files with the same bytes, the same .part files,
 // and the same outcome, whatever the order the writers happen to finish in.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/file_size_limit.h"
@@ -56,7 +62,8 @@ class FileWritersTest : public ::testing::Test {
                  std::size_t piece = 9000,
                  const std::function<void(const fs::path& store)>& prepare = {},
                  bool plainBodies = false, std::optional<rlim_t> fileSizeLimit = {}) {
-    const fs::path store = temp_.path() / ("store-" + std::to_string(writers));
+    const fs::path store =
+        (storesIn_.empty() ? temp_.path() : storesIn_) / ("store-" + std::to_string(writers));
     fs::remove_all(store);
     fs::create_directory(store);
     for (const std::string& folder : folders) fs::create_directories(store / folder);
@@ -84,18 +91,37 @@ class FileWritersTest : public ::testing::Test {
     return result;
   }
 
-  // The stream received by the reading thread alone and with four writers.
+  // The stream received by the reading thread alone and with one, four and twelve writers.
   void ExpectTheSameWithWriters(const std::string& stream, const TransferOutcome& expected,
                                 const std::vector<std::string>& folders = {}) {
     const Result alone = Receive(stream, 0, folders);
-    const Result aside = Receive(stream, 4, folders);
     EXPECT_EQ(alone.outcome, expected);
-    EXPECT_EQ(aside.outcome, expected);
-    EXPECT_EQ(aside.store, alone.store);
+    for (const int writers : {1, 4, 12}) {
+      SCOPED_TRACE(writers);
+      const Result aside = Receive(stream, writers, folders);
+      EXPECT_EQ(aside.outcome, expected);
+      EXPECT_EQ(aside.store, alone.store);
+    }
   }
 
   hptest::TempDir temp_;
+  // Where the stores are made; the temporary folder when empty.
+  fs::path storesIn_;
 };
+
+// A tmpfs of `bytes` at `where` in a mount namespace of the calling thread's own, gone with the
+// thread (and the threads it starts); what stands in the way when that cannot be done here.
+std::string MountSmallDisk(const fs::path& where, std::size_t bytes) {
+  if (unshare(CLONE_NEWNS) != 0)
+    return std::string("a mount namespace of its own (needs root): ") + std::strerror(errno);
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return std::string("private mounts: ") + std::strerror(errno);
+  fs::create_directories(where);
+  const std::string size = "size=" + std::to_string(bytes);
+  if (mount("hp-test-disk", where.c_str(), "tmpfs", 0, size.c_str()) != 0)
+    return std::string("a tmpfs: ") + std::strerror(errno);
+  return {};
+}
 
 std::string File(const std::string& directory, const std::string& name,
                  const std::string& content) {
@@ -269,6 +295,78 @@ TEST_F(FileWritersTest, LargeBodiesInPiecesEndTheSameWithOneWriterAndWithSeveral
   const Result cut = Receive(rows[2].stream, 6, {});
   EXPECT_EQ(cut.store.at("cut.part"), a.substr(0, 200000));
   EXPECT_EQ(cut.store.count("cut"), 0u);
+}
+
+// A disk that is full, or fills up in the middle of a body: the files that meet it are kept as
+// NAME.part with what fitted, the others put in place, with one writer as with several. Only one
+// file of each stream has bytes that need room, so which file meets the full disk does not
+// depend on the order the writers happen to run in. The streams announce no total: one larger
+// than the free room is refused before anything is stored.
+TEST_F(FileWritersTest, AFullDiskEndsTheSameWithOneWriterAndWithSeveral) {
+  constexpr std::size_t kDisk = 256 * 1024;
+  const std::string large = Pattern(kDisk + 200000, 4);
+  const std::string small = Pattern(30000, 5);
+  const struct {
+    const char* name;
+    std::string stream;
+    bool fillFirst;  // the disk has no room left before the transfer
+  } rows[] = {
+      {"a large body larger than the disk, between empty files",
+       OpeningHeaderText(0) + File("/", "e1", "") +
+           File("/", "large", large) + DirectoryMessageText("Box/") + File("Box\\", "e2", ""),
+       false},
+      {"a small body on a disk with no room left",
+       OpeningHeaderText(0) + File("/", "e1", "") +
+           File("/", "small", small) + File("/", "e2", ""),
+       true},
+      {"a large body on a disk with no room left",
+       OpeningHeaderText(0) + File("/", "large", large) +
+           File("/", "e1", ""),
+       true},
+  };
+  const fs::path disk = temp_.path() / "disk";
+  std::string skipped;
+  std::thread([&] {
+    skipped = MountSmallDisk(disk, kDisk);
+    if (!skipped.empty()) return;
+    storesIn_ = disk;
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.name);
+      if (row.fillFirst) {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(65536, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+      }
+      std::optional<Result> alone;
+      for (const int writers : {0, 1, 6}) {
+        SCOPED_TRACE(writers);
+        const Result result = Receive(row.stream, writers, {});
+        fs::remove_all(disk / ("store-" + std::to_string(writers)));
+        EXPECT_EQ(result.outcome,
+                  (TransferOutcome{TransferEnd::kPartial, TransferReason::kFilePassedOver}));
+        if (!alone) {
+          alone = result;
+          continue;
+        }
+        EXPECT_EQ(result.store, alone->store);
+      }
+      fs::remove(disk / "filler");
+      // What met the full disk is kept aside with what fitted; the rest is in place.
+      ASSERT_TRUE(alone);
+      const std::string data = row.stream.find("small") != std::string::npos ? "small" : "large";
+      EXPECT_EQ(alone->store.count(data), 0u);
+      ASSERT_EQ(alone->store.count(data + ".part"), 1u);
+      const std::string& kept = alone->store.at(data + ".part");
+      const std::string& sent = data == "small" ? small : large;
+      EXPECT_EQ(kept, sent.substr(0, kept.size()));
+      if (row.fillFirst) EXPECT_LT(kept.size(), sent.size());
+      else EXPECT_GT(kept.size(), 0u);
+      EXPECT_EQ(alone->store.at("e1"), "");
+    }
+    umount2(disk.c_str(), MNT_DETACH);
+  }).join();
+  if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 // The writers keep a folder open from file to file. A local process that moves the folder out of
