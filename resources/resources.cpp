@@ -56,6 +56,8 @@ win::Catalogue Everything() {
       {{ids::kHistoryDialog, ids::kIdcHistoryList}, QT_TRANSLATE_NOOP("Resources", L"History")},
       {{ids::kTrustedDialog, ids::kIdcTrustedList},
        QT_TRANSLATE_NOOP("Resources", L"Trusted computers")},
+      // The lock beside the status line is a picture; a screen reader reads this instead.
+      {{ids::kMainDialog, ids::kIdcLinkLock}, QT_TRANSLATE_NOOP("Resources", L"Secure link")},
   };
   c.bitmaps = {{ids::kRefreshBitmap, RefreshBitmap()},
                {ids::kFolderBitmap, FolderBitmap()},

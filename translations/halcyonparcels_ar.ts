@@ -1334,6 +1334,10 @@ Use halcyonparcels-cli on a console, or run it under xvfb-run.</source>
         <source>Always accept</source>
         <translation>القبول دائمًا</translation>
     </message>
+    <message>
+        <source>Secure link</source>
+        <translation>اتصال آمن</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>

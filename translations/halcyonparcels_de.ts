@@ -1368,6 +1368,10 @@ Verwenden Sie halcyonparcels-cli auf einer Konsole, oder starten Sie es unter xv
         <source>Always accept</source>
         <translation>Immer annehmen</translation>
     </message>
+    <message>
+        <source>Secure link</source>
+        <translation>Sichere Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>

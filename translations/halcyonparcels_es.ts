@@ -1368,6 +1368,10 @@ Use halcyonparcels-cli en una consola, o ejecútelo con xvfb-run.</translation>
         <source>Always accept</source>
         <translation>Aceptar siempre</translation>
     </message>
+    <message>
+        <source>Secure link</source>
+        <translation>Enlace seguro</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>

@@ -1367,6 +1367,10 @@ Utilisez halcyonparcels-cli dans une console, ou lancez-le sous xvfb-run.</trans
         <source>Always accept</source>
         <translation>Toujours accepter</translation>
     </message>
+    <message>
+        <source>Secure link</source>
+        <translation>Liaison sécurisée</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>

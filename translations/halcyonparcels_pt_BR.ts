@@ -1366,6 +1366,10 @@ Use o halcyonparcels-cli em um console, ou rode-o com xvfb-run.</translation>
         <source>Always accept</source>
         <translation>Sempre aceitar</translation>
     </message>
+    <message>
+        <source>Secure link</source>
+        <translation>Conexão segura</translation>
+    </message>
 </context>
 <context>
     <name>Selection</name>
