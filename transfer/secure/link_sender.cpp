@@ -13,12 +13,14 @@
 
 #include "platform/clock.h"
 #include "platform/content_hash.h"
+#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
 #include "platform/translation.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
+#include "transfer/secure/link_read_ahead.h"
 #include "transfer/secure/link_socket.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
@@ -28,12 +30,6 @@ namespace transfer::secure {
 namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
-
-struct Held {
-  HoldKind kind{};
-  std::int64_t length = 0;
-  std::string hash;
-};
 
 struct FileState {
   std::string shown;           // relative path, "/" between levels, UTF-8
@@ -65,6 +61,7 @@ class LinkSend {
   }
   TransferOutcome Lost();
   bool Offer();
+  std::int64_t SizeOf(std::size_t i);
   bool ReadHolds();
   bool SendFiles();
   // Reads the acknowledgements that have arrived, without waiting; false when the link broke.
@@ -87,6 +84,10 @@ class LinkSend {
   std::vector<FileState> files_;
   bool summaryCame_ = false;
   std::int64_t sent_ = 0;  // bytes of the total that count as over (sent or held)
+  std::int64_t bodyDone_ = 0;  // of the body going out
+  bool sizeFolderOpened_ = false;
+  SendList::Folder sizeFolder_ = 0;
+  platform::FolderHandle sizeHandle_;
   int shown_ = 0;
   SpeedMeter speed_{0};
 };
@@ -129,6 +130,25 @@ TransferOutcome LinkSend::Lost() {
   return outcome;
 }
 
+// As FileSize tells it, but looked up relative to the file's folder, which stays open while its
+// files come: a deep tree costs no walk along every file's whole path.
+std::int64_t LinkSend::SizeOf(std::size_t i) {
+  const SendList& list = plan_.sendList;
+  if (!sizeFolderOpened_ || list.folder(i) != sizeFolder_) {
+    sizeFolderOpened_ = true;
+    sizeFolder_ = list.folder(i);
+    sizeHandle_.Open(list.prefix(i));
+  }
+  const std::string name(list.name(i));
+  struct stat st {};
+  if (sizeHandle_.ok() && !name.empty() && name.find_first_of(std::string("\\/\0", 3)) ==
+                                                std::string::npos) {
+    if (::fstatat(sizeHandle_.fd(), name.c_str(), &st, 0) != 0 || S_ISDIR(st.st_mode)) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+  }
+  return FileSize(list[i].path);
+}
+
 bool LinkSend::Offer() {
   for (const std::string& directory : plan_.directoryList) {
     std::string text = directory;
@@ -146,7 +166,7 @@ bool LinkSend::Offer() {
     AnsiToUtf8(directory);
     state.shown = platform::DeviceToNativePath(directory == "/" ? name : directory + name);
     if (!state.shown.empty() && state.shown[0] == '/') state.shown.erase(0, 1);
-    state.size = FileSize(entry.path);
+    state.size = SizeOf(i);
     if (state.size < 0) state.skippedHere = true;
     files_.push_back(state);
     if (!channel_->Send(Frame::kEntry,
@@ -212,79 +232,61 @@ bool LinkSend::TakeAcks(bool wait) {
   }
 }
 
+// The files are read ahead on a thread of their own (ReadAhead); this one frames, encrypts and
+// writes what it hands over, and takes the acknowledgements as they come.
 bool LinkSend::SendFiles() {
-  std::vector<char> buffer(kChunk);
+  std::vector<FileToRead> toRead(files_.size());
   for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (!files_[i].skippedHere) toRead[i].size = files_[i].size;
+    toRead[i].held = files_[i].held;
+  }
+  ReadAhead reading(plan_.sendList, std::move(toRead), stop_);
+  ReadPiece piece;
+  while (reading.Next(piece)) {
     if (stop_.stop_requested()) return false;
-    FileState& f = files_[i];
-    if (f.skippedHere) continue;
-    const int fd = ::open(platform::DeviceToNativePath(plan_.sendList[i].path).c_str(),
-                          O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size != f.size) {
-      if (fd >= 0) ::close(fd);
-      f.skippedHere = true;
-      Trace("Not sent: " + f.shown + ": it could not be read or changed its size");
-      continue;
-    }
-    platform::ContentHash hash;
-    std::int64_t offset = 0;
-    if (f.held) {
-      const std::int64_t length = std::min(f.held->length, f.size);
-      platform::ContentHash prefix;
-      if (platform::HashFileRange(fd, 0, length, prefix) == length &&
-          prefix.Digest() == f.held->hash && f.held->length <= f.size) {
-        if (f.held->kind == HoldKind::kWhole && f.held->length == f.size) {
-          // The receiver has it, whole and identical: nothing of it goes over.
-          ::close(fd);
-          f.ack = AckStatus::kHeld;
-          ++tally_.files;
-          MovedInFile(0, f.size, f.size);
-          continue;
-        }
-        if (f.held->kind == HoldKind::kPart) {
-          hash = prefix;
-          offset = length;
-          MovedInFile(0, length, f.size);
-        }
-      }
-    }
-    const std::int64_t length = f.size - offset;
-    bool ok = channel_->Send(Frame::kFile, PayloadWriter()
-                                               .U32(static_cast<std::uint32_t>(i))
-                                               .U64(static_cast<std::uint64_t>(offset))
-                                               .U64(static_cast<std::uint64_t>(length))
-                                               .bytes());
-    std::int64_t done = 0;
-    while (ok && done < length) {
-      if (stop_.stop_requested()) {
-        ok = false;
-        break;
-      }
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
-      const ssize_t got = ::pread(fd, buffer.data(), want, offset + done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
+    FileState& f = files_[piece.index];
+    switch (piece.kind) {
+      case ReadPiece::Kind::kUnreadable:
+        f.skippedHere = true;
+        Trace("Not sent: " + f.shown + ": it could not be read or changed its size");
+        continue;
+      case ReadPiece::Kind::kHeld:
+        // The receiver has it, whole and identical: nothing of it goes over.
+        f.ack = AckStatus::kHeld;
+        ++tally_.files;
+        MovedInFile(0, f.size, f.size);
+        continue;
+      case ReadPiece::Kind::kGaveOut:
         // The file gave out under the send: the announced length can no longer be kept, and
         // the link, unlike the plain stream, cannot mark one file bad and go on inside a body.
-        ::close(fd);
         return false;
-      }
-      hash.Update(buffer.data(), static_cast<std::size_t>(got));
-      ok = channel_->WriteRaw(buffer.data(), static_cast<std::size_t>(got));
-      if (ok) {
-        done += got;
-        tally_.bodyBytes += got;
-        MovedInFile(offset + done - got, offset + done, f.size);
-      }
+      case ReadPiece::Kind::kBody:
+        break;
     }
-    ::close(fd);
-    if (!ok || !channel_->Send(Frame::kFileEnd, PayloadWriter().Text(hash.Digest()).bytes()))
-      return false;
-    if (!TakeAcks(false)) return false;
+    const std::int64_t size = static_cast<std::int64_t>(piece.bytes.size());
+    if (piece.first) {
+      if (piece.offset > 0) MovedInFile(0, piece.offset, f.size);
+      bodyDone_ = 0;
+      if (!channel_->Send(Frame::kFile, PayloadWriter()
+                                            .U32(piece.index)
+                                            .U64(static_cast<std::uint64_t>(piece.offset))
+                                            .U64(static_cast<std::uint64_t>(piece.length))
+                                            .bytes()))
+        return false;
+    }
+    if (size > 0 && !channel_->WriteRaw(piece.bytes.data(), piece.bytes.size())) return false;
+    bodyDone_ += size;
+    tally_.bodyBytes += size;
+    if (size > 0)
+      MovedInFile(piece.offset + bodyDone_ - size, piece.offset + bodyDone_, f.size);
+    reading.GiveBack(std::move(piece.bytes));
+    if (piece.last) {
+      if (!channel_->Send(Frame::kFileEnd, PayloadWriter().Text(piece.hash).bytes()) ||
+          !TakeAcks(false))
+        return false;
+    }
   }
-  return true;
+  return !stop_.stop_requested();
 }
 
 TransferOutcome LinkSend::Run() {
