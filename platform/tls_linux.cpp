@@ -163,6 +163,7 @@ class OpenSslSession : public TlsSession {
     }
   }
   bool Pending() const override { return SSL_pending(ssl_.get()) > 0; }
+  bool Buffered() const override { return SSL_has_pending(ssl_.get()) == 1; }
 
   bool Write(const char* data, std::size_t size) override {
     const std::optional<HoldBrokenPipe> hold = Hold();

@@ -96,18 +96,19 @@ bool FrameChannel::FlushBeforeWaiting() {
     const bool outstanding = waker_ && waker_->Outstanding();
     if ((out_.empty() && !outstanding) || tls_.Pending()) return true;
     pollfd p[2] = {{socket_, POLLIN, 0}, {outstanding ? waker_->fd() : -1, POLLIN, 0}};
-    if (poll(p, 2, 0) > 0) {
-      if (p[0].revents != 0) return true;
-      if (!waker_->Woken()) return false;
-      continue;
-    }
+    // What the library has read ahead is not seen by poll.
+    if (tls_.Buffered() || poll(p, 1, 0) > 0) return true;  // the read will not wait for the peer
+    if (outstanding && !waker_->Woken()) return false;
     if (!Flush()) return false;
     if (!outstanding) return true;
-    const int ready = poll(p, 2, static_cast<int>(std::min<std::int64_t>(idle_.count(), INT32_MAX)));
+    if (!waker_->Arm()) continue;
+    const int ready =
+        poll(p, 2, static_cast<int>(std::min<std::int64_t>(idle_.count(), INT32_MAX)));
+    const int error = errno;
+    waker_->Disarm();
     if (ready == 0) return false;  // the peer was silent for the idle time
-    if (ready < 0 && errno != EINTR) return false;
-    if (p[0].revents != 0) return true;
-    if (p[1].revents != 0 && !waker_->Woken()) return false;
+    if (ready < 0 && error != EINTR) return false;
+    if (ready > 0 && p[0].revents != 0) return true;
   }
 }
 

@@ -92,15 +92,20 @@ class FrameChannel {
 
   // Work that finishes beside the reading thread and has frames to send when it does (the
   // receiver's acknowledgements of files its writers store). While it is outstanding, a read
-  // that would wait for the peer waits for `fd` (an eventfd) as well and, when that becomes
-  // readable, calls Woken, which may Send; what waits is flushed before any such wait.
+  // that would wait for the peer first lets it send what is ready (Woken), flushes, and then
+  // waits for `fd` (an eventfd) as well as for the peer.
   class Waker {
    public:
     virtual ~Waker() = default;
     virtual int fd() const = 0;
     virtual bool Outstanding() const = 0;
-    // Called with fd() readable; false when the link broke.
+    // Sends what is ready; false when the link broke.
     virtual bool Woken() = 0;
+    // Before a wait: from now on fd() is signalled when more is ready. False when some is ready
+    // already (no wait then).
+    virtual bool Arm() = 0;
+    // After the wait.
+    virtual void Disarm() = 0;
   };
   // `waker` (may be null) outlives the channel's reads; `idle`: how long a wait for the peer may
   // last before the read fails, as the socket's own receive timeout would make it.

@@ -52,12 +52,14 @@ ReadAhead::~ReadAhead() {
 
 bool ReadAhead::Next(ReadPiece& piece) {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [&] { return !pieces_.empty() || finished_; });
+  taking_ = true;
+  readable_.wait(lock, [&] { return !pieces_.empty() || finished_; });
+  taking_ = false;
   if (pieces_.empty()) return false;
   piece = std::move(pieces_.front());
   pieces_.pop_front();
   waiting_ -= piece.bytes.size();
-  changed_.notify_all();
+  if (putting_) room_.notify_all();
   return true;
 }
 
@@ -82,14 +84,16 @@ std::vector<char> ReadAhead::TakeBuffer(std::size_t size) {
 bool ReadAhead::Put(ReadPiece piece, const std::stop_token& stop) {
   std::unique_lock<std::mutex> lock(mutex_);
   const std::size_t bytes = piece.bytes.size();
-  changed_.wait(lock, stop, [&] {
+  putting_ = true;
+  room_.wait(lock, stop, [&] {
     return pieces_.empty() ||
            (pieces_.size() < kAheadPieces && waiting_ + bytes <= kAheadBytes);
   });
+  putting_ = false;
   if (stop.stop_requested() || outer_.stop_requested()) return false;
   waiting_ += bytes;
   pieces_.push_back(std::move(piece));
-  changed_.notify_all();
+  if (taking_) readable_.notify_all();
   return true;
 }
 
@@ -177,7 +181,7 @@ void ReadAhead::Run(const std::stop_token& stop) {
   }
   std::lock_guard<std::mutex> lock(mutex_);
   finished_ = true;
-  changed_.notify_all();
+  readable_.notify_all();
 }
 
 }  // namespace transfer::secure

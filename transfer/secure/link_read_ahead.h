@@ -82,7 +82,12 @@ class ReadAhead {
   const std::vector<FileToRead> files_;
   std::stop_token outer_;
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  // Each side is woken only when the other may be waiting for it: a run of small files costs no
+  // wake-up per file.
+  std::condition_variable_any readable_;  // a piece came, or the reading finished
+  std::condition_variable_any room_;      // room for the reading to go on
+  bool taking_ = false;                   // Next waits
+  bool putting_ = false;                  // Put waits
   std::deque<ReadPiece> pieces_;
   std::size_t waiting_ = 0;  // content bytes in pieces_
   std::vector<std::vector<char>> free_;

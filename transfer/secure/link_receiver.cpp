@@ -96,9 +96,9 @@ struct Entry {
 };
 
 // Files handed to the writers until the reading thread has acknowledged them. The writers'
-// threads add what they settled and signal an eventfd, which a read that waits for the peer
-// watches too, so an acknowledgement goes out as soon as its file is settled, whether or not
-// more arrives.
+// threads add what they settled; while the reading thread waits for the peer (armed), the first
+// of them also signals an eventfd that the wait watches, so an acknowledgement goes out as soon
+// as its file is settled whether or not more arrives, and a busy stream costs no call for it.
 class Settlements {
  public:
   Settlements() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
@@ -115,24 +115,38 @@ class Settlements {
     bool wake = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      wake = settled_.empty();
       settled_.emplace_back(index, status);
+      wake = armed_ && !signalled_;
+      signalled_ = signalled_ || wake;
     }
     const std::uint64_t one = 1;
-    if (wake && fd_ >= 0) [[maybe_unused]] const ssize_t n = ::write(fd_, &one, sizeof one);
+    if (wake) [[maybe_unused]] const ssize_t n = ::write(fd_, &one, sizeof one);
   }
   // The reading thread: what was settled since it last took.
   std::vector<std::pair<std::uint32_t, AckStatus>> Take() {
-    if (fd_ >= 0) {
-      std::uint64_t count = 0;
-      [[maybe_unused]] const ssize_t n = ::read(fd_, &count, sizeof count);
-    }
     std::lock_guard<std::mutex> lock(mutex_);
     taken_ += settled_.size();
     return std::exchange(settled_, {});
   }
   // The reading thread: whether files handed over are not acknowledged yet.
   bool Outstanding() const { return taken_ < handed_; }
+  // The reading thread, around a wait for the peer: see FrameChannel::Waker. Without an eventfd
+  // the wait is for the peer alone, as it was before the writers.
+  bool Arm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_ = fd_ >= 0;
+    return settled_.empty();
+  }
+  void Disarm() {
+    bool signalled = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      armed_ = false;
+      signalled = std::exchange(signalled_, false);
+    }
+    std::uint64_t count = 0;
+    if (signalled) [[maybe_unused]] const ssize_t n = ::read(fd_, &count, sizeof count);
+  }
   int fd() const { return fd_; }
 
  private:
@@ -141,6 +155,8 @@ class Settlements {
   std::uint64_t taken_ = 0;
   std::mutex mutex_;
   std::vector<std::pair<std::uint32_t, AckStatus>> settled_;
+  bool armed_ = false;
+  bool signalled_ = false;
 };
 
 // A body in pieces on its way to a writer, hashed there as it is written. Only a file whose
@@ -189,6 +205,8 @@ class LinkReceive : public FrameChannel::Waker {
   int fd() const override { return settlements_.fd(); }
   bool Outstanding() const override { return settlements_.Outstanding(); }
   bool Woken() override { return Settle(true); }
+  bool Arm() override { return settlements_.Arm(); }
+  void Disarm() override { settlements_.Disarm(); }
 
  private:
   TransferOutcome Result(TransferEnd end, TransferReason reason) {

@@ -85,6 +85,8 @@ class LinkSend {
   bool summaryCame_ = false;
   std::int64_t sent_ = 0;  // bytes of the total that count as over (sent or held)
   std::int64_t bodyDone_ = 0;  // of the body going out
+  static constexpr int kAcksEvery = 64;
+  int sinceAcks_ = 0;
   bool sizeFolderOpened_ = false;
   SendList::Folder sizeFolder_ = 0;
   platform::FolderHandle sizeHandle_;
@@ -219,6 +221,7 @@ bool LinkSend::TakeFrame(Frame type, const std::string& payload) {
 }
 
 bool LinkSend::TakeAcks(bool wait) {
+  sinceAcks_ = 0;
   for (;;) {
     if (!wait && !channel_->Ready()) {
       pollfd p{socket_, POLLIN, 0};
@@ -281,7 +284,11 @@ bool LinkSend::SendFiles() {
       MovedInFile(piece.offset + bodyDone_ - size, piece.offset + bodyDone_, f.size);
     reading.GiveBack(std::move(piece.bytes));
     if (piece.last) {
-      if (!channel_->Send(Frame::kFileEnd, PayloadWriter().Text(piece.hash).bytes()) ||
+      if (!channel_->Send(Frame::kFileEnd, PayloadWriter().Text(piece.hash).bytes()))
+        return false;
+      // The acknowledgements are read as they come, so that the receiver never waits for room
+      // to send them; looking costs a call, which a run of small files shares.
+      if ((++sinceAcks_ >= kAcksEvery || size >= static_cast<std::int64_t>(ReadAhead::kPieceBytes)) &&
           !TakeAcks(false))
         return false;
     }
