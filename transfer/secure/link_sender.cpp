@@ -13,7 +13,6 @@
 
 #include "platform/clock.h"
 #include "platform/content_hash.h"
-#include "platform/file_reader.h"
 #include "platform/paths.h"
 #include "platform/tls.h"
 #include "platform/trace.h"
@@ -22,6 +21,7 @@
 #include "transfer/secure/link_frames.h"
 #include "transfer/secure/link_read_ahead.h"
 #include "transfer/secure/link_socket.h"
+#include "transfer/secure/offer_sizes.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
@@ -61,7 +61,6 @@ class LinkSend {
   }
   TransferOutcome Lost();
   bool Offer();
-  std::int64_t SizeOf(std::size_t i);
   bool ReadHolds();
   bool SendFiles();
   // Reads the acknowledgements that have arrived, without waiting; false when the link broke.
@@ -87,9 +86,6 @@ class LinkSend {
   std::int64_t bodyDone_ = 0;  // of the body going out
   static constexpr int kAcksEvery = 64;
   int sinceAcks_ = 0;
-  bool sizeFolderOpened_ = false;
-  SendList::Folder sizeFolder_ = 0;
-  platform::FolderHandle sizeHandle_;
   int shown_ = 0;
   SpeedMeter speed_{0};
 };
@@ -132,25 +128,6 @@ TransferOutcome LinkSend::Lost() {
   return outcome;
 }
 
-// As FileSize tells it, but looked up relative to the file's folder, which stays open while its
-// files come: a deep tree costs no walk along every file's whole path.
-std::int64_t LinkSend::SizeOf(std::size_t i) {
-  const SendList& list = plan_.sendList;
-  if (!sizeFolderOpened_ || list.folder(i) != sizeFolder_) {
-    sizeFolderOpened_ = true;
-    sizeFolder_ = list.folder(i);
-    sizeHandle_.Open(list.prefix(i));
-  }
-  const std::string name(list.name(i));
-  struct stat st {};
-  if (sizeHandle_.ok() && !name.empty() && name.find_first_of(std::string("\\/\0", 3)) ==
-                                                std::string::npos) {
-    if (::fstatat(sizeHandle_.fd(), name.c_str(), &st, 0) != 0 || S_ISDIR(st.st_mode)) return -1;
-    return static_cast<std::int64_t>(st.st_size);
-  }
-  return FileSize(list[i].path);
-}
-
 bool LinkSend::Offer() {
   for (const std::string& directory : plan_.directoryList) {
     std::string text = directory;
@@ -159,6 +136,7 @@ bool LinkSend::Offer() {
       return false;
   }
   files_.reserve(plan_.sendList.size());
+  OfferSizes sizes(plan_.sendList);
   for (std::size_t i = 0; i < plan_.sendList.size(); ++i) {
     const SendEntry entry = plan_.sendList[i];
     FileState state;
@@ -168,7 +146,7 @@ bool LinkSend::Offer() {
     AnsiToUtf8(directory);
     state.shown = platform::DeviceToNativePath(directory == "/" ? name : directory + name);
     if (!state.shown.empty() && state.shown[0] == '/') state.shown.erase(0, 1);
-    state.size = SizeOf(i);
+    state.size = sizes.Size(i);
     if (state.size < 0) state.skippedHere = true;
     files_.push_back(state);
     if (!channel_->Send(Frame::kEntry,
