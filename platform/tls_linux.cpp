@@ -1,5 +1,6 @@
 #include "platform/tls.h"
 
+#include "platform/socket_reader.h"
 #include "platform/socket_writer.h"
 
 #include <openssl/bio.h>
@@ -139,10 +140,35 @@ BIO_METHOD* QueuedWriteMethod() {
   return method;
 }
 
+// The read side of a receiving session without kTLS: a thread of its own reads the socket
+// ahead (platform/socket_reader.h), so that the kernel's copying out of the socket runs beside
+// the decrypting of what came before.
+int AheadRead(BIO* bio, char* data, std::size_t size, std::size_t* read) {
+  BIO_clear_retry_flags(bio);
+  const ssize_t got = static_cast<SocketReader*>(BIO_get_data(bio))->Read(data, size);
+  if (got <= 0) return 0;
+  *read = static_cast<std::size_t>(got);
+  return 1;
+}
+long AheadControl(BIO*, int, long, void*) { return 0; }
+BIO_METHOD* AheadReadMethod() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "socket read ahead");
+    if (m) {
+      BIO_meth_set_read_ex(m, AheadRead);
+      BIO_meth_set_ctrl(m, AheadControl);
+    }
+    return m;
+  }();
+  return method;
+}
+
 class OpenSslSession : public TlsSession {
  public:
-  OpenSslSession(Context context, Ssl ssl, std::unique_ptr<SocketWriter> writer)
-      : context_(std::move(context)), writer_(std::move(writer)), ssl_(std::move(ssl)) {}
+  OpenSslSession(Context context, Ssl ssl, std::unique_ptr<SocketReader> reader,
+                 std::unique_ptr<SocketWriter> writer)
+      : context_(std::move(context)), reader_(std::move(reader)), writer_(std::move(writer)),
+        ssl_(std::move(ssl)) {}
 
   std::string PeerFingerprint() const override {
     Cert peer(SSL_get1_peer_certificate(ssl_.get()));
@@ -163,7 +189,9 @@ class OpenSslSession : public TlsSession {
     }
   }
   bool Pending() const override { return SSL_pending(ssl_.get()) > 0; }
-  bool Buffered() const override { return SSL_has_pending(ssl_.get()) == 1; }
+  bool Buffered() const override {
+    return SSL_has_pending(ssl_.get()) == 1 || (reader_ && reader_->Buffered());
+  }
 
   bool Write(const char* data, std::size_t size) override {
     const std::optional<HoldBrokenPipe> hold = Hold();
@@ -190,6 +218,8 @@ class OpenSslSession : public TlsSession {
     BIO_flush(SSL_get_wbio(ssl_.get()));
     // The caller may shut the connection down next: everything, the close alert last, is out.
     if (writer_) writer_->Drain();
+    // Nothing is read after the close: the socket is the caller's again, to wait for the peer's.
+    if (reader_) reader_->Stop();
     ERR_clear_error();
   }
 
@@ -203,7 +233,8 @@ class OpenSslSession : public TlsSession {
   }
 
   Context context_;
-  // Before the session, which writes through it: it goes after it.
+  // Before the session, which reads and writes through them: they go after it.
+  std::unique_ptr<SocketReader> reader_;
   std::unique_ptr<SocketWriter> writer_;
   Ssl ssl_;
 };
@@ -311,6 +342,19 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
     return fail("this computer's certificate cannot be used: " + LibraryError());
   Ssl ssl(SSL_new(context.get()));
   if (!ssl || SSL_set_fd(ssl.get(), socket) != 1) return fail(LibraryError());
+  // The receiving end reads ahead on a thread (AheadRead) unless the kernel may take the records
+  // over, which needs the library's own socket BIO.
+  std::unique_ptr<SocketReader> reader;
+  if (role == Role::kServer && !(kernelTls && KernelTlsAvailable()) && AheadReadMethod()) {
+    BIO* ahead = BIO_new(AheadReadMethod());
+    if (ahead) {
+      reader = std::make_unique<SocketReader>(socket);
+      BIO_set_data(ahead, reader.get());
+      BIO_set_init(ahead, 1);
+      // The write side keeps the socket's BIO (and its own reference to it).
+      SSL_set0_rbio(ssl.get(), ahead);
+    }
+  }
   const HoldBrokenPipe hold;
   const int done = role == Role::kClient ? SSL_connect(ssl.get()) : SSL_accept(ssl.get());
   if (done != 1) {
@@ -334,7 +378,8 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
       SSL_set0_wbio(ssl.get(), queued);
     }
   }
-  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl), std::move(writer));
+  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl), std::move(reader),
+                                          std::move(writer));
 }
 
 }  // namespace platform
