@@ -230,7 +230,9 @@ class LinkReceive : public FrameChannel::Waker {
   TransferOutcome Transfer();
   bool ReadOffer();
   bool Consent();
-  void PrepareStore();
+  void OpenStore();
+  // The offer's folders, and the writers for its files.
+  void MakeFolders();
   bool SendHolds();
   // One kFile frame and its body; false when the link broke.
   bool ReceiveFile(const std::string& payload);
@@ -254,8 +256,6 @@ class LinkReceive : public FrameChannel::Waker {
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
-  // Folders this transfer created: nothing can be held in them.
-  std::unordered_set<std::string> freshFolders_;
   // Declared before the writers, whose threads report to it until they end.
   Settlements settlements_;
   std::unique_ptr<FileWriters> writers_;
@@ -323,32 +323,46 @@ bool LinkReceive::Consent() {
   return wait.Wait(socket_, r_.stop, withdraw).value_or(false) && !r_.stop.stop_requested();
 }
 
-void LinkReceive::PrepareStore() {
+void LinkReceive::OpenStore() {
   if (r_.storeRoot == platform::DefaultStoreDirectory())
     platform::MakeDirectories(r_.storeRoot, platform::kStoreDirectoryMode);
   store_ = r_.openStore ? r_.openStore(r_.storeRoot) : platform::StoreDirectory::Open(r_.storeRoot);
+  if (store_) store_->KeepBothNames(r_.whenNameTaken == NameTaken::kKeepBoth);
+}
+
+void LinkReceive::MakeFolders() {
   if (!store_) return;
-  store_->KeepBothNames(r_.whenNameTaken == NameTaken::kKeepBoth);
-  for (const std::string& level : directories_)
-    if (store_->MakeDirectory(level)) freshFolders_.insert(level);
+  for (const std::string& level : directories_) store_->MakeDirectory(level);
   writers_ = std::make_unique<FileWriters>(*store_, FileWriters::DefaultThreads());
 }
 
+// Each folder of the offer is listed once, and only the names it holds are opened: a folder
+// that does not exist yet (the folders are made after the holds) holds nothing.
 bool LinkReceive::SendHolds() {
+  std::string listedFolder;
+  bool listed = false;
+  std::vector<std::string> listing;
+  std::unordered_set<std::string> names;
   for (std::size_t i = 0; i < entries_.size() && store_; ++i) {
     Entry& e = entries_[i];
     if (e.relative.empty()) continue;
     const std::size_t slash = e.relative.rfind('/');
-    if (slash != std::string::npos && freshFolders_.count(e.relative.substr(0, slash)) > 0)
-      continue;
+    const std::string folder = slash == std::string::npos ? std::string() : e.relative.substr(0, slash);
+    const std::string leaf = slash == std::string::npos ? e.relative : e.relative.substr(slash + 1);
+    if (!listed || folder != listedFolder) {
+      listed = true;
+      listedFolder = folder;
+      names.clear();
+      if (store_->ListFileNames(folder, listing)) names.insert(listing.begin(), listing.end());
+    }
     HoldKind kind = HoldKind::kWhole;
-    int fd = store_->OpenExisting(e.relative);
+    int fd = names.count(leaf) > 0 ? store_->OpenExisting(e.relative) : -1;
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_size != e.size)) {
       ::close(fd);
       fd = -1;
     }
-    if (fd < 0) {
+    if (fd < 0 && names.count(leaf + ".part") > 0) {
       kind = HoldKind::kPart;
       e.partRelative = e.relative + ".part";
       fd = store_->OpenExisting(e.partRelative);
@@ -375,7 +389,8 @@ bool LinkReceive::SendHolds() {
       return false;
     if (kind == HoldKind::kWhole) Moved(0, length, length);
   }
-  return channel_->Send(Frame::kHoldsEnd);
+  // Out at once: the sender begins while the folders are made.
+  return channel_->Send(Frame::kHoldsEnd) && channel_->Flush();
 }
 
 std::size_t LinkReceive::ReadBody(char* buffer, std::size_t length) {
@@ -554,8 +569,9 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
   speed_ = SpeedMeter(platform::GetTickCount());
-  PrepareStore();
+  OpenStore();
   if (!SendHolds()) return Lost();
+  MakeFolders();
   for (;;) {
     Frame type;
     std::string payload;
