@@ -51,6 +51,7 @@ class SocketReader {
   std::vector<std::unique_ptr<char[]>> free_;
   std::size_t begin_ = 0;  // of the front buffer, given out already
   bool ended_ = false;     // the thread has stopped reading
+  bool endOfStream_ = false;
   int error_ = 0;          // why, when not the end of the stream
   bool stopping_ = false;
   std::thread thread_;  // last: it starts once everything above is there

@@ -43,11 +43,9 @@ ssize_t SocketReader::Read(char* buffer, std::size_t max) {
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [&] { return !waiting_.empty() || ended_ || stopping_; });
   if (waiting_.empty()) {
-    if (error_ != 0 || (stopping_ && !ended_)) {
-      errno = error_ != 0 ? error_ : ECANCELED;
-      return -1;
-    }
-    return 0;
+    if (endOfStream_) return 0;
+    errno = error_ != 0 ? error_ : ECANCELED;
+    return -1;
   }
   Chunk& front = waiting_.front();
   const std::size_t n = std::min(max, front.size - begin_);
@@ -69,6 +67,7 @@ bool SocketReader::Buffered() {
 
 void SocketReader::Run() {
   int error = 0;
+  bool endOfStream = false;
   std::unique_ptr<char[]> buffer;
   for (;;) {
     {
@@ -99,13 +98,17 @@ void SocketReader::Run() {
       error = errno;
       break;
     }
-    if (got == 0) break;  // the end of the stream
+    if (got == 0) {
+      endOfStream = true;
+      break;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     waiting_.push_back(Chunk{std::move(buffer), static_cast<std::size_t>(got)});
     changed_.notify_all();
   }
   std::lock_guard<std::mutex> lock(mutex_);
   ended_ = true;
+  endOfStream_ = endOfStream;
   error_ = error;
   changed_.notify_all();
 }
