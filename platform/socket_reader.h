@@ -32,14 +32,19 @@ class SocketReader {
   ssize_t Read(char* buffer, std::size_t max);
   // Whether bytes read ahead wait for Read.
   bool Buffered();
+  // A descriptor (an eventfd) that polls readable while Read would not wait: bytes wait, or the
+  // reading has ended. The socket itself cannot tell, as this thread empties it.
+  int ReadableFd() const { return readable_; }
   // Ends the reading; returns once the thread has let go of the socket.
   void Stop();
 
  private:
   void Run();
+  void Signal(bool on);
 
   const int socket_;
-  const int wake_;  // an eventfd that ends a wait for the socket
+  const int wake_;      // an eventfd that ends a wait for the socket
+  const int readable_;  // see ReadableFd
   int timeoutMs_ = -1;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -14,7 +14,8 @@
 namespace platform {
 
 SocketReader::SocketReader(int socket)
-    : socket_(socket), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    : socket_(socket), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      readable_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   timeval limit{};
   socklen_t size = sizeof limit;
   if (::getsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &limit, &size) == 0 &&
@@ -26,6 +27,7 @@ SocketReader::SocketReader(int socket)
 SocketReader::~SocketReader() {
   Stop();
   if (wake_ >= 0) ::close(wake_);
+  if (readable_ >= 0) ::close(readable_);
 }
 
 void SocketReader::Stop() {
@@ -55,9 +57,18 @@ ssize_t SocketReader::Read(char* buffer, std::size_t max) {
     free_.push_back(std::move(front.bytes));
     waiting_.pop_front();
     begin_ = 0;
+    if (waiting_.empty() && !ended_) Signal(false);
     changed_.notify_all();
   }
   return static_cast<ssize_t>(n);
+}
+
+// With mutex_ held: ReadableFd polls readable from now on (`on`), or no more.
+void SocketReader::Signal(bool on) {
+  if (readable_ < 0) return;
+  std::uint64_t value = 1;
+  [[maybe_unused]] const ssize_t n =
+      on ? ::write(readable_, &value, sizeof value) : ::read(readable_, &value, sizeof value);
 }
 
 bool SocketReader::Buffered() {
@@ -103,10 +114,12 @@ void SocketReader::Run() {
       break;
     }
     std::lock_guard<std::mutex> lock(mutex_);
+    if (waiting_.empty()) Signal(true);
     waiting_.push_back(Chunk{std::move(buffer), static_cast<std::size_t>(got)});
     changed_.notify_all();
   }
   std::lock_guard<std::mutex> lock(mutex_);
+  if (waiting_.empty()) Signal(true);
   ended_ = true;
   endOfStream_ = endOfStream;
   error_ = error;

@@ -59,6 +59,10 @@ class TlsSession {
   // or not (the library reads ahead): a wait for the socket to become readable would not see
   // them. Read may still block for the rest of a record.
   virtual bool Buffered() const = 0;
+  // A descriptor to poll for input: readable when Read may find bytes that came from the peer
+  // without waiting for more (the socket, or where the session reads ahead on a thread of its
+  // own, a descriptor of that thread's).
+  virtual int ReadableFd() const = 0;
   // Writes all `size` bytes; false when the connection failed.
   virtual bool Write(const char* data, std::size_t size) = 0;
   // Sends the close alert; the socket stays open for the caller to close.

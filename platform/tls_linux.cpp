@@ -189,6 +189,9 @@ class OpenSslSession : public TlsSession {
     }
   }
   bool Pending() const override { return SSL_pending(ssl_.get()) > 0; }
+  int ReadableFd() const override {
+    return reader_ && reader_->ReadableFd() >= 0 ? reader_->ReadableFd() : SSL_get_fd(ssl_.get());
+  }
   bool Buffered() const override {
     return SSL_has_pending(ssl_.get()) == 1 || (reader_ && reader_->Buffered());
   }

@@ -95,7 +95,7 @@ bool FrameChannel::FlushBeforeWaiting() {
   for (;;) {
     const bool outstanding = waker_ && waker_->Outstanding();
     if ((out_.empty() && !outstanding) || tls_.Pending()) return true;
-    pollfd p[2] = {{socket_, POLLIN, 0}, {outstanding ? waker_->fd() : -1, POLLIN, 0}};
+    pollfd p[2] = {{tls_.ReadableFd(), POLLIN, 0}, {outstanding ? waker_->fd() : -1, POLLIN, 0}};
     // What the library has read ahead is not seen by poll.
     if (tls_.Buffered() || poll(p, 1, 0) > 0) return true;  // the read will not wait for the peer
     if (outstanding && !waker_->Woken()) return false;

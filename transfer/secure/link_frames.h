@@ -76,8 +76,8 @@ class PayloadReader {
 class FrameChannel {
  public:
   static constexpr std::size_t kGather = 256 * 1024;
-  // `socket`: the connection under `tls`, looked at to tell whether a read would wait.
-  FrameChannel(platform::TlsSession& tls, int socket) : tls_(tls), socket_(socket) {}
+  // Whether a read would wait is told by the session's ReadableFd.
+  explicit FrameChannel(platform::TlsSession& tls) : tls_(tls) {}
   bool Send(Frame type, const std::string& payload = {});
   // Raw bytes (a body after its kFile frame).
   bool WriteRaw(const char* data, std::size_t size);
@@ -119,7 +119,6 @@ class FrameChannel {
   // Sends what waits when the next read would have to wait for the peer.
   bool FlushBeforeWaiting();
   platform::TlsSession& tls_;
-  int socket_;
   static constexpr std::size_t kReadBuffer = 64 * 1024;
   std::vector<char> buffered_;
   std::size_t begin_ = 0;

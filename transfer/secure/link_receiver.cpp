@@ -607,7 +607,7 @@ TransferOutcome LinkReceive::Run() {
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
   paired_ = r_.link.trust().ByFingerprint(fingerprint);
-  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
+  channel_ = std::make_unique<FrameChannel>(*tls_);
   channel_->WakeFor(this, r_.timeouts.idle);
   Frame type;
   std::string payload;

@@ -202,7 +202,7 @@ bool LinkSend::TakeAcks(bool wait) {
   sinceAcks_ = 0;
   for (;;) {
     if (!wait && !channel_->Ready()) {
-      pollfd p{socket_, POLLIN, 0};
+      pollfd p{channel_->tls().ReadableFd(), POLLIN, 0};
       if (poll(&p, 1, 0) <= 0) return true;
     }
     Frame type;
@@ -300,7 +300,7 @@ TransferOutcome LinkSend::Run() {
     link_.trust().Seen(fingerprint, address_);
   }
   peerLabel_ = paired ? paired->name : address_;
-  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
+  channel_ = std::make_unique<FrameChannel>(*tls_);
   if (!channel_->Send(Frame::kHello, PayloadWriter()
                                          .U8(static_cast<std::uint8_t>(Purpose::kTransfer))
                                          .Text(link_.ownName())
