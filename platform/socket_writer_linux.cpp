@@ -68,7 +68,8 @@ void SocketWriter::Run(const std::stop_token& stop) {
     std::size_t done = 0;
     bool ok = true;
     while (done < buffer.size()) {
-      const ssize_t sent = ::send(socket_, buffer.data() + done, buffer.size() - done, MSG_NOSIGNAL);
+      const ssize_t sent =
+          ::send(socket_, buffer.data() + done, buffer.size() - done, MSG_NOSIGNAL);
       if (sent < 0 && errno == EINTR) continue;
       if (sent <= 0) {
         ok = false;

@@ -54,7 +54,8 @@ TEST(SocketWriterTest, BytesLeaveInOrderAcrossBuffersAndDrainWaitsForThem) {
   {
     platform::SocketWriter writer(pair.fd[0]);
     for (std::size_t at = 0; at < bytes.size(); at += 70001)
-      ASSERT_TRUE(writer.Append(bytes.data() + at, std::min<std::size_t>(70001, bytes.size() - at)));
+      ASSERT_TRUE(
+          writer.Append(bytes.data() + at, std::min<std::size_t>(70001, bytes.size() - at)));
     EXPECT_TRUE(writer.Drain());
   }
   shutdown(pair.fd[0], SHUT_WR);
@@ -80,7 +81,8 @@ TEST(SocketReaderTest, GivesTheStreamInOrderThenItsEnd) {
                                         platform::SocketReader::kWaitingBuffers / 2 + 777);
   std::thread writing([&] {
     for (std::size_t at = 0; at < bytes.size();) {
-      const ssize_t sent = write(pair.fd[1], bytes.data() + at, std::min<std::size_t>(50000, bytes.size() - at));
+      const ssize_t sent =
+          write(pair.fd[1], bytes.data() + at, std::min<std::size_t>(50000, bytes.size() - at));
       if (sent <= 0) break;
       at += static_cast<std::size_t>(sent);
     }

@@ -429,7 +429,8 @@ TEST(SecureLinkTest, AcknowledgementsInAnotherOrderStillNameExactlyTheFileThatFa
                                                                       : AckStatus::kStored))
                                     .bytes());
     }
-    channel.Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(taken.size() - 1)).bytes());
+    channel.Send(Frame::kSummary,
+                 PayloadWriter().U32(static_cast<std::uint32_t>(taken.size() - 1)).bytes());
     channel.Flush();
     tls->Close();
     while (recv(socket, &c, 1, 0) > 0) {

@@ -347,8 +347,9 @@ bool LinkReceive::SendHolds() {
     Entry& e = entries_[i];
     if (e.relative.empty()) continue;
     const std::size_t slash = e.relative.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : e.relative.substr(0, slash);
-    const std::string leaf = slash == std::string::npos ? e.relative : e.relative.substr(slash + 1);
+    const bool top = slash == std::string::npos;
+    const std::string folder = top ? std::string() : e.relative.substr(0, slash);
+    const std::string leaf = top ? e.relative : e.relative.substr(slash + 1);
     if (!listed || folder != listedFolder) {
       listed = true;
       listedFolder = folder;

@@ -266,8 +266,8 @@ bool LinkSend::SendFiles() {
         return false;
       // The acknowledgements are read as they come, so that the receiver never waits for room
       // to send them; looking costs a call, which a run of small files shares.
-      if ((++sinceAcks_ >= kAcksEvery || size >= static_cast<std::int64_t>(ReadAhead::kPieceBytes)) &&
-          !TakeAcks(false))
+      const bool large = size >= static_cast<std::int64_t>(ReadAhead::kPieceBytes);
+      if ((++sinceAcks_ >= kAcksEvery || large) && !TakeAcks(false))
         return false;
     }
   }
