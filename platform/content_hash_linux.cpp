@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <xxhash.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -34,7 +35,9 @@ std::string ContentHash::Digest() const {
 }
 
 std::int64_t HashFileRange(int file, std::int64_t offset, std::int64_t count, ContentHash& hash) {
-  std::vector<char> buffer(1 << 20);
+  // No larger than the range: a small file costs no megabyte cleared for it.
+  std::vector<char> buffer(static_cast<std::size_t>(
+      std::clamp<std::int64_t>(count, 1, std::int64_t{1} << 20)));
   std::int64_t done = 0;
   while (done < count) {
     const std::size_t want =

@@ -80,6 +80,11 @@ class StoreDirectory {
   // Opens the regular file `relative` that the store already holds, for reading, symbolic links
   // refused at every level; -1 when there is none. The caller closes it.
   int OpenExisting(const std::string& relative) const;
+  // The names of the entries of the folder `relative` below the store that may be regular files
+  // (the file system says so, or does not say), reached with symbolic links refused at every
+  // level; false when there is no such folder. One call per folder, where asking for each file
+  // would cost a look-up each.
+  bool ListFileNames(const std::string& relative, std::vector<std::string>& names) const;
   // Removes the regular file `relative` (not a link, not a folder); false when it did not go.
   bool RemoveExisting(const std::string& relative);
 

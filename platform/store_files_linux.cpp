@@ -411,6 +411,24 @@ int StoreDirectory::OpenExisting(const std::string& relative) const {
   return fd;
 }
 
+bool StoreDirectory::ListFileNames(const std::string& relative,
+                                   std::vector<std::string>& names) const {
+  names.clear();
+  const int fd = root_->OpenFolder(relative);
+  if (fd < 0) return false;
+  DIR* dir = ::fdopendir(fd);
+  if (!dir) {
+    ::close(fd);
+    return false;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+    names.emplace_back(entry->d_name);
+  }
+  ::closedir(dir);
+  return true;
+}
+
 bool StoreDirectory::RemoveExisting(const std::string& relative) {
   std::string folder, leaf;
   Split(relative, folder, leaf);

@@ -55,6 +55,14 @@ class TlsSession {
   virtual ssize_t Read(char* buffer, std::size_t max) = 0;
   // Whether records already decrypted wait to be read, so that Read will not block.
   virtual bool Pending() const = 0;
+  // Whether the session holds bytes from the socket that Read has not given out yet, decrypted
+  // or not (the library reads ahead): a wait for the socket to become readable would not see
+  // them. Read may still block for the rest of a record.
+  virtual bool Buffered() const = 0;
+  // A descriptor to poll for input: readable when Read may find bytes that came from the peer
+  // without waiting for more (the socket, or where the session reads ahead on a thread of its
+  // own, a descriptor of that thread's).
+  virtual int ReadableFd() const = 0;
   // Writes all `size` bytes; false when the connection failed.
   virtual bool Write(const char* data, std::size_t size) = 0;
   // Sends the close alert; the socket stays open for the caller to close.

@@ -1,5 +1,8 @@
 #include "platform/tls.h"
 
+#include "platform/socket_reader.h"
+#include "platform/socket_writer.h"
+
 #include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -110,10 +114,61 @@ class HoldBrokenPipe {
   bool before_ = false;
 };
 
+// The write side of a session without kTLS: records gather in large buffers that a thread of
+// their own writes (platform/socket_writer.h), so that encrypting the next records and the
+// kernel's sending of the last ones run side by side. A flush hands over what is gathered; it
+// does not wait for the write.
+int QueuedWrite(BIO* bio, const char* data, std::size_t size, std::size_t* written) {
+  BIO_clear_retry_flags(bio);
+  if (!static_cast<SocketWriter*>(BIO_get_data(bio))->Append(data, size)) return 0;
+  *written = size;
+  return 1;
+}
+long QueuedControl(BIO* bio, int command, long, void*) {
+  if (command == BIO_CTRL_FLUSH) return static_cast<SocketWriter*>(BIO_get_data(bio))->Push();
+  return 0;
+}
+BIO_METHOD* QueuedWriteMethod() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "queued socket write");
+    if (m) {
+      BIO_meth_set_write_ex(m, QueuedWrite);
+      BIO_meth_set_ctrl(m, QueuedControl);
+    }
+    return m;
+  }();
+  return method;
+}
+
+// The read side of a receiving session without kTLS: a thread of its own reads the socket
+// ahead (platform/socket_reader.h), so that the kernel's copying out of the socket runs beside
+// the decrypting of what came before.
+int AheadRead(BIO* bio, char* data, std::size_t size, std::size_t* read) {
+  BIO_clear_retry_flags(bio);
+  const ssize_t got = static_cast<SocketReader*>(BIO_get_data(bio))->Read(data, size);
+  if (got <= 0) return 0;
+  *read = static_cast<std::size_t>(got);
+  return 1;
+}
+long AheadControl(BIO*, int, long, void*) { return 0; }
+BIO_METHOD* AheadReadMethod() {
+  static BIO_METHOD* const method = [] {
+    BIO_METHOD* m = BIO_meth_new(BIO_get_new_index() | BIO_TYPE_SOURCE_SINK, "socket read ahead");
+    if (m) {
+      BIO_meth_set_read_ex(m, AheadRead);
+      BIO_meth_set_ctrl(m, AheadControl);
+    }
+    return m;
+  }();
+  return method;
+}
+
 class OpenSslSession : public TlsSession {
  public:
-  OpenSslSession(Context context, Ssl ssl)
-      : context_(std::move(context)), ssl_(std::move(ssl)) {}
+  OpenSslSession(Context context, Ssl ssl, std::unique_ptr<SocketReader> reader,
+                 std::unique_ptr<SocketWriter> writer)
+      : context_(std::move(context)), reader_(std::move(reader)), writer_(std::move(writer)),
+        ssl_(std::move(ssl)) {}
 
   std::string PeerFingerprint() const override {
     Cert peer(SSL_get1_peer_certificate(ssl_.get()));
@@ -123,7 +178,7 @@ class OpenSslSession : public TlsSession {
 
   ssize_t Read(char* buffer, std::size_t max) override {
     // A read writes too: an alert when the record layer fails, a reply to a key update.
-    const HoldBrokenPipe hold;
+    const std::optional<HoldBrokenPipe> hold = Hold();
     for (;;) {
       std::size_t got = 0;
       if (SSL_read_ex(ssl_.get(), buffer, max, &got) == 1) return static_cast<ssize_t>(got);
@@ -134,9 +189,15 @@ class OpenSslSession : public TlsSession {
     }
   }
   bool Pending() const override { return SSL_pending(ssl_.get()) > 0; }
+  int ReadableFd() const override {
+    return reader_ && reader_->ReadableFd() >= 0 ? reader_->ReadableFd() : SSL_get_fd(ssl_.get());
+  }
+  bool Buffered() const override {
+    return SSL_has_pending(ssl_.get()) == 1 || (reader_ && reader_->Buffered());
+  }
 
   bool Write(const char* data, std::size_t size) override {
-    const HoldBrokenPipe hold;
+    const std::optional<HoldBrokenPipe> hold = Hold();
     std::size_t done = 0;
     while (done < size) {
       std::size_t wrote = 0;
@@ -155,14 +216,29 @@ class OpenSslSession : public TlsSession {
   }
 
   void Close() override {
-    const HoldBrokenPipe hold;
+    const std::optional<HoldBrokenPipe> hold = Hold();
     SSL_shutdown(ssl_.get());
     BIO_flush(SSL_get_wbio(ssl_.get()));
+    // The caller may shut the connection down next: everything, the close alert last, is out.
+    if (writer_) writer_->Drain();
+    // Nothing is read after the close: the socket is the caller's again, to wait for the peer's.
+    if (reader_) reader_->Stop();
     ERR_clear_error();
   }
 
  private:
+  // Writes to the socket itself (the library's, or the kernel's records) can raise SIGPIPE;
+  // the queued writer's cannot.
+  std::optional<HoldBrokenPipe> Hold() const {
+    std::optional<HoldBrokenPipe> hold;
+    if (!writer_) hold.emplace();
+    return hold;
+  }
+
   Context context_;
+  // Before the session, which reads and writes through them: they go after it.
+  std::unique_ptr<SocketReader> reader_;
+  std::unique_ptr<SocketWriter> writer_;
   Ssl ssl_;
 };
 
@@ -269,6 +345,19 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
     return fail("this computer's certificate cannot be used: " + LibraryError());
   Ssl ssl(SSL_new(context.get()));
   if (!ssl || SSL_set_fd(ssl.get(), socket) != 1) return fail(LibraryError());
+  // The receiving end reads ahead on a thread (AheadRead) unless the kernel may take the records
+  // over, which needs the library's own socket BIO.
+  std::unique_ptr<SocketReader> reader;
+  if (role == Role::kServer && !(kernelTls && KernelTlsAvailable()) && AheadReadMethod()) {
+    BIO* ahead = BIO_new(AheadReadMethod());
+    if (ahead) {
+      reader = std::make_unique<SocketReader>(socket);
+      BIO_set_data(ahead, reader.get());
+      BIO_set_init(ahead, 1);
+      // The write side keeps the socket's BIO (and its own reference to it).
+      SSL_set0_rbio(ssl.get(), ahead);
+    }
+  }
   const HoldBrokenPipe hold;
   const int done = role == Role::kClient ? SSL_connect(ssl.get()) : SSL_accept(ssl.get());
   if (done != 1) {
@@ -279,19 +368,21 @@ std::unique_ptr<TlsSession> TlsSession::Handshake(int socket, Role role,
   }
   // The library writes each record of at most 16 KiB with a write(2) of its own, and on a fast
   // link those calls, each pushing a segment train through TCP, cost more than the cipher.
-  // Records gather in a buffer in front of the socket instead and leave in large writes; Write
-  // and Close flush it. With kTLS the kernel makes the records and none of this applies.
-  if (BIO_get_ktls_send(SSL_get_wbio(ssl.get())) != 1) {
-    BIO* socketBio = SSL_get_wbio(ssl.get());
-    BIO* gather = BIO_new(BIO_f_buffer());
-    if (gather && BIO_set_write_buffer_size(gather, kGatherBytes) == 1 &&
-        BIO_up_ref(socketBio) == 1) {
-      SSL_set0_wbio(ssl.get(), BIO_push(gather, socketBio));
-    } else if (gather) {
-      BIO_free(gather);
+  // Records gather in large buffers instead, which a thread of their own writes (QueuedWrite).
+  // With kTLS the kernel makes the records and none of this applies.
+  std::unique_ptr<SocketWriter> writer;
+  if (BIO_get_ktls_send(SSL_get_wbio(ssl.get())) != 1 && QueuedWriteMethod()) {
+    BIO* queued = BIO_new(QueuedWriteMethod());
+    if (queued) {
+      writer = std::make_unique<SocketWriter>(socket);
+      BIO_set_data(queued, writer.get());
+      BIO_set_init(queued, 1);
+      // The read side keeps the socket's BIO (and its own reference to it).
+      SSL_set0_wbio(ssl.get(), queued);
     }
   }
-  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl));
+  return std::make_unique<OpenSslSession>(std::move(context), std::move(ssl), std::move(reader),
+                                          std::move(writer));
 }
 
 }  // namespace platform

@@ -65,12 +65,18 @@ FileWriters::~FileWriters() {
 }
 
 bool FileWriters::Write(const std::string& relative, std::vector<char> body, bool whole) {
+  return Write(relative, std::move(body), whole, {});
+}
+
+bool FileWriters::Write(const std::string& relative, std::vector<char> body, bool whole,
+                        Settled settled) {
   const std::int64_t size = static_cast<std::int64_t>(body.size());
   Job job;
   job.relative = relative;
   job.folder = FolderOf(relative);
   job.body = std::move(body);
   job.whole = whole;
+  job.settled = std::move(settled);
   std::unique_lock<std::mutex> lock(mutex_);
   Queue(std::move(job), size, lock);
   return failed_;
@@ -323,6 +329,7 @@ void FileWriters::Store(Writer& writer, const Job& job) {
     const std::size_t written = file->Write(job.body.data(), job.body.size());
     stored = file->Close(job.whole && written == job.body.size());
   }
+  if (job.settled) job.settled(stored);
   if (stored) return;
   std::lock_guard<std::mutex> lock(mutex_);
   if (job.whole) failed_ = true;

@@ -26,6 +26,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -58,6 +59,10 @@ class FileWriters {
   // still to be written, so that a fast sender cannot fill the memory. Returns Failed() as it
   // stands, so the caller learns of a failure without asking again.
   bool Write(const std::string& relative, std::vector<char> body, bool whole);
+  // The same, and `settled` is called on the writer's thread once the file is put in place
+  // (true) or could not be (false), before WaitForAll or WaitForFolderOf can return for it.
+  using Settled = std::function<void(bool stored)>;
+  bool Write(const std::string& relative, std::vector<char> body, bool whole, Settled settled);
   // One piece of a body: a pipe holding its bytes, or a buffer (`bytes`, of which the first
   // `size` are the body's).
   struct Piece {
@@ -111,6 +116,7 @@ class FileWriters {
     std::unique_ptr<platform::OutputFile> file;
     std::int64_t size = 0;
     std::shared_ptr<Stream> stream;
+    Settled settled;
   };
   struct Writer {
     std::unique_ptr<platform::StoreDirectory> store;

@@ -109,7 +109,7 @@ class AskingPeer {
     tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kClient,
                                            own_.link->identity().tls(), false);
     if (!tls_) return;
-    FrameChannel channel(*tls_, socket_);
+    FrameChannel channel(*tls_);
     Frame type;
     std::string payload;
     ready_ = channel.Send(Frame::kHello, PayloadWriter()

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -280,66 +281,170 @@ TEST(SecureLinkTest, AChangedByteInAHeldPartIsCaughtAndTheFileSentWhole) {
 TEST(SecureLinkTest, TheOutcomeListsExactlyTheFilesThatDidNotArrive) {
   Copy a, b;
   hptest::TempDir source;
+  // Small bodies go to the writers whole, large ones in pieces; both kinds fail alike.
+  const std::string large = Pseudorandom(300 * 1024, 5);
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) WriteFile(source.path() / "set" / name, name);
-  // A folder holds b.txt's name at the receiver: that file cannot take it.
+  for (const char* name : {"d.bin", "e.bin"}) WriteFile(source.path() / "set" / name, large);
+  // Folders hold b.txt's and e.bin's names at the receiver: those files cannot take them.
   fs::create_directories(b.store() / "set" / "b.txt" / "inside");
+  fs::create_directories(b.store() / "set" / "e.bin" / "inside");
   const auto send = SendFrom(a, b.receiver->port(), {source.path() / "set"});
   EXPECT_EQ(send->outcome()->end, TransferEnd::kPartial);
-  EXPECT_EQ(send->outcome()->notArrived, std::vector<std::string>{"set/b.txt"});
+  std::vector<std::string> notArrived = send->outcome()->notArrived;
+  std::sort(notArrived.begin(), notArrived.end());
+  EXPECT_EQ(notArrived, (std::vector<std::string>{"set/b.txt", "set/e.bin"}));
+  EXPECT_EQ(send->tally().files, 3);
 
   EXPECT_EQ(ReadFile(b.store() / "set" / "a.txt"), "a.txt");
   EXPECT_EQ(ReadFile(b.store() / "set" / "c.txt"), "c.txt");
+  EXPECT_EQ(ReadFile(b.store() / "set" / "d.bin"), large);
 }
 
-// A sender that lies about a file's hash, written frame by frame: the receiver keeps the file
-// as NAME.part, says so in its acknowledgement, and does not call the transfer complete.
+// A sender that lies about a file's hash, written frame by frame, which waits for each
+// acknowledgement before it goes on: the receiver keeps the file as NAME.part, says so in its
+// acknowledgement, and does not call the transfer complete. A small body is stored whole by a
+// writer, a large one in pieces and hashed there.
 TEST(SecureLinkTest, ALyingSendersHashKeepsTheFileAsAPart) {
-  Copy b, liar;
+  for (const std::size_t size : {std::size_t{3}, std::size_t{200 * 1024}}) {
+    SCOPED_TRACE(size);
+    Copy b, liar;
+    using namespace transfer::secure;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(b.receiver->port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string offer = OfferingOpeningHeader(static_cast<std::int64_t>(size));
+    ASSERT_EQ(send(socket, offer.data(), offer.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(offer.size()));
+    char answer[8];
+    ASSERT_EQ(recv(socket, answer, sizeof answer, MSG_WAITALL), 8);
+    ASSERT_EQ(std::string(answer, 8), kOfferAnswer);
+    auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kClient,
+                                               liar.link->identity().tls(), false);
+    ASSERT_TRUE(tls);
+    FrameChannel channel(*tls);
+    Frame type;
+    std::string payload;
+    ASSERT_TRUE(channel.Send(Frame::kHello, PayloadWriter().U8(1).Text("liar").bytes()));
+    ASSERT_TRUE(channel.Receive(type, payload));
+    ASSERT_TRUE(channel.Send(
+        Frame::kEntry, PayloadWriter().U8(1).U64(size).Text("/").Text("x.txt").bytes()));
+    ASSERT_TRUE(channel.Send(Frame::kOfferEnd, PayloadWriter().U64(size).U32(1).bytes()));
+    ASSERT_TRUE(channel.Receive(type, payload));
+    ASSERT_EQ(type, Frame::kAnswer);
+    do ASSERT_TRUE(channel.Receive(type, payload));
+    while (type != Frame::kHoldsEnd);
+    const std::string body = Pseudorandom(size, 9).replace(0, 3, "abc");
+    std::string other = body;
+    other[size - 1] ^= 1;
+    platform::ContentHash otherHash;
+    otherHash.Update(other.data(), other.size());
+    ASSERT_TRUE(channel.Send(Frame::kFile, PayloadWriter().U32(0).U64(0).U64(size).bytes()));
+    ASSERT_TRUE(channel.WriteRaw(body.data(), body.size()));
+    ASSERT_TRUE(channel.Send(Frame::kFileEnd, PayloadWriter().Text(otherHash.Digest()).bytes()));
+    ASSERT_TRUE(channel.Receive(type, payload));
+    ASSERT_EQ(type, Frame::kAck);
+    PayloadReader ack(payload);
+    EXPECT_EQ(ack.U32(), 0u);
+    EXPECT_EQ(ack.U8(), static_cast<std::uint8_t>(AckStatus::kMismatch));
+    ASSERT_TRUE(channel.Send(Frame::kDone) && channel.Flush());
+    ASSERT_TRUE(channel.Receive(type, payload));
+    EXPECT_EQ(type, Frame::kSummary);
+    tls->Close();
+    close(socket);
+    ASSERT_TRUE(WaitFor([&] { return b.events.ended() == 1; }));
+    EXPECT_EQ(b.events.lastEnd().outcome.reason, TransferReason::kNotVerified);
+    EXPECT_FALSE(fs::exists(b.store() / "x.txt"));
+    EXPECT_EQ(ReadFile(b.store() / "x.txt.part"), body);
+  }
+}
+
+// A receiver, written frame by frame, that takes every file and then acknowledges them in the
+// reverse order, one of them as not matching its hash: the sender's outcome names that file and
+// only it.
+TEST(SecureLinkTest, AcknowledgementsInAnotherOrderStillNameExactlyTheFileThatFailed) {
+  Copy a, fake(true, "fake", false);
   using namespace transfer::secure;
-  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(b.receiver->port());
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  const std::string offer = OfferingOpeningHeader(3);
-  ASSERT_EQ(send(socket, offer.data(), offer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(offer.size()));
-  char answer[8];
-  ASSERT_EQ(recv(socket, answer, sizeof answer, MSG_WAITALL), 8);
-  ASSERT_EQ(std::string(answer, 8), kOfferAnswer);
-  auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kClient,
-                                             liar.link->identity().tls(), false);
-  ASSERT_TRUE(tls);
-  FrameChannel channel(*tls, socket);
-  Frame type;
-  std::string payload;
-  ASSERT_TRUE(channel.Send(Frame::kHello, PayloadWriter().U8(1).Text("liar").bytes()));
-  ASSERT_TRUE(channel.Receive(type, payload));
-  ASSERT_TRUE(channel.Send(Frame::kEntry, PayloadWriter().U8(1).U64(3).Text("/").Text("x.txt").bytes()));
-  ASSERT_TRUE(channel.Send(Frame::kOfferEnd, PayloadWriter().U64(3).U32(1).bytes()));
-  ASSERT_TRUE(channel.Receive(type, payload));
-  ASSERT_EQ(type, Frame::kAnswer);
-  do ASSERT_TRUE(channel.Receive(type, payload));
-  while (type != Frame::kHoldsEnd);
-  platform::ContentHash other;
-  other.Update("abd", 3);
-  ASSERT_TRUE(channel.Send(Frame::kFile, PayloadWriter().U32(0).U64(0).U64(3).bytes()));
-  ASSERT_TRUE(channel.WriteRaw("abc", 3));
-  ASSERT_TRUE(channel.Send(Frame::kFileEnd, PayloadWriter().Text(other.Digest()).bytes()));
-  ASSERT_TRUE(channel.Receive(type, payload));
-  ASSERT_EQ(type, Frame::kAck);
-  PayloadReader ack(payload);
-  EXPECT_EQ(ack.U32(), 0u);
-  EXPECT_EQ(ack.U8(), static_cast<std::uint8_t>(AckStatus::kMismatch));
-  ASSERT_TRUE(channel.Send(Frame::kDone) && channel.Flush());
-  ASSERT_TRUE(channel.Receive(type, payload));
-  EXPECT_EQ(type, Frame::kSummary);
-  tls->Close();
-  close(socket);
-  ASSERT_TRUE(WaitFor([&] { return b.events.ended() == 1; }));
-  EXPECT_EQ(b.events.lastEnd().outcome.reason, TransferReason::kNotVerified);
-  EXPECT_FALSE(fs::exists(b.store() / "x.txt"));
-  EXPECT_EQ(ReadFile(b.store() / "x.txt.part"), "abc");
+  hptest::TempDir source;
+  const std::vector<std::pair<std::string, std::size_t>> files = {
+      {"a.bin", 10}, {"b.bin", 300 * 1024}, {"c.bin", 0}, {"d.bin", 70 * 1024}, {"e.bin", 1024}};
+  for (const auto& [name, size] : files)
+    WriteFile(source.path() / "set" / name, Pseudorandom(size, static_cast<unsigned>(size)));
+  hptest::Listener listener;
+  ASSERT_TRUE(listener.ok());
+  std::vector<std::string> offered;  // file names by index, as the offer gave them
+  std::string failure;
+  std::thread receiving([&] {
+    const auto fail = [&](const std::string& why) { failure = why; };
+    const int socket = listener.Accept();
+    if (socket < 0) return fail("no connection");
+    std::string opening;
+    char c;
+    while (opening.size() < 2 || opening.compare(opening.size() - 2, 2, "\n\n") != 0) {
+      if (recv(socket, &c, 1, 0) != 1) return fail("no opening header");
+      opening += c;
+    }
+    send(socket, kOfferAnswer.data(), kOfferAnswer.size(), MSG_NOSIGNAL);
+    auto tls = platform::TlsSession::Handshake(socket, platform::TlsSession::Role::kServer,
+                                               fake.link->identity().tls(), false);
+    if (!tls) return fail("no handshake");
+    FrameChannel channel(*tls);
+    Frame type;
+    std::string payload;
+    if (!channel.Receive(type, payload) || type != Frame::kHello) return fail("no hello");
+    channel.Send(Frame::kHello, PayloadWriter().U8(0).Text("fake").bytes());
+    while (channel.Receive(type, payload) && type != Frame::kOfferEnd) {
+      PayloadReader entry(payload);
+      if (type != Frame::kEntry || entry.U8() != 1) continue;
+      entry.U64();
+      entry.Text();
+      offered.push_back(entry.Text());
+    }
+    channel.Send(Frame::kAnswer, PayloadWriter().U8(1).bytes());
+    channel.Send(Frame::kHoldsEnd);
+    channel.Flush();
+    std::vector<std::uint32_t> taken;
+    std::vector<char> body;
+    while (channel.Receive(type, payload) && type != Frame::kDone) {
+      if (type != Frame::kFile) continue;
+      PayloadReader file(payload);
+      const std::uint32_t index = file.U32();
+      file.U64();
+      body.resize(file.U64());
+      for (std::size_t done = 0; done < body.size();) {
+        const ssize_t got = channel.ReadRaw(body.data() + done, body.size() - done);
+        if (got <= 0) return fail("body cut short");
+        done += static_cast<std::size_t>(got);
+      }
+      if (!channel.Receive(type, payload) || type != Frame::kFileEnd) return fail("no file end");
+      taken.push_back(index);
+    }
+    for (auto i = taken.rbegin(); i != taken.rend(); ++i) {
+      const bool bad = *i < offered.size() && offered[*i] == "d.bin";
+      channel.Send(Frame::kAck, PayloadWriter()
+                                    .U32(*i)
+                                    .U8(static_cast<std::uint8_t>(bad ? AckStatus::kMismatch
+                                                                      : AckStatus::kStored))
+                                    .bytes());
+    }
+    channel.Send(Frame::kSummary,
+                 PayloadWriter().U32(static_cast<std::uint32_t>(taken.size() - 1)).bytes());
+    channel.Flush();
+    tls->Close();
+    while (recv(socket, &c, 1, 0) > 0) {
+    }
+    close(socket);
+  });
+  const auto sent = SendFrom(a, listener.port(), {source.path() / "set"});
+  receiving.join();
+  ASSERT_EQ(failure, "");
+  EXPECT_EQ(offered.size(), files.size());
+  EXPECT_EQ(sent->outcome()->end, TransferEnd::kPartial);
+  EXPECT_EQ(sent->outcome()->reason, TransferReason::kNotVerified);
+  EXPECT_EQ(sent->outcome()->notArrived, std::vector<std::string>{"set/d.bin"});
+  EXPECT_EQ(sent->tally().files, static_cast<std::int32_t>(files.size()) - 1);
 }
 
 TEST(SecureLinkTest, APairedPeerMarkedAlwaysAcceptIsNotAsked) {

@@ -2,6 +2,9 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace transfer::secure {
@@ -89,30 +92,39 @@ bool FrameChannel::Flush() {
 }
 
 bool FrameChannel::FlushBeforeWaiting() {
-  if (out_.empty() || Ready()) return true;
-  pollfd p{socket_, POLLIN, 0};
-  if (poll(&p, 1, 0) > 0) return true;
-  return Flush();
+  for (;;) {
+    const bool outstanding = waker_ && waker_->Outstanding();
+    if ((out_.empty() && !outstanding) || tls_.Pending()) return true;
+    pollfd p[2] = {{tls_.ReadableFd(), POLLIN, 0}, {outstanding ? waker_->fd() : -1, POLLIN, 0}};
+    // What the library has read ahead is not seen by poll.
+    if (tls_.Buffered() || poll(p, 1, 0) > 0) return true;  // the read will not wait for the peer
+    if (outstanding && !waker_->Woken()) return false;
+    if (!Flush()) return false;
+    if (!outstanding) return true;
+    if (!waker_->Arm()) continue;
+    const int ready =
+        poll(p, 2, static_cast<int>(std::min<std::int64_t>(idle_.count(), INT32_MAX)));
+    const int error = errno;
+    waker_->Disarm();
+    if (ready == 0) return false;  // the peer was silent for the idle time
+    if (ready < 0 && error != EINTR) return false;
+    if (ready > 0 && p[0].revents != 0) return true;
+  }
 }
 
 ssize_t FrameChannel::ReadRaw(char* buffer, std::size_t max) {
-  if (begin_ == buffered_.size()) {
+  if (begin_ == end_) {
     if (!FlushBeforeWaiting()) return -1;
-    buffered_.resize(64 * 1024);
-    begin_ = 0;
+    begin_ = end_ = 0;
     // A large read goes straight into the caller's buffer.
-    if (max >= buffered_.size()) {
-      buffered_.clear();
-      return tls_.Read(buffer, max);
-    }
+    if (max >= kReadBuffer) return tls_.Read(buffer, max);
+    // Sized once: its room is kept from read to read.
+    if (buffered_.empty()) buffered_.resize(kReadBuffer);
     const ssize_t got = tls_.Read(buffered_.data(), buffered_.size());
-    if (got <= 0) {
-      buffered_.clear();
-      return got;
-    }
-    buffered_.resize(static_cast<std::size_t>(got));
+    if (got <= 0) return got;
+    end_ = static_cast<std::size_t>(got);
   }
-  const std::size_t n = std::min(max, buffered_.size() - begin_);
+  const std::size_t n = std::min(max, end_ - begin_);
   std::memcpy(buffer, buffered_.data() + begin_, n);
   begin_ += n;
   return static_cast<ssize_t>(n);
@@ -139,6 +151,6 @@ bool FrameChannel::Receive(Frame& type, std::string& payload) {
   return size == 0 || ReadExactly(payload.data(), size);
 }
 
-bool FrameChannel::Ready() const { return begin_ < buffered_.size() || tls_.Pending(); }
+bool FrameChannel::Ready() const { return begin_ < end_ || tls_.Pending(); }
 
 }  // namespace transfer::secure

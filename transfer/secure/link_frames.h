@@ -3,10 +3,12 @@
 // payload length and the payload; numbers in payloads are big-endian, texts a 32-bit length and
 // their bytes. A file body follows its kFile frame as exactly `length` raw bytes (not framed),
 // so that it can go by sendfile. docs/secure-link.md lists every frame and its fields.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/tls.h"
 
@@ -74,8 +76,8 @@ class PayloadReader {
 class FrameChannel {
  public:
   static constexpr std::size_t kGather = 256 * 1024;
-  // `socket`: the connection under `tls`, looked at to tell whether a read would wait.
-  FrameChannel(platform::TlsSession& tls, int socket) : tls_(tls), socket_(socket) {}
+  // Whether a read would wait is told by the session's ReadableFd.
+  explicit FrameChannel(platform::TlsSession& tls) : tls_(tls) {}
   bool Send(Frame type, const std::string& payload = {});
   // Raw bytes (a body after its kFile frame).
   bool WriteRaw(const char* data, std::size_t size);
@@ -88,16 +90,43 @@ class FrameChannel {
   bool Ready() const;
   platform::TlsSession& tls() { return tls_; }
 
+  // Work that finishes beside the reading thread and has frames to send when it does (the
+  // receiver's acknowledgements of files its writers store). While it is outstanding, a read
+  // that would wait for the peer first lets it send what is ready (Woken), flushes, and then
+  // waits for `fd` (an eventfd) as well as for the peer.
+  class Waker {
+   public:
+    virtual ~Waker() = default;
+    virtual int fd() const = 0;
+    virtual bool Outstanding() const = 0;
+    // Sends what is ready; false when the link broke.
+    virtual bool Woken() = 0;
+    // Before a wait: from now on fd() is signalled when more is ready. False when some is ready
+    // already (no wait then).
+    virtual bool Arm() = 0;
+    // After the wait.
+    virtual void Disarm() = 0;
+  };
+  // `waker` (may be null) outlives the channel's reads; `idle`: how long a wait for the peer may
+  // last before the read fails, as the socket's own receive timeout would make it.
+  void WakeFor(Waker* waker, std::chrono::milliseconds idle) {
+    waker_ = waker;
+    idle_ = idle;
+  }
+
  private:
   bool ReadExactly(char* buffer, std::size_t size);
   // Sends what waits when the next read would have to wait for the peer.
   bool FlushBeforeWaiting();
   platform::TlsSession& tls_;
-  int socket_;
-  std::string buffered_;
+  static constexpr std::size_t kReadBuffer = 64 * 1024;
+  std::vector<char> buffered_;
   std::size_t begin_ = 0;
+  std::size_t end_ = 0;
   std::string out_;
   bool failed_ = false;
+  Waker* waker_ = nullptr;
+  std::chrono::milliseconds idle_{0};
 };
 
 }  // namespace transfer::secure

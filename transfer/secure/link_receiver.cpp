@@ -1,6 +1,7 @@
 #include "transfer/secure/link_receiver.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -16,6 +19,7 @@
 #include "platform/trace.h"
 #include "platform/translation.h"
 #include "platform/user_dirs.h"
+#include "transfer/file_writers.h"
 #include "transfer/receive_paths.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
@@ -87,12 +91,122 @@ struct Entry {
   std::string relative;  // below the store; empty: refused
   std::int64_t size = 0;
   std::string partRelative;  // the NAME.part it resumes, when it said so
+  std::int64_t arrived = 0;  // bytes counted as received for it (the part held included)
+  bool resumed = false;      // its body began behind a part held here
 };
 
-class LinkReceive {
+// Files handed to the writers until the reading thread has acknowledged them. The writers'
+// threads add what they settled; while the reading thread waits for the peer (armed), the first
+// of them also signals an eventfd that the wait watches, so an acknowledgement goes out as soon
+// as its file is settled whether or not more arrives, and a busy stream costs no call for it.
+class Settlements {
+ public:
+  Settlements() : fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+  ~Settlements() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Settlements(const Settlements&) = delete;
+  Settlements& operator=(const Settlements&) = delete;
+
+  // The reading thread, before the file can be settled.
+  void Handed() { ++handed_; }
+  // Any thread: the file is settled.
+  void Add(std::uint32_t index, AckStatus status) {
+    bool wake = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      settled_.emplace_back(index, status);
+      wake = armed_ && !signalled_;
+      signalled_ = signalled_ || wake;
+    }
+    const std::uint64_t one = 1;
+    if (wake) [[maybe_unused]] const ssize_t n = ::write(fd_, &one, sizeof one);
+  }
+  // The reading thread: what was settled since it last took.
+  std::vector<std::pair<std::uint32_t, AckStatus>> Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    taken_ += settled_.size();
+    return std::exchange(settled_, {});
+  }
+  // The reading thread: whether files handed over are not acknowledged yet.
+  bool Outstanding() const { return taken_ < handed_; }
+  // The reading thread, around a wait for the peer: see FrameChannel::Waker. Without an eventfd
+  // the wait is for the peer alone, as it was before the writers.
+  bool Arm() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    armed_ = fd_ >= 0;
+    return settled_.empty();
+  }
+  void Disarm() {
+    bool signalled = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      armed_ = false;
+      signalled = std::exchange(signalled_, false);
+    }
+    std::uint64_t count = 0;
+    if (signalled) [[maybe_unused]] const ssize_t n = ::read(fd_, &count, sizeof count);
+  }
+  int fd() const { return fd_; }
+
+ private:
+  const int fd_;
+  std::uint64_t handed_ = 0;
+  std::uint64_t taken_ = 0;
+  std::mutex mutex_;
+  std::vector<std::pair<std::uint32_t, AckStatus>> settled_;
+  bool armed_ = false;
+  bool signalled_ = false;
+};
+
+// A body in pieces on its way to a writer, hashed there as it is written. Only a file whose
+// hash matches the sender's (given once the body has ended, before the writer can close it)
+// takes its name; any other is kept as NAME.part. Its verdict goes to the settlements.
+class CheckedFile : public platform::OutputFile {
+ public:
+  CheckedFile(std::unique_ptr<platform::OutputFile> file, const platform::ContentHash& hash,
+              Settlements& settlements, std::uint32_t index)
+      : file_(std::move(file)), hash_(hash), settlements_(settlements), index_(index) {}
+  ~CheckedFile() override {
+    if (!closed_) Close(false);
+  }
+  std::size_t Write(const char* data, std::size_t size) override {
+    hash_.Update(data, size);
+    return file_->Write(data, size);
+  }
+  // The writer hands over every byte by Write, so that each one passes the hash.
+  int Descriptor() const override { return -1; }
+  bool Close(bool whole) override {
+    closed_ = true;
+    const bool verified = !expected_.empty() && expected_ == hash_.Digest();
+    const bool stored = file_->Close(whole && verified);
+    settlements_.Add(index_, stored                 ? AckStatus::kStored
+                             : whole && !verified ? AckStatus::kMismatch
+                                                  : AckStatus::kNotStored);
+    return stored;
+  }
+  // The sender's hash of the whole file; set by the reading thread before the body ends.
+  void Expect(std::string digest) { expected_ = std::move(digest); }
+
+ private:
+  std::unique_ptr<platform::OutputFile> file_;
+  platform::ContentHash hash_;
+  Settlements& settlements_;
+  std::uint32_t index_;
+  std::string expected_;
+  bool closed_ = false;
+};
+
+class LinkReceive : public FrameChannel::Waker {
  public:
   LinkReceive(int socket, const LinkReception& r) : socket_(socket), r_(r), events_(r.events) {}
   TransferOutcome Run();
+
+  int fd() const override { return settlements_.fd(); }
+  bool Outstanding() const override { return settlements_.Outstanding(); }
+  bool Woken() override { return Settle(true); }
+  bool Arm() override { return settlements_.Arm(); }
+  void Disarm() override { settlements_.Disarm(); }
 
  private:
   TransferOutcome Result(TransferEnd end, TransferReason reason) {
@@ -106,6 +220,9 @@ class LinkReceive {
     return outcome;
   }
   TransferOutcome Lost() {
+    // Whatever the writers still hold is stored (or kept as NAME.part) before the end is told.
+    writers_.reset();
+    Settle(false);
     if (r_.stop.stop_requested()) return Result(TransferEnd::kCancelled, TransferReason::kStopped);
     events_.FailureStatus(i18n::Tr("Transfer", "Some files may not received."));
     return Result(TransferEnd::kPartial, TransferReason::kConnectionLost);
@@ -113,10 +230,19 @@ class LinkReceive {
   TransferOutcome Transfer();
   bool ReadOffer();
   bool Consent();
-  void PrepareStore();
+  void OpenStore();
+  // The offer's folders, and the writers for its files.
+  void MakeFolders();
   bool SendHolds();
   // One kFile frame and its body; false when the link broke.
   bool ReceiveFile(const std::string& payload);
+  // A body small enough to go to a writer whole, hashed here.
+  bool ReceiveSmall(std::uint32_t index, std::int64_t length);
+  // Reads `length` body bytes into `buffer`; how many came (fewer: the link broke).
+  std::size_t ReadBody(char* buffer, std::size_t length);
+  // Takes what the writers have settled and, with `ack`, acknowledges it; false when the link
+  // broke.
+  bool Settle(bool ack);
   void Moved(std::int64_t from, std::int64_t to, std::int64_t size);
 
   int socket_;
@@ -130,6 +256,9 @@ class LinkReceive {
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
+  // Declared before the writers, whose threads report to it until they end.
+  Settlements settlements_;
+  std::unique_ptr<FileWriters> writers_;
   std::int64_t received_ = 0;
   int shown_ = 0;
   SpeedMeter speed_{0};
@@ -194,27 +323,47 @@ bool LinkReceive::Consent() {
   return wait.Wait(socket_, r_.stop, withdraw).value_or(false) && !r_.stop.stop_requested();
 }
 
-void LinkReceive::PrepareStore() {
+void LinkReceive::OpenStore() {
   if (r_.storeRoot == platform::DefaultStoreDirectory())
     platform::MakeDirectories(r_.storeRoot, platform::kStoreDirectoryMode);
   store_ = r_.openStore ? r_.openStore(r_.storeRoot) : platform::StoreDirectory::Open(r_.storeRoot);
-  if (!store_) return;
-  store_->KeepBothNames(r_.whenNameTaken == NameTaken::kKeepBoth);
-  for (const std::string& level : directories_) store_->MakeDirectory(level);
+  if (store_) store_->KeepBothNames(r_.whenNameTaken == NameTaken::kKeepBoth);
 }
 
+void LinkReceive::MakeFolders() {
+  if (!store_) return;
+  for (const std::string& level : directories_) store_->MakeDirectory(level);
+  writers_ = std::make_unique<FileWriters>(*store_, FileWriters::DefaultThreads());
+}
+
+// Each folder of the offer is listed once, and only the names it holds are opened: a folder
+// that does not exist yet (the folders are made after the holds) holds nothing.
 bool LinkReceive::SendHolds() {
+  std::string listedFolder;
+  bool listed = false;
+  std::vector<std::string> listing;
+  std::unordered_set<std::string> names;
   for (std::size_t i = 0; i < entries_.size() && store_; ++i) {
     Entry& e = entries_[i];
     if (e.relative.empty()) continue;
+    const std::size_t slash = e.relative.rfind('/');
+    const bool top = slash == std::string::npos;
+    const std::string folder = top ? std::string() : e.relative.substr(0, slash);
+    const std::string leaf = top ? e.relative : e.relative.substr(slash + 1);
+    if (!listed || folder != listedFolder) {
+      listed = true;
+      listedFolder = folder;
+      names.clear();
+      if (store_->ListFileNames(folder, listing)) names.insert(listing.begin(), listing.end());
+    }
     HoldKind kind = HoldKind::kWhole;
-    int fd = store_->OpenExisting(e.relative);
+    int fd = names.count(leaf) > 0 ? store_->OpenExisting(e.relative) : -1;
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || st.st_size != e.size)) {
       ::close(fd);
       fd = -1;
     }
-    if (fd < 0) {
+    if (fd < 0 && names.count(leaf + ".part") > 0) {
       kind = HoldKind::kPart;
       e.partRelative = e.relative + ".part";
       fd = store_->OpenExisting(e.partRelative);
@@ -241,21 +390,94 @@ bool LinkReceive::SendHolds() {
       return false;
     if (kind == HoldKind::kWhole) Moved(0, length, length);
   }
-  return channel_->Send(Frame::kHoldsEnd);
+  // Out at once: the sender begins while the folders are made.
+  return channel_->Send(Frame::kHoldsEnd) && channel_->Flush();
 }
 
+std::size_t LinkReceive::ReadBody(char* buffer, std::size_t length) {
+  // A record carries at most 16 KiB: a buffer is filled from several.
+  std::size_t filled = 0;
+  while (filled < length) {
+    const ssize_t read = channel_->ReadRaw(buffer + filled, length - filled);
+    if (read <= 0) break;
+    filled += static_cast<std::size_t>(read);
+  }
+  return filled;
+}
+
+bool LinkReceive::Settle(bool ack) {
+  for (const auto& [index, status] : settlements_.Take()) {
+    Entry& e = entries_[index];
+    if (status == AckStatus::kStored) {
+      ++handled_;
+      // The old part is now inside the new file: it goes, so no stale NAME.part stays beside.
+      if (e.resumed && !e.partRelative.empty()) store_->RemoveExisting(e.partRelative);
+    } else {
+      Trace("Not stored: " + e.relative +
+            (status == AckStatus::kMismatch ? ": its content did not match the sender's hash"
+                                            : ": it could not be written"));
+      if (reason_ == TransferReason::kNone || status == AckStatus::kMismatch)
+        reason_ = status == AckStatus::kMismatch ? TransferReason::kNotVerified
+                                                 : TransferReason::kFilePassedOver;
+      received_ -= e.arrived;
+    }
+    if (ack && !channel_->Send(Frame::kAck, PayloadWriter()
+                                                .U32(index)
+                                                .U8(static_cast<std::uint8_t>(status))
+                                                .bytes()))
+      return false;
+  }
+  return true;
+}
+
+bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
+  Entry& e = entries_[index];
+  std::vector<char> body(static_cast<std::size_t>(length));
+  const std::size_t filled = ReadBody(body.data(), body.size());
+  if (filled < body.size()) {
+    // What arrived stays as NAME.part.
+    body.resize(filled);
+    if (filled > 0) writers_->Write(e.relative, std::move(body), false);
+    return false;
+  }
+  platform::ContentHash hash;
+  hash.Update(body.data(), body.size());
+  Moved(0, length, length);
+  e.arrived = length;
+  Frame type;
+  std::string end;
+  if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
+  PayloadReader endReader(end);
+  const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
+  settlements_.Handed();
+  writers_->Write(e.relative, std::move(body), verified,
+                  [this, index, verified](bool stored) {
+                    settlements_.Add(index, stored     ? AckStatus::kStored
+                                            : verified ? AckStatus::kNotStored
+                                                       : AckStatus::kMismatch);
+                  });
+  return Settle(true);
+}
+
+// Bodies go to the writers: a small one whole, a larger one in pieces as it arrives, hashed on
+// the writer as it is written; this thread only reads and decrypts. The acknowledgements follow
+// as the writers settle the files, so they may come in another order than the files.
 bool LinkReceive::ReceiveFile(const std::string& payload) {
   PayloadReader reader(payload);
   const std::uint32_t index = reader.U32();
   const std::int64_t offset = static_cast<std::int64_t>(reader.U64());
   const std::int64_t length = static_cast<std::int64_t>(reader.U64());
   if (!reader.ok() || index >= entries_.size() || length < 0 || offset < 0) return false;
-  const Entry& e = entries_[index];
-  std::unique_ptr<platform::OutputFile> out =
-      (store_ && !e.relative.empty()) ? store_->CreateFile(e.relative) : nullptr;
+  Entry& e = entries_[index];
+  const bool storable = writers_ && !e.relative.empty();
+  if (storable && offset == 0 && length <= kWrittenAsideMaxBytes)
+    return ReceiveSmall(index, length);
+  // A resume reads and then replaces what the store holds under the name: what the writers
+  // still have of that folder goes first.
+  if (storable && offset > 0) writers_->WaitForFolderOf(e.relative);
+  std::unique_ptr<platform::OutputFile> out = storable ? store_->CreateFile(e.relative) : nullptr;
   platform::ContentHash hash;
-  bool writing = out != nullptr;
-  if (writing && offset > 0) {
+  if (out && offset > 0) {
     // The part held comes into the new file from this disk, hashed again as it is copied, so
     // that a byte that changed since it was announced makes the whole file fail its check.
     const int part = e.partRelative.empty() ? -1 : store_->OpenExisting(e.partRelative);
@@ -274,64 +496,56 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
       copied += got;
     }
     if (part >= 0) ::close(part);
-    writing = copied == offset;
+    if (copied != offset) out.reset();
+    e.resumed = true;
   }
-  if (!writing && offset > 0) out.reset();
-  if (out) out->Reserve(offset + length);
   // The part held counts as arrived, as the sender counts it as gone.
   if (offset > 0) Moved(0, offset, offset + length);
-  std::vector<char> buffer(kChunk);
+  CheckedFile* checked = nullptr;
+  if (out) {
+    auto file = std::make_unique<CheckedFile>(std::move(out), hash, settlements_, index);
+    checked = file.get();
+    writers_->BeginBody(e.relative, std::move(file), offset + length);
+  }
+  std::vector<char> discard;
   std::int64_t done = 0;
   while (done < length) {
-    // A record carries at most 16 KiB: the chunk is filled from several before it is written.
-    const std::size_t want =
-        static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
-    std::size_t filled = 0;
-    while (filled < want) {
-      const ssize_t read = channel_->ReadRaw(buffer.data() + filled, want - filled);
-      if (read <= 0) break;
-      filled += static_cast<std::size_t>(read);
+    FileWriters::Piece piece;
+    if (checked) {
+      piece.bytes = writers_->TakeBuffer();
+    } else {
+      if (discard.empty()) discard.resize(kChunk);
+      piece.bytes = std::move(discard);
     }
-    const ssize_t got = static_cast<ssize_t>(filled);
-    if (filled < want) {
-      // What arrived stays as NAME.part when `out` goes.
-      if (writing && filled > 0) out->Write(buffer.data(), filled);
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::int64_t>(length - done, piece.bytes.size()));
+    const std::size_t got = ReadBody(piece.bytes.data(), want);
+    piece.size = got;
+    done += static_cast<std::int64_t>(got);
+    e.arrived = offset + done;
+    if (checked) writers_->AddPiece(std::move(piece));
+    else discard = std::move(piece.bytes);
+    if (got < want) {
+      // What arrived stays as NAME.part.
+      if (checked) writers_->EndBody(false);
       return false;
     }
-    done += got;
-    hash.Update(buffer.data(), static_cast<std::size_t>(got));
-    Moved(offset + done - got, offset + done, offset + length);
-    if (writing && out->Write(buffer.data(), static_cast<std::size_t>(got)) !=
-                       static_cast<std::size_t>(got))
-      writing = false;
+    Moved(offset + done - static_cast<std::int64_t>(want), offset + done, offset + length);
   }
   Frame type;
   std::string end;
-  if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
+  const bool ended = channel_->Receive(type, end) && type == Frame::kFileEnd;
   PayloadReader endReader(end);
-  const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
-  AckStatus status = AckStatus::kNotStored;
-  if (out && writing) {
-    // The old part is now inside the new file: it goes, so no stale NAME.part stays beside.
-    if (!e.partRelative.empty()) store_->RemoveExisting(e.partRelative);
-    if (out->Close(verified)) status = AckStatus::kStored;
-    else if (!verified) status = AckStatus::kMismatch;
-  } else if (out) {
-    out->Close(false);
+  const std::string digest = endReader.Text();
+  if (checked) {
+    if (ended && endReader.ok()) checked->Expect(digest);
+    settlements_.Handed();
+    writers_->EndBody(ended);
+  } else if (ended) {
+    settlements_.Handed();
+    settlements_.Add(index, AckStatus::kNotStored);
   }
-  if (status == AckStatus::kStored) {
-    ++handled_;
-  } else {
-    Trace("Not stored: " + e.relative +
-          (status == AckStatus::kMismatch ? ": its content did not match the sender's hash"
-                                          : ": it could not be written"));
-    if (reason_ == TransferReason::kNone || status == AckStatus::kMismatch)
-      reason_ = status == AckStatus::kMismatch ? TransferReason::kNotVerified
-                                               : TransferReason::kFilePassedOver;
-    received_ -= offset + done;
-  }
-  return channel_->Send(Frame::kAck,
-                        PayloadWriter().U32(index).U8(static_cast<std::uint8_t>(status)).bytes());
+  return ended && Settle(true);
 }
 
 TransferOutcome LinkReceive::Transfer() {
@@ -356,8 +570,9 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
   speed_ = SpeedMeter(platform::GetTickCount());
-  PrepareStore();
+  OpenStore();
   if (!SendHolds()) return Lost();
+  MakeFolders();
   for (;;) {
     Frame type;
     std::string payload;
@@ -365,6 +580,8 @@ TransferOutcome LinkReceive::Transfer() {
     if (type == Frame::kDone) break;
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
   }
+  if (writers_) writers_->WaitForAll();
+  if (!Settle(true)) return Lost();
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
   channel_->Flush();
   tls_->Close();
@@ -391,7 +608,8 @@ TransferOutcome LinkReceive::Run() {
   summary_.secure = true;
   summary_.fingerprint = fingerprint;
   paired_ = r_.link.trust().ByFingerprint(fingerprint);
-  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
+  channel_ = std::make_unique<FrameChannel>(*tls_);
+  channel_->WakeFor(this, r_.timeouts.idle);
   Frame type;
   std::string payload;
   if (!channel_->Receive(type, payload) || type != Frame::kHello) return Lost();

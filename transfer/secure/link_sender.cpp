@@ -19,7 +19,9 @@
 #include "platform/translation.h"
 #include "transfer/secure/identity.h"
 #include "transfer/secure/link_frames.h"
+#include "transfer/secure/link_read_ahead.h"
 #include "transfer/secure/link_socket.h"
+#include "transfer/secure/offer_sizes.h"
 #include "transfer/speed_meter.h"
 #include "transfer/text.h"
 
@@ -28,12 +30,6 @@ namespace transfer::secure {
 namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
-
-struct Held {
-  HoldKind kind{};
-  std::int64_t length = 0;
-  std::string hash;
-};
 
 struct FileState {
   std::string shown;           // relative path, "/" between levels, UTF-8
@@ -87,6 +83,9 @@ class LinkSend {
   std::vector<FileState> files_;
   bool summaryCame_ = false;
   std::int64_t sent_ = 0;  // bytes of the total that count as over (sent or held)
+  std::int64_t bodyDone_ = 0;  // of the body going out
+  static constexpr int kAcksEvery = 64;
+  int sinceAcks_ = 0;
   int shown_ = 0;
   SpeedMeter speed_{0};
 };
@@ -137,6 +136,7 @@ bool LinkSend::Offer() {
       return false;
   }
   files_.reserve(plan_.sendList.size());
+  OfferSizes sizes(plan_.sendList);
   for (std::size_t i = 0; i < plan_.sendList.size(); ++i) {
     const SendEntry entry = plan_.sendList[i];
     FileState state;
@@ -146,7 +146,7 @@ bool LinkSend::Offer() {
     AnsiToUtf8(directory);
     state.shown = platform::DeviceToNativePath(directory == "/" ? name : directory + name);
     if (!state.shown.empty() && state.shown[0] == '/') state.shown.erase(0, 1);
-    state.size = FileSize(entry.path);
+    state.size = sizes.Size(i);
     if (state.size < 0) state.skippedHere = true;
     files_.push_back(state);
     if (!channel_->Send(Frame::kEntry,
@@ -199,9 +199,10 @@ bool LinkSend::TakeFrame(Frame type, const std::string& payload) {
 }
 
 bool LinkSend::TakeAcks(bool wait) {
+  sinceAcks_ = 0;
   for (;;) {
     if (!wait && !channel_->Ready()) {
-      pollfd p{socket_, POLLIN, 0};
+      pollfd p{channel_->tls().ReadableFd(), POLLIN, 0};
       if (poll(&p, 1, 0) <= 0) return true;
     }
     Frame type;
@@ -212,79 +213,65 @@ bool LinkSend::TakeAcks(bool wait) {
   }
 }
 
+// The files are read ahead on a thread of their own (ReadAhead); this one frames, encrypts and
+// writes what it hands over, and takes the acknowledgements as they come.
 bool LinkSend::SendFiles() {
-  std::vector<char> buffer(kChunk);
+  std::vector<FileToRead> toRead(files_.size());
   for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (!files_[i].skippedHere) toRead[i].size = files_[i].size;
+    toRead[i].held = files_[i].held;
+  }
+  ReadAhead reading(plan_.sendList, std::move(toRead), stop_);
+  ReadPiece piece;
+  while (reading.Next(piece)) {
     if (stop_.stop_requested()) return false;
-    FileState& f = files_[i];
-    if (f.skippedHere) continue;
-    const int fd = ::open(platform::DeviceToNativePath(plan_.sendList[i].path).c_str(),
-                          O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || st.st_size != f.size) {
-      if (fd >= 0) ::close(fd);
-      f.skippedHere = true;
-      Trace("Not sent: " + f.shown + ": it could not be read or changed its size");
-      continue;
-    }
-    platform::ContentHash hash;
-    std::int64_t offset = 0;
-    if (f.held) {
-      const std::int64_t length = std::min(f.held->length, f.size);
-      platform::ContentHash prefix;
-      if (platform::HashFileRange(fd, 0, length, prefix) == length &&
-          prefix.Digest() == f.held->hash && f.held->length <= f.size) {
-        if (f.held->kind == HoldKind::kWhole && f.held->length == f.size) {
-          // The receiver has it, whole and identical: nothing of it goes over.
-          ::close(fd);
-          f.ack = AckStatus::kHeld;
-          ++tally_.files;
-          MovedInFile(0, f.size, f.size);
-          continue;
-        }
-        if (f.held->kind == HoldKind::kPart) {
-          hash = prefix;
-          offset = length;
-          MovedInFile(0, length, f.size);
-        }
-      }
-    }
-    const std::int64_t length = f.size - offset;
-    bool ok = channel_->Send(Frame::kFile, PayloadWriter()
-                                               .U32(static_cast<std::uint32_t>(i))
-                                               .U64(static_cast<std::uint64_t>(offset))
-                                               .U64(static_cast<std::uint64_t>(length))
-                                               .bytes());
-    std::int64_t done = 0;
-    while (ok && done < length) {
-      if (stop_.stop_requested()) {
-        ok = false;
-        break;
-      }
-      const std::size_t want =
-          static_cast<std::size_t>(std::min<std::int64_t>(length - done, kChunk));
-      const ssize_t got = ::pread(fd, buffer.data(), want, offset + done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
+    FileState& f = files_[piece.index];
+    switch (piece.kind) {
+      case ReadPiece::Kind::kUnreadable:
+        f.skippedHere = true;
+        Trace("Not sent: " + f.shown + ": it could not be read or changed its size");
+        continue;
+      case ReadPiece::Kind::kHeld:
+        // The receiver has it, whole and identical: nothing of it goes over.
+        f.ack = AckStatus::kHeld;
+        ++tally_.files;
+        MovedInFile(0, f.size, f.size);
+        continue;
+      case ReadPiece::Kind::kGaveOut:
         // The file gave out under the send: the announced length can no longer be kept, and
         // the link, unlike the plain stream, cannot mark one file bad and go on inside a body.
-        ::close(fd);
         return false;
-      }
-      hash.Update(buffer.data(), static_cast<std::size_t>(got));
-      ok = channel_->WriteRaw(buffer.data(), static_cast<std::size_t>(got));
-      if (ok) {
-        done += got;
-        tally_.bodyBytes += got;
-        MovedInFile(offset + done - got, offset + done, f.size);
-      }
+      case ReadPiece::Kind::kBody:
+        break;
     }
-    ::close(fd);
-    if (!ok || !channel_->Send(Frame::kFileEnd, PayloadWriter().Text(hash.Digest()).bytes()))
-      return false;
-    if (!TakeAcks(false)) return false;
+    const std::int64_t size = static_cast<std::int64_t>(piece.bytes.size());
+    if (piece.first) {
+      if (piece.offset > 0) MovedInFile(0, piece.offset, f.size);
+      bodyDone_ = 0;
+      if (!channel_->Send(Frame::kFile, PayloadWriter()
+                                            .U32(piece.index)
+                                            .U64(static_cast<std::uint64_t>(piece.offset))
+                                            .U64(static_cast<std::uint64_t>(piece.length))
+                                            .bytes()))
+        return false;
+    }
+    if (size > 0 && !channel_->WriteRaw(piece.bytes.data(), piece.bytes.size())) return false;
+    bodyDone_ += size;
+    tally_.bodyBytes += size;
+    if (size > 0)
+      MovedInFile(piece.offset + bodyDone_ - size, piece.offset + bodyDone_, f.size);
+    reading.GiveBack(std::move(piece.bytes));
+    if (piece.last) {
+      if (!channel_->Send(Frame::kFileEnd, PayloadWriter().Text(piece.hash).bytes()))
+        return false;
+      // The acknowledgements are read as they come, so that the receiver never waits for room
+      // to send them; looking costs a call, which a run of small files shares.
+      const bool large = size >= static_cast<std::int64_t>(ReadAhead::kPieceBytes);
+      if ((++sinceAcks_ >= kAcksEvery || large) && !TakeAcks(false))
+        return false;
+    }
   }
-  return true;
+  return !stop_.stop_requested();
 }
 
 TransferOutcome LinkSend::Run() {
@@ -313,7 +300,7 @@ TransferOutcome LinkSend::Run() {
     link_.trust().Seen(fingerprint, address_);
   }
   peerLabel_ = paired ? paired->name : address_;
-  channel_ = std::make_unique<FrameChannel>(*tls_, socket_);
+  channel_ = std::make_unique<FrameChannel>(*tls_);
   if (!channel_->Send(Frame::kHello, PayloadWriter()
                                          .U8(static_cast<std::uint8_t>(Purpose::kTransfer))
                                          .Text(link_.ownName())

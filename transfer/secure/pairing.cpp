@@ -59,7 +59,7 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
                                   {address, error}));
     return finish(PairingEnd::kFailed);
   }
-  FrameChannel channel(*tls, socket);
+  FrameChannel channel(*tls);
   Frame type;
   std::string payload;
   if (!channel.Send(Frame::kHello, PayloadWriter()

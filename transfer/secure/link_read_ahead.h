@@ -1,0 +1,98 @@
+#pragma once
+// The sending end's reading, on a thread of its own ahead of the connection: each file of the
+// send in turn is opened (relative to its folder, which stays open while its files come), checked
+// against what the receiver holds, read and hashed, and handed over in pieces, so that the
+// connection's thread only frames, encrypts and writes. At most kAheadBytes of file content wait.
+#include <sys/types.h>
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "transfer/secure/link_frames.h"
+#include "transfer/send_list.h"
+
+namespace transfer::secure {
+
+// What the receiver said it holds of one file.
+struct Held {
+  HoldKind kind{};
+  std::int64_t length = 0;
+  std::string hash;
+};
+
+// One file as the read-ahead takes it: the size offered (negative: not offered, left out) and
+// what the receiver holds of it.
+struct FileToRead {
+  std::int64_t size = -1;
+  std::optional<Held> held;
+};
+
+struct ReadPiece {
+  enum class Kind {
+    kUnreadable,  // it could not be opened, or its size is not the one offered: not sent
+    kHeld,        // the receiver holds it whole and identical: nothing of it goes
+    kBody,        // bytes of its body (see below)
+    kGaveOut,     // it ended before the size offered, in the middle of its body
+  };
+  Kind kind = Kind::kUnreadable;
+  std::uint32_t index = 0;
+  // kBody: the body goes from `offset` (behind a part the receiver holds, hashed already) for
+  // `length` bytes; `first` on the first piece of a body, `last` with the whole file's hash.
+  std::int64_t offset = 0;
+  std::int64_t length = 0;
+  bool first = false;
+  bool last = false;
+  std::vector<char> bytes;
+  std::string hash;
+};
+
+class ReadAhead {
+ public:
+  // Content that may wait for the connection; a piece holds at most kPieceBytes.
+  static constexpr std::size_t kAheadBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kPieceBytes = 256 * 1024;
+
+  // Starts reading `files` (by index into `list`, which outlives this). `stop` ends the reading.
+  ReadAhead(const SendList& list, std::vector<FileToRead> files, std::stop_token stop);
+  ~ReadAhead();
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  // The next piece, in send order; false once every file is done (or the reading stopped).
+  bool Next(ReadPiece& piece);
+  // A piece's buffer, written out, for the reading to fill again.
+  void GiveBack(std::vector<char> bytes);
+
+ private:
+  void Run(const std::stop_token& stop);
+  // Reads file `index` into pieces; false when the reading must end.
+  bool ReadFile(std::uint32_t index, int fd, const std::stop_token& stop);
+  bool Put(ReadPiece piece, const std::stop_token& stop);
+  std::vector<char> TakeBuffer(std::size_t size);
+
+  const SendList& list_;
+  const std::vector<FileToRead> files_;
+  std::stop_token outer_;
+  std::mutex mutex_;
+  // Each side is woken only when the other may be waiting for it: a run of small files costs no
+  // wake-up per file.
+  std::condition_variable_any readable_;  // a piece came, or the reading finished
+  std::condition_variable_any room_;      // room for the reading to go on
+  bool taking_ = false;                   // Next waits
+  bool putting_ = false;                  // Put waits
+  std::deque<ReadPiece> pieces_;
+  std::size_t waiting_ = 0;  // content bytes in pieces_
+  std::vector<std::vector<char>> free_;
+  bool finished_ = false;
+  std::jthread thread_;  // last: it starts once everything above is there
+};
+
+}  // namespace transfer::secure
