@@ -80,9 +80,6 @@ std::string ToPem(Write write) {
   return std::string(data, static_cast<std::size_t>(size));
 }
 
-// The most that leaves in one write(2) while records are gathered.
-constexpr int kGatherBytes = 256 * 1024;
-
 // A send into a connection the peer has reset raises SIGPIPE, and the library writes with
 // write(2): while this end writes the signal is held back, and one it raised is taken out again.
 class HoldBrokenPipe {

@@ -29,8 +29,6 @@ namespace transfer::secure {
 
 namespace {
 
-constexpr std::size_t kChunk = 256 * 1024;
-
 struct FileState {
   std::string shown;           // relative path, "/" between levels, UTF-8
   std::int64_t size = -1;      // as offered; -1: could not be measured, not offered
