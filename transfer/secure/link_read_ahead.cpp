@@ -15,6 +15,11 @@ namespace {
 
 // Pieces that may wait, whatever their size: many empty files cost no content bytes.
 constexpr std::size_t kAheadPieces = 8192;
+// A waiting connection thread is woken once this many pieces (or a full piece's bytes) wait, or
+// the reading must wait itself or is done, not at every piece: a wake-up costs the reading more
+// than a small file's open and read, and the connection thread frames a run of small files at
+// once. So what was read waits behind at most this many further small files being read.
+constexpr std::size_t kWakePieces = 64;
 
 // Opens the files of the send list relative to their folder, which stays open while its files
 // come, so a file costs no walk along its whole path; by the whole path where that cannot be
@@ -84,16 +89,22 @@ std::vector<char> ReadAhead::TakeBuffer(std::size_t size) {
 bool ReadAhead::Put(ReadPiece piece, const std::stop_token& stop) {
   std::unique_lock<std::mutex> lock(mutex_);
   const std::size_t bytes = piece.bytes.size();
-  putting_ = true;
-  room_.wait(lock, stop, [&] {
+  const auto room = [&] {
     return pieces_.empty() ||
            (pieces_.size() < kAheadPieces && waiting_ + bytes <= kAheadBytes);
-  });
-  putting_ = false;
+  };
+  if (!room()) {
+    // What waits must reach the connection thread before the reading waits for it.
+    if (taking_) readable_.notify_all();
+    putting_ = true;
+    room_.wait(lock, stop, room);
+    putting_ = false;
+  }
   if (stop.stop_requested() || outer_.stop_requested()) return false;
   waiting_ += bytes;
   pieces_.push_back(std::move(piece));
-  if (taking_) readable_.notify_all();
+  if (taking_ && (pieces_.size() >= kWakePieces || waiting_ >= kPieceBytes))
+    readable_.notify_all();
   return true;
 }
 
