@@ -170,20 +170,54 @@ bool ReadAhead::ReadFile(std::uint32_t index, int fd, const std::stop_token& sto
   return true;
 }
 
+bool ReadAhead::PutUnreadable(std::uint32_t index, const std::stop_token& stop) {
+  ReadPiece unreadable;
+  unreadable.kind = ReadPiece::Kind::kUnreadable;
+  unreadable.index = index;
+  return Put(std::move(unreadable), stop);
+}
+
+bool ReadAhead::ReadSmall(std::uint32_t index, int fd, const std::stop_token& stop) {
+  const std::size_t size = static_cast<std::size_t>(files_[index].size);
+  ReadPiece piece;
+  piece.kind = ReadPiece::Kind::kBody;
+  piece.index = index;
+  piece.length = files_[index].size;
+  piece.first = true;
+  piece.last = true;
+  // One read of size + 1 bytes takes the body and the end-of-file probe at once: a file that
+  // gives exactly the size offered, no more, is at its end and has that size still, which is
+  // what a look at the open file would have told. Anything else (shorter, longer, a folder, an
+  // error) leaves it out as unreadable, before any of it is announced.
+  piece.bytes.resize(size + 1);
+  ssize_t got;
+  do {
+    got = ::pread(fd, piece.bytes.data(), size + 1, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got != static_cast<ssize_t>(size)) return PutUnreadable(index, stop);
+  piece.bytes.resize(size);
+  platform::ContentHash hash;
+  hash.Update(piece.bytes.data(), size);
+  piece.hash = hash.Digest();
+  return Put(std::move(piece), stop);
+}
+
 void ReadAhead::Run(const std::stop_token& stop) {
   Opener opener(list_);
   for (std::uint32_t i = 0; i < files_.size(); ++i) {
     if (files_[i].size < 0) continue;  // not offered
     platform::FileReader file;
+    if (files_[i].size < static_cast<std::int64_t>(kPieceBytes) && !files_[i].held) {
+      if (!(opener.Open(file, i) ? ReadSmall(i, file.fd(), stop) : PutUnreadable(i, stop)))
+        break;
+      continue;
+    }
     platform::FileAttributes attributes;
     const bool open = opener.Open(file, i) && file.Attributes(attributes) &&
                       !attributes.directory && attributes.size == files_[i].size;
     bool going = true;
     if (!open) {
-      ReadPiece unreadable;
-      unreadable.kind = ReadPiece::Kind::kUnreadable;
-      unreadable.index = i;
-      going = Put(std::move(unreadable), stop);
+      going = PutUnreadable(i, stop);
     } else {
       if (files_[i].size > static_cast<std::int64_t>(kPieceBytes)) file.AdviseOnePass();
       going = ReadFile(i, file.fd(), stop);

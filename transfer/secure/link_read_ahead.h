@@ -75,6 +75,9 @@ class ReadAhead {
   void Run(const std::stop_token& stop);
   // Reads file `index` into pieces; false when the reading must end.
   bool ReadFile(std::uint32_t index, int fd, const std::stop_token& stop);
+  // Reads file `index`, smaller than a piece and not held in any part, in one piece.
+  bool ReadSmall(std::uint32_t index, int fd, const std::stop_token& stop);
+  bool PutUnreadable(std::uint32_t index, const std::stop_token& stop);
   bool Put(ReadPiece piece, const std::stop_token& stop);
   std::vector<char> TakeBuffer(std::size_t size);
 
