@@ -1,9 +1,6 @@
 #include "transfer/secure/link_read_ahead.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "platform/content_hash.h"
@@ -140,15 +137,15 @@ bool ReadAhead::Put(std::uint64_t batch, ReadPiece piece, const std::stop_token&
   return true;
 }
 
-bool ReadAhead::ReadFile(std::uint64_t batch, std::uint32_t index, int fd,
-                         const std::stop_token& stop) {
+bool ReadAhead::ReadFile(std::uint64_t batch, std::uint32_t index,
+                         const platform::FileReader& file, const std::stop_token& stop) {
   const FileToRead& f = files_[index];
   platform::ContentHash hash;
   std::int64_t offset = 0;
   if (f.held && f.held->length <= f.size) {
     const std::int64_t length = f.held->length;
     platform::ContentHash prefix;
-    if (platform::HashFileRange(fd, 0, length, prefix) == length &&
+    if (platform::HashFileRange(file.fd(), 0, length, prefix) == length &&
         prefix.Digest() == f.held->hash) {
       if (f.held->kind == HoldKind::kWhole && length == f.size) {
         ReadPiece held;
@@ -179,9 +176,8 @@ bool ReadAhead::ReadFile(std::uint64_t batch, std::uint32_t index, int fd,
     piece.bytes = TakeBuffer(want);
     std::size_t filled = 0;
     while (filled < want) {
-      const ssize_t got = ::pread(fd, piece.bytes.data() + filled, want - filled,
-                                  offset + done + static_cast<std::int64_t>(filled));
-      if (got < 0 && errno == EINTR) continue;
+      const ssize_t got = file.ReadAt(piece.bytes.data() + filled, want - filled,
+                                      offset + done + static_cast<std::int64_t>(filled));
       if (got <= 0) break;
       filled += static_cast<std::size_t>(got);
     }
@@ -211,8 +207,8 @@ bool ReadAhead::PutUnreadable(std::uint64_t batch, std::uint32_t index,
   return Put(batch, std::move(unreadable), stop);
 }
 
-bool ReadAhead::ReadSmall(std::uint64_t batch, std::uint32_t index, int fd,
-                          const std::stop_token& stop) {
+bool ReadAhead::ReadSmall(std::uint64_t batch, std::uint32_t index,
+                          const platform::FileReader& file, const std::stop_token& stop) {
   const std::size_t size = static_cast<std::size_t>(files_[index].size);
   ReadPiece piece;
   piece.kind = ReadPiece::Kind::kBody;
@@ -225,11 +221,8 @@ bool ReadAhead::ReadSmall(std::uint64_t batch, std::uint32_t index, int fd,
   // what a look at the open file would have told. Anything else (shorter, longer, a folder, an
   // error) leaves it out as unreadable, before any of it is announced.
   piece.bytes.resize(size + 1);
-  ssize_t got;
-  do {
-    got = ::pread(fd, piece.bytes.data(), size + 1, 0);
-  } while (got < 0 && errno == EINTR);
-  if (got != static_cast<ssize_t>(size)) return PutUnreadable(batch, index, stop);
+  if (file.ReadAt(piece.bytes.data(), size + 1, 0) != static_cast<ssize_t>(size))
+    return PutUnreadable(batch, index, stop);
   piece.bytes.resize(size);
   platform::ContentHash hash;
   hash.Update(piece.bytes.data(), size);
@@ -254,7 +247,7 @@ void ReadAhead::Run(const std::stop_token& stop) {
       if (files_[i].size < 0) continue;  // not offered
       platform::FileReader file;
       if (files_[i].size < static_cast<std::int64_t>(kPieceBytes) && !files_[i].held) {
-        going = opener.Open(file, i) ? ReadSmall(batch, i, file.fd(), stop)
+        going = opener.Open(file, i) ? ReadSmall(batch, i, file, stop)
                                      : PutUnreadable(batch, i, stop);
         continue;
       }
@@ -265,7 +258,7 @@ void ReadAhead::Run(const std::stop_token& stop) {
         going = PutUnreadable(batch, i, stop);
       } else {
         if (files_[i].size > static_cast<std::int64_t>(kPieceBytes)) file.AdviseOnePass();
-        going = ReadFile(batch, i, file.fd(), stop);
+        going = ReadFile(batch, i, file, stop);
       }
     }
     // A file that gave out ends this thread's reading, and the send ends there; a stop ends

@@ -20,6 +20,10 @@
 #include "transfer/secure/link_frames.h"
 #include "transfer/send_list.h"
 
+namespace platform {
+class FileReader;
+}  // namespace platform
+
 namespace transfer::secure {
 
 // What the receiver said it holds of one file.
@@ -88,9 +92,11 @@ class ReadAhead {
 
   void Run(const std::stop_token& stop);
   // Reads file `index` of batch `batch` into pieces; false when the reading of it must end.
-  bool ReadFile(std::uint64_t batch, std::uint32_t index, int fd, const std::stop_token& stop);
+  bool ReadFile(std::uint64_t batch, std::uint32_t index, const platform::FileReader& file,
+                const std::stop_token& stop);
   // Reads file `index`, smaller than a piece and not held in any part, in one piece.
-  bool ReadSmall(std::uint64_t batch, std::uint32_t index, int fd, const std::stop_token& stop);
+  bool ReadSmall(std::uint64_t batch, std::uint32_t index, const platform::FileReader& file,
+                 const std::stop_token& stop);
   bool PutUnreadable(std::uint64_t batch, std::uint32_t index, const std::stop_token& stop);
   bool Put(std::uint64_t batch, ReadPiece piece, const std::stop_token& stop);
   Batch& BatchOf(std::uint64_t batch) { return batches_[batch - head_]; }
