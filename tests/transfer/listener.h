@@ -6,7 +6,6 @@
 #include <poll.h>
 #include <dirent.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace hptest {
 
@@ -116,8 +116,14 @@ inline int SocketConnectedTo(std::uint16_t peerPort, std::uint16_t localPort = 0
   while (const dirent* entry = readdir(fds)) {
     if (entry->d_name[0] == '.') continue;
     const int fd = std::atoi(entry->d_name);
-    struct stat info {};
-    if (fd == dirfd(fds) || fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)) continue;
+    if (fd == dirfd(fds)) continue;
+    // Told apart by their link in /proc rather than by fstat: the engine's threads may close
+    // other descriptors of this process meanwhile, and reading the link touches none of them.
+    char target[64] = {};
+    const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+    if (readlink(link.c_str(), target, sizeof target - 1) < 0 ||
+        std::string_view(target).substr(0, 7) != "socket:")
+      continue;
     sockaddr_in peer{};
     socklen_t length = sizeof peer;
     if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0 ||
