@@ -545,14 +545,19 @@ runs_for() {
 }
 
 # Runs the tools in rounds (one run of each per round, so that a change in the machine's load
-# falls on all of them alike), checking every result.
+# falls on all of them alike, in an order that turns from round to round), checking every result.
 bench_case() {
   local link=$1 name=$2 kind=$3 src=$work/src reason n i tool line key
   key=$link-$name-$kind
   n=$(runs_for "$name")
   for tool in $tools; do rm -f "$work/results/$key-$tool" "$work/results/$key-$tool.failed"; done
+  local -a order
+  read -r -a order <<< "$tools"
   for i in $(seq "$n"); do
-    for tool in $tools; do
+    # Each round starts one tool further along: on a virtual machine that hands freed memory back
+    # to its host, the first writes into new pages cost more the longer the memory has been
+    # free, so a tool that always ran right after another's store was removed would be favoured.
+    for tool in "${order[@]:$(( (i - 1) % ${#order[@]} ))}" "${order[@]:0:$(( (i - 1) % ${#order[@]} ))}"; do
       [[ -f $work/results/$key-$tool.failed ]] && continue
       if ! line=$("run_${tool//-/_}" "$src" 2> "$work/tool.err"); then
         echo "failed: $(tail -1 "$work/tool.err")" > "$work/results/$key-$tool.failed"
