@@ -122,18 +122,13 @@ std::int64_t BodyReceiver::Pass(FileWriters& writers, std::int64_t size, const M
     }
     if (splice_) {
       // One splice into an empty pipe: it moves what the socket holds, up to the pipe's room
-      // (counted in pages, so a pipe is never spliced into twice), and no further than the
-      // next aligned step of the file (the body starts the file), so that each piece the writer
-      // puts in covers one aligned range and a file system with large folios (ext4) makes one
-      // folio of it; a piece cut short by the socket is made up for by the next one.
+      // (counted in pages, so a pipe is never spliced into twice).
       FileWriters::Piece piece;
       piece.pipe = writers.TakePipe();
-      const std::int64_t toStep = kPieceStepBytes - taken % kPieceStepBytes;
       const ssize_t got =
           piece.pipe ? reader_.SpliceBody(*piece.pipe,
                                           static_cast<std::size_t>(std::min<std::int64_t>(
-                                              std::min(remaining, toStep),
-                                              piece.pipe->capacity())))
+                                              remaining, piece.pipe->capacity())))
                      : platform::SplicePipe::kUnsupported;
       writers.AddPiece(std::move(piece));
       if (got != platform::SplicePipe::kUnsupported) {

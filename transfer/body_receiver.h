@@ -25,11 +25,6 @@ inline constexpr std::size_t kBodyBufferSize = 256 * 1024;
 // reading thread stores them itself.
 inline constexpr std::int64_t kReserveFromBytes = 1024 * 1024;
 
-// The aligned steps of a file that the pieces handed to its writer end at, where the socket
-// holds enough: a full pipe holds about 850 KB off a TCP socket (its slots take less than a page
-// each), so half a MiB is the largest power of two one splice fills.
-inline constexpr std::int64_t kPieceStepBytes = 512 * 1024;
-
 struct BodyResult {
   std::int64_t taken = 0;    // body bytes read from the connection (short of Size at its end)
   std::int64_t stored = 0;   // the first of them, those that reached the file
