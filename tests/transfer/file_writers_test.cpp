@@ -212,6 +212,8 @@ TEST_F(FileWritersTest, LargeBodiesInPiecesEndTheSameWithOneWriterAndWithSeveral
   const std::string a = Pattern(300000, 1);
   const std::string b = Pattern(180000, 2);
   const std::string c = Pattern(90000, 3);
+  // More than a pipe or a buffer piece holds, several times over, of no round size.
+  const std::string d = Pattern(3 * 1024 * 1024 + 4099, 4);
   const auto opening = [](std::int64_t total) { return OpeningHeaderText(total); };
   const auto links = [this](const fs::path& store) {
     const fs::path outside = temp_.path() / "outside";
@@ -264,6 +266,13 @@ TEST_F(FileWritersTest, LargeBodiesInPiecesEndTheSameWithOneWriterAndWithSeveral
        {TransferEnd::kPartial, TransferReason::kFilePassedOver},
        {},
        links,
+       {}},
+      {"a body of many pieces, of no round size",
+       opening(static_cast<std::int64_t>(d.size() + c.size())) + File("/", "long", d) +
+           File("/", "after", c),
+       {TransferEnd::kComplete, TransferReason::kNone},
+       {},
+       {},
        {}},
   };
   for (const auto& row : rows) {
