@@ -323,7 +323,7 @@ void FileWriters::StoreStream(Writer& writer, Job& job, std::unique_lock<std::mu
 
 void FileWriters::Store(Writer& writer, const Job& job) {
   std::unique_ptr<platform::OutputFile> file =
-      writer.store ? writer.store->CreateFile(job.relative) : nullptr;
+      writer.store ? writer.store->CreateUnnamedFile(job.relative) : nullptr;
   bool stored = false;
   if (file) {
     const std::size_t written = file->Write(job.body.data(), job.body.size());
