@@ -8,9 +8,8 @@ namespace transfer {
 namespace {
 
 // What may wait for the writers at one time: bounds the memory whatever the sender does, and is
-// far more than the writers need to stay busy.
-// The jobs let the reading thread run several folders' runs (below) ahead of the writers, so
-// that every writer has one.
+// far more than the writers need to stay busy. The jobs let the reading thread be a run (below)
+// ahead of each writer.
 constexpr std::int64_t kBudgetBytes = 16 * 1024 * 1024;
 constexpr int kBudgetJobs = 16384;
 // Consecutive small files of one folder go to one writer, up to this many files and bytes: the
@@ -103,8 +102,11 @@ int FileWriters::Choose(const Job& job, std::int64_t bytes) {
   if (slot.held > 0) return slot.writer;
   const bool small = !job.stream;
   if (small && runWriter_ >= 0 && runFiles_ < kRunFiles && runBytes_ + bytes <= kRunBytes &&
-      job.folder == runFolder_)
+      job.folder == runFolder_) {
+    ++runFiles_;
+    runBytes_ += bytes;
     return runWriter_;
+  }
   // Anything else, a new run included, to the writer holding the fewest jobs.
   int least = 0;
   for (std::size_t i = 1; i < writers_.size(); ++i)
@@ -113,8 +115,8 @@ int FileWriters::Choose(const Job& job, std::int64_t bytes) {
   if (small) {
     runFolder_ = job.folder;
     runWriter_ = least;
-    runFiles_ = 0;
-    runBytes_ = 0;
+    runFiles_ = 1;
+    runBytes_ = bytes;
   }
   return least;
 }
@@ -126,10 +128,6 @@ void FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex
            (pendingJobs_ < kBudgetJobs && pendingBytes_ + bytes <= kBudgetBytes);
   });
   const int chosen = Choose(job, bytes);
-  if (chosen == runWriter_ && !job.stream) {
-    ++runFiles_;
-    runBytes_ += bytes;
-  }
   Writer& writer = *writers_[static_cast<std::size_t>(chosen)];
   ++writer.held;
   NameSlot& slot = nameSlots_[job.slot];

@@ -145,7 +145,7 @@ class FileWriters {
   void Run(Writer& writer);
   // Gives back what the finished jobs held and wakes whoever waits for that; with mutex_ held.
   void Finish(Writer& writer, std::vector<Finished>& finished);
-  // The writer for `job` of `bytes`; with mutex_ held.
+  // The writer for `job` of `bytes`, counted in the run it joins; with mutex_ held.
   int Choose(const Job& job, std::int64_t bytes);
   void Store(Writer& writer, const Job& job);
   // Writes a body in pieces as they come; called and returning with `lock` held.
