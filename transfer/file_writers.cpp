@@ -25,6 +25,12 @@ constexpr int kPieces = 32;
 // Finished small files a writer reports at once: 2 MiB of the budget at most, so the reading
 // thread never waits long for room it would otherwise have.
 constexpr std::size_t kFinishedGroup = 32;
+// The memory of finished small files goes back to the reading thread, which allocated it, in
+// groups: freed by the writers it would go back to the allocator's pool of the reading thread
+// under that pool's lock, where ten writers and the reading thread met (about 8 % of the
+// receiving end's samples for 1,000,000 files). Beyond the bound the writers free it themselves.
+constexpr std::size_t kSpentGroup = 256;
+constexpr std::int64_t kSpentMaxBytes = 4 * 1024 * 1024;
 // Slots of names held by the writers: a name hashes to one, and names that share a slot go to
 // the same writer while any of them is held (no allocation per file; with 16 times the jobs
 // held at most, a file seldom leaves its run for a slot another name holds). 2 MiB.
@@ -90,9 +96,16 @@ bool FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   job.body = std::move(body);
   job.whole = whole;
   job.settled = std::move(settled);
+  std::vector<Finished> spent;
   std::unique_lock<std::mutex> lock(mutex_);
   Queue(std::move(job), size, lock);
-  return failed_;
+  if (spent_.size() >= kSpentGroup) {
+    spent.swap(spent_);
+    spentBytes_ = 0;
+  }
+  const bool failed = failed_;
+  lock.unlock();
+  return failed;
 }
 
 int FileWriters::Choose(const Job& job, std::int64_t bytes) {
@@ -267,14 +280,15 @@ void FileWriters::Run(Writer& writer) {
         if (!lock.owns_lock()) lock.lock();
         Finish(writer, finished);
         StoreStream(writer, job, lock);
-        finished.push_back({std::move(job.folder), 0, job.slot});
+        finished.push_back({std::move(job.folder), 0, job.slot, {}, {}});
         Finish(writer, finished);
         continue;
       }
       if (lock.owns_lock()) lock.unlock();
       Store(writer, job);
-      finished.push_back(
-          {std::move(job.folder), static_cast<std::int64_t>(job.body.size()), job.slot});
+      const auto bytes = static_cast<std::int64_t>(job.body.size());
+      finished.push_back({std::move(job.folder), bytes, job.slot, std::move(job.body),
+                          std::move(job.relative)});
       // Its memory goes back before the next one is written.
       job = Job();
       if (finished.size() >= kFinishedGroup) {
@@ -297,6 +311,10 @@ void FileWriters::Finish(Writer& writer, std::vector<Finished>& finished) {
     pendingBytes_ -= done.bytes;
     auto folder = pendingByFolder_.find(done.folder);
     if (--folder->second == 0) pendingByFolder_.erase(folder);
+    if (spentBytes_ < kSpentMaxBytes) {
+      spentBytes_ += static_cast<std::int64_t>(done.body.capacity());
+      spent_.push_back(std::move(done));
+    }
   }
   finished.clear();
   done_.notify_all();

@@ -130,11 +130,14 @@ class FileWriters {
     std::condition_variable work;
     std::thread thread;
   };
-  // A job done: what it held of the budget, its folder and its name's slot.
+  // A job done: what it held of the budget, its folder and its name's slot, and its memory,
+  // given back to the reading thread that took it.
   struct Finished {
     std::string folder;
     std::int64_t bytes = 0;
     std::size_t slot = 0;
+    std::vector<char> body;
+    std::string relative;
   };
   // The writer of the names that hash to one slot while any of their files is held by it, so
   // that a name sent twice is stored in the order it came.
@@ -166,6 +169,9 @@ class FileWriters {
   int runFiles_ = 0;
   std::int64_t runBytes_ = 0;
   std::int64_t pendingBytes_ = 0;
+  // Finished jobs whose memory the reading thread frees, and their bytes.
+  std::vector<Finished> spent_;
+  std::int64_t spentBytes_ = 0;
   // The body begun last and the writer it went to, until it ends.
   std::shared_ptr<Stream> current_;
   Writer* currentWriter_ = nullptr;
