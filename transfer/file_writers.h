@@ -23,10 +23,12 @@
 // goes to the writer holding the fewest jobs.
 //
 // Memory: small bodies waiting take at most 16 MiB and 16,384 files (about 4 MiB of names and
-// bookkeeping, and 2 MiB of slots that keep each name with its writer), pieces at most 32 of up to 1 MiB each (a pipe holds at most its capacity in
-// pages, a buffer is 256 KiB): 54 MiB in all, whatever the sender does, and 256 KiB more per
-// writer that meets a file taking no splice (a receiver runs at most 16 writers: 58 MiB in all).
-// Small bodies are written by files made without a name where the store can (CreateUnnamedFile).
+// bookkeeping, and 2 MiB of slots that keep each name with its writer), finished ones on their
+// way back to the reading thread at most 4 MiB, pieces at most 32 of up to 1 MiB each (a pipe
+// holds at most its capacity in pages, a buffer is 256 KiB): 58 MiB in all, whatever the sender
+// does, and 256 KiB more per writer that meets a file taking no splice (a receiver runs at most
+// 16 writers: 62 MiB in all). Small bodies go into files made without a name where the store
+// can (CreateUnnamedFile).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
