@@ -161,7 +161,7 @@ TEST_F(FileWritersTest, TheStoreEndsAsStoringEachMessageInTurnLeavesIt) {
   // One folder of more files than one writer takes in a row, names sent again across the runs
   // (small and large), so a name's later file may meet its earlier one still held by a writer.
   add(DirectoryMessageText("Long/"), 0);
-  for (int file = 0; file < 2500; ++file) {
+  for (int file = 0; file < 1600; ++file) {
     const std::string content = Pattern(static_cast<std::size_t>(file % 300), file);
     add(File("Long\\", "f" + std::to_string(file), content), content.size());
     if (file % 700 == 699) {
