@@ -77,6 +77,12 @@ class StoreDirectory {
   // created there (no such folder, a folder reached through a symbolic link, a name that is a
   // symbolic link while names are replaced, no room).
   std::unique_ptr<OutputFile> CreateFile(const std::string& relative);
+  // The same for a body written in one go: the file is made without a name (O_TMPFILE) and
+  // takes its name (or NAME.part) only at Close, by one link, with the same outcome as a file
+  // of CreateFile: one change to its folder instead of two. A file left unclosed by a process
+  // that is killed is gone rather than kept as a leftover. Where the file system makes no such
+  // files, or this process cannot name them, CreateFile.
+  std::unique_ptr<OutputFile> CreateUnnamedFile(const std::string& relative);
   // Opens the regular file `relative` that the store already holds, for reading, symbolic links
   // refused at every level; -1 when there is none. The caller closes it.
   int OpenExisting(const std::string& relative) const;
@@ -127,6 +133,9 @@ class StoreDirectory {
   std::string lastFolderPath_;
   std::shared_ptr<const Folder> lastFolder_;
   bool keepBoth_ = false;
+  // How files made without a name are named in this store: not tried yet (0), or what the try
+  // found (store_files_linux.cpp).
+  int unnamedLink_ = 0;
 };
 
 // A temporary file that a receiver of an earlier run left below the store (killed, or the machine

@@ -121,6 +121,24 @@ bool PutBeside(int dir, const std::string& temporary, const std::string& leaf) {
   return false;
 }
 
+// Where the files of the folder `held` (open as `folder`) go now: `folder` itself while the
+// folder still stands at its path below the store, else a descriptor of whatever folder stands
+// there now (the caller closes it), or -1 when none does (moved away, a link put in its place).
+constexpr int kFolderUnmoved = -2;
+int FolderStandingNow(const StoreDirectory::Folder& held) {
+  // The store directory itself is the user's choice, wherever it has gone.
+  if (held.relative.empty()) return kFolderUnmoved;
+  const int now = held.root->OpenFolder(held.relative);
+  struct stat seen;
+  if (now >= 0 && ::fstat(now, &seen) == 0 && seen.st_dev == held.device &&
+      seen.st_ino == held.inode) {
+    ::close(now);
+    return kFolderUnmoved;
+  }
+  held.moved.store(true);
+  return now;
+}
+
 class StoreFile final : public OutputFile {
  public:
   StoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd, std::string temporary,
@@ -193,17 +211,8 @@ class StoreFile final : public OutputFile {
   // in. -1 when there is none (moved away, a link put in its place): the temporary file is then
   // deleted.
   int FolderNow() {
-    const StoreDirectory::Folder& held = *folderHeld_;
-    // The store directory itself is the user's choice, wherever it has gone.
-    if (held.relative.empty()) return folder_;
-    const int now = held.root->OpenFolder(held.relative);
-    struct stat seen;
-    if (now >= 0 && ::fstat(now, &seen) == 0 && seen.st_dev == held.device &&
-        seen.st_ino == held.inode) {
-      ::close(now);
-      return folder_;
-    }
-    held.moved.store(true);
+    const int now = FolderStandingNow(*folderHeld_);
+    if (now == kFolderUnmoved) return folder_;
     if (now >= 0 && ::renameat(folder_, temporary_.c_str(), now, temporary_.c_str()) == 0)
       return now;
     // Another file system, or no folder at all: nothing of this file may stay where it is.
@@ -225,6 +234,110 @@ class StoreFile final : public OutputFile {
   const std::string leaf_;
   const bool keepBoth_;
   bool reserved_ = false;
+  bool stored_ = false;
+};
+
+// How a file made without a name (O_TMPFILE) is given one: by its descriptor (linkat with
+// AT_EMPTY_PATH, which older kernels grant only with CAP_DAC_READ_SEARCH), or through its
+// entry in /proc/self/fd.
+enum class UnnamedLink { kUntried, kByDescriptor, kThroughProc, kNone };
+
+// Gives the unnamed open file `fd` the name `name` in the folder `dir`, never replacing what
+// stands there (errno EEXIST then).
+bool LinkUnnamed(int fd, UnnamedLink how, int dir, const char* name) {
+  if (how == UnnamedLink::kByDescriptor) return ::linkat(fd, "", dir, name, AT_EMPTY_PATH) == 0;
+  char path[40];
+  std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+  return ::linkat(AT_FDCWD, path, dir, name, AT_SYMLINK_FOLLOW) == 0;
+}
+
+// A file made without a name in its folder and named only once it is closed: whole, it takes
+// its name by one link (one change to the folder instead of a create and a rename); cut short,
+// NAME.part. No file ever carries a name before it is whole, and one that its process leaves
+// behind when killed is gone, not kept as a leftover: meant for bodies written in one go.
+class UnnamedStoreFile final : public OutputFile {
+ public:
+  UnnamedStoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd,
+                   UnnamedLink how, std::string leaf, bool keepBoth)
+      : folderHeld_(std::move(folder)),
+        folder_(folderHeld_->fd),
+        fd_(fd),
+        how_(how),
+        leaf_(std::move(leaf)),
+        keepBoth_(keepBoth) {}
+  ~UnnamedStoreFile() override { Close(false); }
+
+  int Descriptor() const override { return fd_; }
+
+  std::size_t Write(const char* data, std::size_t size) override {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < size) {
+      const ssize_t written = ::write(fd_, data + done, size - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) break;
+      done += static_cast<std::size_t>(written);
+    }
+    return done;
+  }
+
+  bool Close(bool whole) override {
+    if (fd_ < 0) return stored_;
+    int here = FolderStandingNow(*folderHeld_);
+    if (here == kFolderUnmoved) here = folder_;
+    // No folder below the store to put it in: closed without a name, it is gone.
+    if (here >= 0) stored_ = Name(here, whole);
+    if (here >= 0 && here != folder_) ::close(here);
+    // A local file system reports nothing at close that a write did not; the file is named
+    // before it, as an unnamed file is gone once closed.
+    ::close(fd_);
+    fd_ = -1;
+    return stored_;
+  }
+
+ private:
+  bool Name(int here, bool whole) {
+    const char* leaf = leaf_.c_str();
+    if (whole && keepBoth_) {
+      constexpr int kNumbers = 9999;
+      for (int number = 0; number <= kNumbers; ++number) {
+        const std::string name = number == 0 ? leaf_ : NumberedName(leaf_, number);
+        if (name.empty()) break;
+        if (LinkUnnamed(fd_, how_, here, name.c_str())) return true;
+        if (errno != EEXIST) break;
+      }
+    } else if (whole) {
+      if (LinkUnnamed(fd_, how_, here, leaf)) return true;
+      // The name is taken: what holds it is replaced as by any whole file, by a rename from a
+      // temporary name, and a symbolic link stays.
+      if (errno == EEXIST && !IsLink(here, leaf)) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+          const std::string temporary = TemporaryName(leaf_, FirstTemporaryNumber());
+          if (LinkUnnamed(fd_, how_, here, temporary.c_str())) {
+            if (::renameat(here, temporary.c_str(), here, leaf) == 0) return true;
+            KeepAsPart(here, temporary, leaf_);
+            return false;
+          }
+          if (errno != EEXIST) break;
+        }
+      }
+    }
+    // Kept as NAME.part, else NAME.part.1, ...: a link never replaces what stands there.
+    constexpr int kPartNumbers = 999;
+    for (int number = 0; number <= kPartNumbers; ++number) {
+      std::string part = leaf_ + kPartSuffix;
+      if (number > 0) part += "." + std::to_string(number);
+      if (part.size() > kNameMax) break;
+      if (LinkUnnamed(fd_, how_, here, part.c_str()) || errno != EEXIST) break;
+    }
+    return false;
+  }
+
+  const std::shared_ptr<const StoreDirectory::Folder> folderHeld_;
+  const int folder_;
+  int fd_;
+  const UnnamedLink how_;
+  const std::string leaf_;
+  const bool keepBoth_;
   bool stored_ = false;
 };
 
@@ -352,6 +465,7 @@ std::unique_ptr<StoreDirectory> StoreDirectory::Another() const {
   if (fd < 0) return nullptr;
   std::unique_ptr<StoreDirectory> another(new StoreDirectory(fd, root_->openat2));
   another->keepBoth_ = keepBoth_;
+  another->unnamedLink_ = unnamedLink_;
   return another;
 }
 
@@ -482,6 +596,44 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
     nextTemporary_ = FirstTemporaryNumber();
   }
   return nullptr;
+}
+
+std::unique_ptr<OutputFile> StoreDirectory::CreateUnnamedFile(const std::string& relative) {
+  auto how = static_cast<UnnamedLink>(unnamedLink_);
+  if (how == UnnamedLink::kNone) return CreateFile(relative);
+  std::string folder, leaf;
+  Split(relative, folder, leaf);
+  if (!UsableLeaf(leaf)) return nullptr;
+  std::shared_ptr<const Folder> parent = FolderOf(folder);
+  if (!parent) return nullptr;
+  if (!keepBoth_ && IsLink(parent->fd, leaf)) return nullptr;
+  const int flags = O_TMPFILE | O_WRONLY | O_CLOEXEC;
+  if (how == UnnamedLink::kUntried) {
+    // Whether this file system makes such files and this process can name them, tried once
+    // with an empty one under a temporary name.
+    const int probe = ::openat(parent->fd, ".", flags, 0666);
+    if (probe < 0) {
+      if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+        unnamedLink_ = static_cast<int>(UnnamedLink::kNone);
+      return CreateFile(relative);
+    }
+    const std::string temporary = TemporaryName(leaf, nextTemporary_);
+    nextTemporary_ = nextTemporary_ * 1664525u + 1013904223u;
+    how = UnnamedLink::kNone;
+    for (const UnnamedLink tried : {UnnamedLink::kByDescriptor, UnnamedLink::kThroughProc}) {
+      if (LinkUnnamed(probe, tried, parent->fd, temporary.c_str())) {
+        ::unlinkat(parent->fd, temporary.c_str(), 0);
+        how = tried;
+        break;
+      }
+    }
+    ::close(probe);
+    unnamedLink_ = static_cast<int>(how);
+    if (how == UnnamedLink::kNone) return CreateFile(relative);
+  }
+  const int fd = ::openat(parent->fd, ".", flags, 0666);
+  if (fd < 0) return CreateFile(relative);
+  return std::make_unique<UnnamedStoreFile>(std::move(parent), fd, how, leaf, keepBoth_);
 }
 
 bool IsTemporaryName(const std::string& leaf, std::string* name) {

@@ -8,15 +8,33 @@ namespace transfer {
 namespace {
 
 // What may wait for the writers at one time: bounds the memory whatever the sender does, and is
-// far more than the writers need to stay busy.
+// far more than the writers need to stay busy. The jobs let the reading thread be a run (below)
+// ahead of each writer.
 constexpr std::int64_t kBudgetBytes = 16 * 1024 * 1024;
-constexpr int kBudgetJobs = 4096;
+constexpr int kBudgetJobs = 16384;
+// Consecutive small files of one folder go to one writer, up to this many files and bytes: the
+// writers of one folder otherwise meet at its lock (creating a file and naming it both take
+// it), and on tmpfs each change to a folder costs more the more it holds. 1,000,000 files in
+// folders of about 1,000 went a fifth faster with about a fifth less CPU than with files spread
+// over the writers by name. The bytes keep a folder of larger files spread over several.
+constexpr int kRunFiles = 1024;
+constexpr std::int64_t kRunBytes = 1024 * 1024;
 // Pieces of bodies out at one time: enough that the reading thread finds an empty one while
 // several writers each drain a few.
 constexpr int kPieces = 32;
 // Finished small files a writer reports at once: 2 MiB of the budget at most, so the reading
 // thread never waits long for room it would otherwise have.
 constexpr std::size_t kFinishedGroup = 32;
+// The memory of finished small files goes back to the reading thread, which allocated it, in
+// groups: freed by the writers it would go back to the allocator's pool of the reading thread
+// under that pool's lock, where ten writers and the reading thread met (about 8 % of the
+// receiving end's samples for 1,000,000 files). Beyond the bound the writers free it themselves.
+constexpr std::size_t kSpentGroup = 256;
+constexpr std::int64_t kSpentMaxBytes = 4 * 1024 * 1024;
+// Slots of names held by the writers: a name hashes to one, and names that share a slot go to
+// the same writer while any of them is held (no allocation per file; with 16 times the jobs
+// held at most, a file seldom leaves its run for a slot another name holds). 2 MiB.
+constexpr std::size_t kNameSlots = 1 << 18;
 // Writers at most, whatever the CPUs: each may hold a buffer of its own (see the header).
 constexpr int kMostThreads = 16;
 
@@ -38,7 +56,8 @@ int FileWriters::DefaultThreads() {
   return static_cast<int>(std::clamp(cpus * 2 / 3, 1u, static_cast<unsigned>(kMostThreads)));
 }
 
-FileWriters::FileWriters(const platform::StoreDirectory& store, int threads) {
+FileWriters::FileWriters(const platform::StoreDirectory& store, int threads)
+    : nameSlots_(kNameSlots) {
   for (int i = 0; i < std::max(threads, 1); ++i) {
     auto writer = std::make_unique<Writer>();
     writer->store = store.Another();
@@ -77,19 +96,56 @@ bool FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   job.body = std::move(body);
   job.whole = whole;
   job.settled = std::move(settled);
+  std::vector<Finished> spent;
   std::unique_lock<std::mutex> lock(mutex_);
   Queue(std::move(job), size, lock);
-  return failed_;
+  if (spent_.size() >= kSpentGroup) {
+    spent.swap(spent_);
+    spentBytes_ = 0;
+  }
+  const bool failed = failed_;
+  lock.unlock();
+  return failed;
+}
+
+int FileWriters::Choose(const Job& job, std::int64_t bytes) {
+  // A name whose earlier file a writer still holds goes to it, so its files are put in place in
+  // the order they came.
+  const NameSlot& slot = nameSlots_[job.slot];
+  if (slot.held > 0) return slot.writer;
+  const bool small = !job.stream;
+  if (small && runWriter_ >= 0 && runFiles_ < kRunFiles && runBytes_ + bytes <= kRunBytes &&
+      job.folder == runFolder_) {
+    ++runFiles_;
+    runBytes_ += bytes;
+    return runWriter_;
+  }
+  // Anything else, a new run included, to the writer holding the fewest jobs.
+  int least = 0;
+  for (std::size_t i = 1; i < writers_.size(); ++i)
+    if (writers_[i]->held < writers_[static_cast<std::size_t>(least)]->held)
+      least = static_cast<int>(i);
+  if (small) {
+    runFolder_ = job.folder;
+    runWriter_ = least;
+    runFiles_ = 1;
+    runBytes_ = bytes;
+  }
+  return least;
 }
 
 void FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock) {
-  // One name always goes to the same writer, so its files are put in place in the order they
-  // came; the files of one folder spread over all of them.
-  Writer& writer = *writers_[std::hash<std::string>{}(job.relative) % writers_.size()];
+  job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
   done_.wait(lock, [&] {
     return pendingJobs_ == 0 ||
            (pendingJobs_ < kBudgetJobs && pendingBytes_ + bytes <= kBudgetBytes);
   });
+  const int chosen = Choose(job, bytes);
+  Writer& writer = *writers_[static_cast<std::size_t>(chosen)];
+  ++writer.held;
+  NameSlot& slot = nameSlots_[job.slot];
+  slot.writer = chosen;
+  ++slot.held;
   ++pendingJobs_;
   pendingBytes_ += bytes;
   ++pendingByFolder_[job.folder];
@@ -222,35 +278,43 @@ void FileWriters::Run(Writer& writer) {
       if (job.stream) {
         // A body in pieces is written with the lock held between pieces.
         if (!lock.owns_lock()) lock.lock();
-        Finish(finished);
+        Finish(writer, finished);
         StoreStream(writer, job, lock);
-        finished.push_back({std::move(job.folder), 0});
-        Finish(finished);
+        finished.push_back({std::move(job.folder), 0, job.slot, {}, {}});
+        Finish(writer, finished);
         continue;
       }
       if (lock.owns_lock()) lock.unlock();
       Store(writer, job);
-      finished.push_back({std::move(job.folder), static_cast<std::int64_t>(job.body.size())});
+      const auto bytes = static_cast<std::int64_t>(job.body.size());
+      finished.push_back({std::move(job.folder), bytes, job.slot, std::move(job.body),
+                          std::move(job.relative)});
       // Its memory goes back before the next one is written.
       job = Job();
       if (finished.size() >= kFinishedGroup) {
         lock.lock();
-        Finish(finished);
+        Finish(writer, finished);
         lock.unlock();
       }
     }
     if (!lock.owns_lock()) lock.lock();
-    Finish(finished);
+    Finish(writer, finished);
   }
 }
 
-void FileWriters::Finish(std::vector<Finished>& finished) {
+void FileWriters::Finish(Writer& writer, std::vector<Finished>& finished) {
   if (finished.empty()) return;
   for (Finished& done : finished) {
+    --writer.held;
+    --nameSlots_[done.slot].held;
     --pendingJobs_;
     pendingBytes_ -= done.bytes;
     auto folder = pendingByFolder_.find(done.folder);
     if (--folder->second == 0) pendingByFolder_.erase(folder);
+    if (spentBytes_ < kSpentMaxBytes) {
+      spentBytes_ += static_cast<std::int64_t>(done.body.capacity());
+      spent_.push_back(std::move(done));
+    }
   }
   finished.clear();
   done_.notify_all();
@@ -323,7 +387,7 @@ void FileWriters::StoreStream(Writer& writer, Job& job, std::unique_lock<std::mu
 
 void FileWriters::Store(Writer& writer, const Job& job) {
   std::unique_ptr<platform::OutputFile> file =
-      writer.store ? writer.store->CreateFile(job.relative) : nullptr;
+      writer.store ? writer.store->CreateUnnamedFile(job.relative) : nullptr;
   bool stored = false;
   if (file) {
     const std::size_t written = file->Write(job.body.data(), job.body.size());

@@ -15,14 +15,20 @@
 // slower on tmpfs and on ext4).
 //
 // What the store ends up holding is what storing the messages one by one would give: every file
-// of one name goes to the same writer, in the order of the stream, so a name sent twice ends
-// with its last file; and before the reading thread itself touches a folder's names (a folder it
-// creates there) it waits until the writers are done with that folder (WaitForFolderOf).
+// of one name goes to the writer that still holds an earlier file of that name, in the order of
+// the stream, so a name sent twice ends with its last file; and before the reading thread itself
+// touches a folder's names (a folder it creates there) it waits until the writers are done with
+// that folder (WaitForFolderOf). Consecutive small files of one folder go to one writer in runs
+// (bounded in files and bytes), so the writers seldom meet at one folder's lock; anything else
+// goes to the writer holding the fewest jobs.
 //
-// Memory: small bodies waiting take at most 16 MiB, pieces at most 32 of up to 1 MiB each (a
-// pipe holds at most its capacity in pages, a buffer is 256 KiB): 48 MiB in all, whatever the
-// sender does, and 256 KiB more per writer that meets a file taking no splice (a receiver runs
-// at most 16 writers: 52 MiB in all).
+// Memory: small bodies waiting take at most 16 MiB and 16,384 files (about 4 MiB of names and
+// bookkeeping, and 2 MiB of slots that keep each name with its writer), finished ones on their
+// way back to the reading thread at most 4 MiB, pieces at most 32 of up to 1 MiB each (a pipe
+// holds at most its capacity in pages, a buffer is 256 KiB): 58 MiB in all, whatever the sender
+// does, and 256 KiB more per writer that meets a file taking no splice (a receiver runs at most
+// 16 writers: 62 MiB in all). Small bodies go into files made without a name where the store
+// can (CreateUnnamedFile).
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -117,21 +123,35 @@ class FileWriters {
     std::int64_t size = 0;
     std::shared_ptr<Stream> stream;
     Settled settled;
+    std::size_t slot = 0;  // its name's slot in nameSlots_
   };
   struct Writer {
     std::unique_ptr<platform::StoreDirectory> store;
     std::deque<Job> jobs;
+    int held = 0;  // jobs queued for it or being written, under mutex_
     std::condition_variable work;
     std::thread thread;
   };
-  // A job done: what it held of the budget, and its folder.
+  // A job done: what it held of the budget, its folder and its name's slot, and its memory,
+  // given back to the reading thread that took it.
   struct Finished {
     std::string folder;
     std::int64_t bytes = 0;
+    std::size_t slot = 0;
+    std::vector<char> body;
+    std::string relative;
+  };
+  // The writer of the names that hash to one slot while any of their files is held by it, so
+  // that a name sent twice is stored in the order it came.
+  struct NameSlot {
+    int writer = 0;
+    int held = 0;
   };
   void Run(Writer& writer);
   // Gives back what the finished jobs held and wakes whoever waits for that; with mutex_ held.
-  void Finish(std::vector<Finished>& finished);
+  void Finish(Writer& writer, std::vector<Finished>& finished);
+  // The writer for `job` of `bytes`, counted in the run it joins; with mutex_ held.
+  int Choose(const Job& job, std::int64_t bytes);
   void Store(Writer& writer, const Job& job);
   // Writes a body in pieces as they come; called and returning with `lock` held.
   void StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock);
@@ -144,7 +164,16 @@ class FileWriters {
   std::condition_variable done_;  // a job finished: room in the budget, a folder may be done
   std::vector<std::unique_ptr<Writer>> writers_;
   std::unordered_map<std::string, int> pendingByFolder_;
+  std::vector<NameSlot> nameSlots_;
+  // The run of small files of one folder going to one writer, and what it holds so far.
+  std::string runFolder_;
+  int runWriter_ = -1;
+  int runFiles_ = 0;
+  std::int64_t runBytes_ = 0;
   std::int64_t pendingBytes_ = 0;
+  // Finished jobs whose memory the reading thread frees, and their bytes.
+  std::vector<Finished> spent_;
+  std::int64_t spentBytes_ = 0;
   // The body begun last and the writer it went to, until it ends.
   std::shared_ptr<Stream> current_;
   Writer* currentWriter_ = nullptr;

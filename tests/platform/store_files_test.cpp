@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,9 +49,25 @@ struct Opener {
 const Opener kOpeners[] = {{"openat2", &platform::StoreDirectory::Open},
                            {"level by level", &platform::StoreDirectory::OpenWithoutOpenat2}};
 
+// A file made under a temporary name, and one made without a name (for bodies written in one
+// go): both leave the store the same.
+struct Maker {
+  const char* name;
+  std::unique_ptr<platform::OutputFile> (platform::StoreDirectory::*create)(const std::string&);
+};
+const Maker kMakers[] = {{"named", &platform::StoreDirectory::CreateFile},
+                         {"unnamed", &platform::StoreDirectory::CreateUnnamedFile}};
+// The maker the cases below use; each case that runs with both sets it.
+const Maker* maker = &kMakers[0];
+
+std::unique_ptr<platform::OutputFile> Create(platform::StoreDirectory& store,
+                                             const std::string& relative) {
+  return (store.*(maker->create))(relative);
+}
+
 std::string Store(platform::StoreDirectory& store, const std::string& relative,
                   const std::string& content, bool whole = true, bool* stored = nullptr) {
-  auto file = store.CreateFile(relative);
+  auto file = Create(store, relative);
   if (!file) return "not created";
   const bool written = file->Write(content.data(), content.size()) == content.size();
   const bool put = file->Close(whole);
@@ -57,7 +76,10 @@ std::string Store(platform::StoreDirectory& store, const std::string& relative,
 }
 
 TEST(StoreFiles, AWholeFileReplacesAnOldOneAndACutOneIsKeptAsPart) {
+  for (const Maker& made : kMakers)
   for (const Opener& opener : kOpeners) {
+    maker = &made;
+    SCOPED_TRACE(made.name);
     hptest::TempDir dir;
     ASSERT_TRUE(dir.ok());
     auto store = opener.open(dir.path().string());
@@ -75,7 +97,7 @@ TEST(StoreFiles, AWholeFileReplacesAnOldOneAndACutOneIsKeptAsPart) {
     EXPECT_EQ(Contents(dir.path() / "f.part"), "broken o") << opener.name;
     // A file dropped without its close is kept the same way; no temporary is left behind.
     {
-      auto file = store->CreateFile("g");
+      auto file = Create(*store, "g");
       ASSERT_TRUE(file) << opener.name;
       file->Write("xy", 2);
     }
@@ -130,6 +152,48 @@ TEST(StoreFiles, WhileAFileArrivesItsNameStillHoldsTheOldOne) {
   EXPECT_TRUE(file->Close(true));
   EXPECT_EQ(Contents(dir.path() / "f"), "new content");
   EXPECT_EQ(Entries(dir.path()), (std::set<std::string>{"f"}));
+}
+
+// Made without a name, a file shows in its folder only once it is whole, and then under its
+// name; one that stops short shows only as NAME.part; a name that is a link is not taken.
+TEST(StoreFiles, AnUnnamedFileShowsOnlyOnceClosed) {
+  hptest::TempDir dir;
+  ASSERT_TRUE(dir.ok());
+  {
+    // Without them the store makes named files, which the other cases cover.
+    const int probe = open(dir.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (probe < 0) GTEST_SKIP() << "no files without a name here: " << std::strerror(errno);
+    const std::string proc = "/proc/self/fd/" + std::to_string(probe);
+    const bool named = linkat(probe, "", AT_FDCWD, (dir.path() / "probe").c_str(),
+                              AT_EMPTY_PATH) == 0 ||
+                       linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, (dir.path() / "probe").c_str(),
+                              AT_SYMLINK_FOLLOW) == 0;
+    close(probe);
+    if (!named) GTEST_SKIP() << "a file without a name cannot be named here";
+    fs::remove(dir.path() / "probe");
+  }
+  Put(dir.path() / "f", "old");
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "l");
+  auto store = platform::StoreDirectory::Open(dir.path().string());
+  ASSERT_TRUE(store);
+  EXPECT_FALSE(store->CreateUnnamedFile("l"));
+  for (const bool whole : {true, false}) {
+    for (const char* name : {"f", "new"}) {
+      SCOPED_TRACE(std::string(name) + (whole ? " whole" : " cut"));
+      const std::set<std::string> before = Entries(dir.path());
+      auto file = store->CreateUnnamedFile(name);
+      ASSERT_TRUE(file);
+      ASSERT_EQ(file->Write("content", 7), 7u);
+      EXPECT_EQ(Entries(dir.path()), before);
+      EXPECT_EQ(file->Close(whole), whole);
+      const std::string kept = whole ? name : std::string(name) + ".part";
+      EXPECT_EQ(Contents(dir.path() / kept), "content");
+      std::set<std::string> after = before;
+      after.insert(kept);
+      EXPECT_EQ(Entries(dir.path()), after);
+    }
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "l"));
 }
 
 TEST(StoreFiles, ANameTakenByAFolderOrInAMissingFolderIsNotStored) {
@@ -264,7 +328,10 @@ TEST(StoreFiles, FilesOfFoldersInAnyOrderLandInTheirOwn) {
 // What an interrupted file keeps goes under a name nothing holds: an earlier NAME.part, a link
 // of that name and whatever NAME.part.1, ... stand already all stay as they were.
 TEST(StoreFiles, AKeptPartialTakesAFreeNameAndReplacesNothing) {
+  for (const Maker& made : kMakers)
   for (const Opener& opener : kOpeners) {
+    maker = &made;
+    SCOPED_TRACE(made.name);
     hptest::TempDir dir;
     ASSERT_TRUE(dir.ok());
     Put(dir.path() / "doc.part", "an earlier partial");
@@ -275,7 +342,7 @@ TEST(StoreFiles, AKeptPartialTakesAFreeNameAndReplacesNothing) {
     for (const char* cut : {"first cut", "second cut"})
       EXPECT_EQ(Store(*store, "doc", cut, false), "") << opener.name;
     {
-      auto dropped = store->CreateFile("doc");  // dropped without its close
+      auto dropped = Create(*store, "doc");  // dropped without its close
       ASSERT_TRUE(dropped) << opener.name;
       dropped->Write("dropped", 7);
     }
@@ -315,9 +382,12 @@ TEST(StoreFiles, AFolderMovedOutOfTheStoreWhileItsFilesArriveGetsNoneOfThem) {
       {"link in its place, file open", Then::kLink, true, false},
       {"link in its place, folder kept open", Then::kLink, false, false},
   };
+  for (const Maker& made : kMakers)
   for (const Opener& opener : kOpeners) {
+    maker = &made;
     for (const Row& row : rows) {
-      const std::string where = std::string(opener.name) + ": " + row.name;
+      const std::string where =
+          std::string(made.name) + ", " + opener.name + ": " + row.name;
       hptest::TempDir dir;
       ASSERT_TRUE(dir.ok());
       const fs::path root = dir.path() / "store";
@@ -329,11 +399,11 @@ TEST(StoreFiles, AFolderMovedOutOfTheStoreWhileItsFilesArriveGetsNoneOfThem) {
       // The folder is open in the store from this file on.
       EXPECT_EQ(Store(*store, "a/sub/first", "first"), "") << where;
       std::unique_ptr<platform::OutputFile> file;
-      if (row.openBeforeTheMove) file = store->CreateFile("a/sub/f");
+      if (row.openBeforeTheMove) file = Create(*store, "a/sub/f");
       fs::rename(root / "a" / "sub", outside / "sub");
       if (row.then == Then::kNewFolder) fs::create_directory(root / "a" / "sub");
       if (row.then == Then::kLink) fs::create_directory_symlink(outside / "sub", root / "a" / "sub");
-      if (!row.openBeforeTheMove) file = store->CreateFile("a/sub/f");
+      if (!row.openBeforeTheMove) file = Create(*store, "a/sub/f");
       if (file) {
         file->Write("content", 7);
         EXPECT_EQ(file->Close(true), row.stored) << where;

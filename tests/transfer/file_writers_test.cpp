@@ -130,7 +130,8 @@ std::string File(const std::string& directory, const std::string& name,
 
 TEST_F(FileWritersTest, TheStoreEndsAsStoringEachMessageInTurnLeavesIt) {
   // Names sent twice (small after small, large after small), a folder made where a small file
-  // of its name came first, and many folders of small files, as a walk sends them.
+  // of its name came first, many folders of small files, as a walk sends them, and a folder of
+  // many.
   std::int64_t total = 0;
   std::string body;
   auto add = [&](const std::string& message, std::size_t bytes) {
@@ -156,6 +157,21 @@ TEST_F(FileWritersTest, TheStoreEndsAsStoringEachMessageInTurnLeavesIt) {
       add(File(directory, "f" + std::to_string(file), content), content.size());
     }
     add(File(directory, "f0", "sent again last"), 15);
+  }
+  // One folder of more files than one writer takes in a row, names sent again across the runs
+  // (small and large), so a name's later file may meet its earlier one still held by a writer.
+  add(DirectoryMessageText("Long/"), 0);
+  for (int file = 0; file < 1600; ++file) {
+    const std::string content = Pattern(static_cast<std::size_t>(file % 300), file);
+    add(File("Long\\", "f" + std::to_string(file), content), content.size());
+    if (file % 700 == 699) {
+      for (const int again : {file - 1, file - 600, file - 1000}) {
+        if (again < 0) continue;
+        const std::string later =
+            again % 2 == 0 ? Pattern(70000, again) : "again " + std::to_string(file);
+        add(File("Long\\", "f" + std::to_string(again), later), later.size());
+      }
+    }
   }
   ExpectTheSameWithWriters(OpeningHeaderText(total) + body,
                            {TransferEnd::kPartial, TransferReason::kFilePassedOver});
