@@ -252,7 +252,8 @@ class LinkReceive : public FrameChannel::Waker {
   std::unique_ptr<FrameChannel> channel_;
   LinkSummary summary_;
   std::optional<TrustedPeer> paired_;
-  std::vector<std::string> directories_;
+  std::vector<std::string> directories_;  // each level once, outermost first
+  std::unordered_set<std::string> levelsSeen_;
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
@@ -307,8 +308,9 @@ bool LinkReceive::ReadOffer() {
     Utf8ToAnsi(directory);
     Utf8ToAnsi(name);
     if (kind == 0) {
-      for (const std::string& level : ReceivedDirectoryLevels(directory, false))
-        directories_.push_back(level);
+      // Every folder entry names all the levels above it: each level is made once.
+      for (std::string& level : ReceivedDirectoryLevels(directory, false))
+        if (levelsSeen_.insert(level).second) directories_.push_back(std::move(level));
     } else {
       entries_.push_back(Entry{ReceivedFilePath(directory, name, false), size, {}});
     }
@@ -596,7 +598,7 @@ TransferOutcome LinkReceive::Transfer() {
 }
 
 TransferOutcome LinkReceive::Run() {
-  ApplyLinkTimeouts(socket_, r_.timeouts);
+  ApplyLinkOptions(socket_, r_.timeouts);
   std::string error;
   tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kServer,
                                          r_.link.identity().tls(), true, &error);

@@ -274,7 +274,7 @@ bool LinkSend::SendFiles() {
 
 TransferOutcome LinkSend::Run() {
   speed_ = SpeedMeter(platform::GetTickCount());
-  ApplyLinkTimeouts(socket_, timeouts_);
+  ApplyLinkOptions(socket_, timeouts_);
   std::string error;
   tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kClient,
                                          link_.identity().tls(), true, &error);
