@@ -229,6 +229,8 @@ class LinkReceive : public FrameChannel::Waker {
   }
   TransferOutcome Transfer();
   bool ReadOffer();
+  // Whether this end's user is asked before the files come.
+  bool Asks() const;
   bool Consent();
   void OpenStore();
   // The offer's folders, and the writers for its files.
@@ -254,6 +256,10 @@ class LinkReceive : public FrameChannel::Waker {
   std::optional<TrustedPeer> paired_;
   std::vector<std::string> directories_;  // each level once, outermost first
   std::unordered_set<std::string> levelsSeen_;
+  // Nobody is asked, so the store is open and the folders are made as the offer comes; those
+  // that this made (rather than found) hold nothing yet.
+  bool early_ = false;
+  std::unordered_set<std::string> madeEmpty_;
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
@@ -290,9 +296,9 @@ void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
 }
 
 bool LinkReceive::ReadOffer() {
+  Frame type;
+  std::string payload;  // its room kept from entry to entry
   for (;;) {
-    Frame type;
-    std::string payload;
     if (!channel_->Receive(type, payload)) return false;
     PayloadReader reader(payload);
     if (type == Frame::kOfferEnd) {
@@ -310,15 +316,24 @@ bool LinkReceive::ReadOffer() {
     if (kind == 0) {
       // Every folder entry names all the levels above it: each level is made once.
       for (std::string& level : ReceivedDirectoryLevels(directory, false))
-        if (levelsSeen_.insert(level).second) directories_.push_back(std::move(level));
+        if (levelsSeen_.insert(level).second) {
+          // Made as it comes when nobody is asked first: beside the sender writing the rest of
+          // the offer, as the plain receiver makes each folder as its message comes.
+          if (early_ && store_ && store_->MakeDirectory(level)) madeEmpty_.insert(level);
+          directories_.push_back(std::move(level));
+        }
     } else {
       entries_.push_back(Entry{ReceivedFilePath(directory, name, false), size, {}});
     }
   }
 }
 
+bool LinkReceive::Asks() const {
+  return events_.ConsentWanted() && !(paired_ && paired_->alwaysAccept);
+}
+
 bool LinkReceive::Consent() {
-  if (!events_.ConsentWanted() || (paired_ && paired_->alwaysAccept)) return true;
+  if (!Asks()) return true;
   AnswerWait<bool> wait;
   std::stop_source withdraw;
   events_.AskConsent(ConsentRequest{r_.peer, total_, withdraw.get_token(), r_.whenNameTaken}, wait.Reply());
@@ -334,12 +349,14 @@ void LinkReceive::OpenStore() {
 
 void LinkReceive::MakeFolders() {
   if (!store_) return;
-  for (const std::string& level : directories_) store_->MakeDirectory(level);
+  if (!early_)
+    for (const std::string& level : directories_) store_->MakeDirectory(level);
   writers_ = std::make_unique<FileWriters>(*store_, FileWriters::DefaultThreads());
 }
 
 // Each folder of the offer is listed once, and only the names it holds are opened: a folder
-// that does not exist yet (the folders are made after the holds) holds nothing.
+// that does not exist yet (the folders are made after the holds), or that this transfer has just
+// made, holds nothing.
 bool LinkReceive::SendHolds() {
   std::string listedFolder;
   bool listed = false;
@@ -356,7 +373,8 @@ bool LinkReceive::SendHolds() {
       listed = true;
       listedFolder = folder;
       names.clear();
-      if (store_->ListFileNames(folder, listing)) names.insert(listing.begin(), listing.end());
+      if (madeEmpty_.count(folder) == 0 && store_->ListFileNames(folder, listing))
+        names.insert(listing.begin(), listing.end());
     }
     HoldKind kind = HoldKind::kWhole;
     int fd = names.count(leaf) > 0 ? store_->OpenExisting(e.relative) : -1;
@@ -551,8 +569,11 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
 }
 
 TransferOutcome LinkReceive::Transfer() {
+  const bool refused = r_.link.pairedOnly() && !paired_;
+  early_ = !refused && !Asks();
+  if (early_) OpenStore();
   if (!ReadOffer()) return Lost();
-  if (r_.link.pairedOnly() && !paired_) {
+  if (refused) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
     channel_->Flush();
     tls_->Close();
@@ -572,12 +593,12 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
   speed_ = SpeedMeter(platform::GetTickCount());
-  OpenStore();
+  if (!early_) OpenStore();
   if (!SendHolds()) return Lost();
   MakeFolders();
+  Frame type;
+  std::string payload;
   for (;;) {
-    Frame type;
-    std::string payload;
     if (!channel_->Receive(type, payload)) return Lost();
     if (type == Frame::kDone) break;
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
