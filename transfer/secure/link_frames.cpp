@@ -26,6 +26,9 @@ PayloadWriter& PayloadWriter::U64(std::uint64_t v) {
   return *this;
 }
 PayloadWriter& PayloadWriter::Text(std::string_view v) {
+  // Room for the text and what may follow it at once: an entry's folder and name grow the
+  // payload once, not at each part.
+  bytes_.reserve(bytes_.size() + 4 + v.size() + 32);
   U32(static_cast<std::uint32_t>(v.size()));
   bytes_.append(v);
   return *this;

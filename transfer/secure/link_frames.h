@@ -43,8 +43,6 @@ inline constexpr std::uint32_t kFrameLimit = 1 << 20;
 // Payload building and reading.
 class PayloadWriter {
  public:
-  // Room for the usual frame at once (an entry's folder and name): no growing byte by byte.
-  PayloadWriter() { bytes_.reserve(64); }
   PayloadWriter& U8(std::uint8_t v);
   PayloadWriter& U32(std::uint32_t v);
   PayloadWriter& U64(std::uint64_t v);

@@ -122,11 +122,14 @@ class Settlements {
     const std::uint64_t one = 1;
     if (wake) [[maybe_unused]] const ssize_t n = ::write(fd_, &one, sizeof one);
   }
-  // The reading thread: what was settled since it last took.
-  std::vector<std::pair<std::uint32_t, AckStatus>> Take() {
+  // The reading thread: what was settled since it last took, valid until the next Take. The two
+  // lists trade places, so neither side allocates once they have grown.
+  const std::vector<std::pair<std::uint32_t, AckStatus>>& Take() {
+    took_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     taken_ += settled_.size();
-    return std::exchange(settled_, {});
+    settled_.swap(took_);
+    return took_;
   }
   // The reading thread: whether files handed over are not acknowledged yet.
   bool Outstanding() const { return taken_ < handed_; }
@@ -155,6 +158,7 @@ class Settlements {
   std::uint64_t taken_ = 0;
   std::mutex mutex_;
   std::vector<std::pair<std::uint32_t, AckStatus>> settled_;
+  std::vector<std::pair<std::uint32_t, AckStatus>> took_;  // the reading thread's
   bool armed_ = false;
   bool signalled_ = false;
 };
@@ -269,6 +273,7 @@ class LinkReceive : public FrameChannel::Waker {
   std::int64_t received_ = 0;
   int shown_ = 0;
   SpeedMeter speed_{0};
+  std::string fileEnd_;  // a file end's payload; its room kept from file to file
   TransferReason reason_ = TransferReason::kNone;
   std::int32_t handled_ = 0;  // files stored or held
 };
@@ -465,7 +470,7 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
   Moved(0, length, length);
   e.arrived = length;
   Frame type;
-  std::string end;
+  std::string& end = fileEnd_;
   if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
   PayloadReader endReader(end);
   const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
