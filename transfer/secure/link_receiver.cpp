@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -201,6 +202,61 @@ class CheckedFile : public platform::OutputFile {
   bool closed_ = false;
 };
 
+// Makes the offer's folders on a thread of its own, in the order they are handed over (every
+// level after the one holding it), while the reading thread goes on with the offer's files.
+class FolderMaker {
+ public:
+  explicit FolderMaker(std::unique_ptr<platform::StoreDirectory> store)
+      : store_(std::move(store)), thread_([this] { Run(); }) {}
+  ~FolderMaker() { End(); }
+  FolderMaker(const FolderMaker&) = delete;
+  FolderMaker& operator=(const FolderMaker&) = delete;
+
+  void Add(std::string level) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    levels_.push_back(std::move(level));
+    changed_.notify_one();
+  }
+  // Waits until every folder handed over is made (or could not be); those that this made rather
+  // than found, which hold nothing yet.
+  std::unordered_set<std::string> Finish() {
+    End();
+    return std::move(made_);
+  }
+
+ private:
+  void End() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    changed_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Run() {
+    std::vector<std::string> batch;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return !levels_.empty() || ending_; });
+      if (levels_.empty()) return;
+      batch.swap(levels_);
+      lock.unlock();
+      for (std::string& level : batch)
+        if (store_->MakeDirectory(level)) made_.insert(std::move(level));
+      batch.clear();
+      lock.lock();
+    }
+  }
+
+  std::unique_ptr<platform::StoreDirectory> store_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> levels_;
+  bool ending_ = false;
+  std::unordered_set<std::string> made_;  // the thread's until it has ended
+  std::jthread thread_;                   // last: it starts once everything above is there
+};
+
 class LinkReceive : public FrameChannel::Waker {
  public:
   LinkReceive(int socket, const LinkReception& r) : socket_(socket), r_(r), events_(r.events) {}
@@ -264,6 +320,7 @@ class LinkReceive : public FrameChannel::Waker {
   // that this made (rather than found) hold nothing yet.
   bool early_ = false;
   std::unordered_set<std::string> madeEmpty_;
+  std::unique_ptr<FolderMaker> folders_;  // while the offer comes
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
@@ -323,8 +380,10 @@ bool LinkReceive::ReadOffer() {
       for (std::string& level : ReceivedDirectoryLevels(directory, false))
         if (levelsSeen_.insert(level).second) {
           // Made as it comes when nobody is asked first: beside the sender writing the rest of
-          // the offer, as the plain receiver makes each folder as its message comes.
-          if (early_ && store_ && store_->MakeDirectory(level)) madeEmpty_.insert(level);
+          // the offer and this thread reading it, as the plain receiver makes each folder as its
+          // message comes.
+          if (folders_) folders_->Add(level);
+          else if (early_ && store_ && store_->MakeDirectory(level)) madeEmpty_.insert(level);
           directories_.push_back(std::move(level));
         }
     } else {
@@ -576,8 +635,18 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
 TransferOutcome LinkReceive::Transfer() {
   const bool refused = r_.link.pairedOnly() && !paired_;
   early_ = !refused && !Asks();
-  if (early_) OpenStore();
-  if (!ReadOffer()) return Lost();
+  if (early_) {
+    OpenStore();
+    if (store_)
+      if (std::unique_ptr<platform::StoreDirectory> own = store_->Another())
+        folders_ = std::make_unique<FolderMaker>(std::move(own));
+  }
+  const bool offered = ReadOffer();
+  if (folders_) {
+    madeEmpty_ = folders_->Finish();
+    folders_.reset();
+  }
+  if (!offered) return Lost();
   if (refused) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
     channel_->Flush();
