@@ -21,7 +21,8 @@
 #                    it should be on a disk, not in memory
 #   IPERF_SECONDS=5  length of each iperf3 measurement
 #   OTHER_CLI=path   a second build of the program (e.g. the one before a change), run as the
-#                    tool halcyonparcels-other in the same rounds as halcyonparcels
+#                    tool halcyonparcels-other in the same rounds as halcyonparcels; list
+#                    halcyonparcels-other-secure in TOOLS for its secure link as well
 #
 # Cases: large (one file of 1 GiB), huge (one of 4 GiB, only when memory and tmpfs room allow),
 # photos (2,000 files of 1-8 MB), small (10,000 x 4 KiB in 100 folders), many (100,000 x
@@ -259,6 +260,8 @@ fail() {
 run_halcyonparcels_secure() { link_mode=secure run_halcyonparcels "$@"; }
 # halcyonparcels-other: OTHER_CLI at both ends, the plain protocol.
 run_halcyonparcels_other() { program=$other_cli run_halcyonparcels "$@"; }
+# halcyonparcels-other-secure: OTHER_CLI at both ends, the secure link (only when listed in TOOLS).
+run_halcyonparcels_other_secure() { link_mode=secure program=$other_cli run_halcyonparcels "$@"; }
 run_halcyonparcels() {
   local src=$1 fifo=$work/receive.fifo line= out mode=${link_mode:-plain} cli=${program:-$cli}
   fresh_store
@@ -599,6 +602,8 @@ report_case() {
     [[ $tool == tar-socat ]] && shown='tar\|socat'
     [[ $tool == cp ]] && shown='cp -r'
     [[ $tool == halcyonparcels-other ]] && shown="halcyonparcels ($(basename "$other_cli"))"
+    [[ $tool == halcyonparcels-other-secure ]] &&
+      shown="halcyonparcels-secure ($(basename "$other_cli"))"
     printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$shown" "$n" \
       "$(awk -v ms="$wall" -v tar="$base_tar" -v cp="$base_cp" -v bytes="$bytes" -v files="$files" \
              -v link="$link_mbps" \

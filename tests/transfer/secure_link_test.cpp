@@ -264,6 +264,30 @@ TEST(SecureLinkTest, AResendOfFilesAlreadyThereMovesNoBodyBytes) {
   EXPECT_EQ(second->tally().files, 1000);
 }
 
+// The receiver makes the folders it lacks as the offer comes and looks for held files only in
+// those it found: files in folders already there are held, those in new folders (at any depth,
+// below an old one too) are sent.
+TEST(SecureLinkTest, AResendIntoOldAndNewFoldersSendsOnlyWhatTheNewOnesLack) {
+  Copy a, b;
+  hptest::TempDir source;
+  const fs::path tree = source.path() / "tree";
+  WriteFile(tree / "old" / "kept.txt", "kept");
+  WriteFile(tree / "old" / "inner" / "also.txt", "also kept");
+  const auto first = SendFrom(a, b.receiver->port(), {tree});
+  ASSERT_EQ(first->outcome()->end, TransferEnd::kComplete) << a.events.status();
+  const std::string fresh = "fresh in a new folder";
+  const std::string deeper = "fresh below an old folder";
+  WriteFile(tree / "new" / "a" / "b" / "fresh.txt", fresh);
+  WriteFile(tree / "old" / "inner" / "deeper" / "fresh.txt", deeper);
+  const auto second = SendFrom(a, b.receiver->port(), {tree});
+  ASSERT_EQ(second->outcome()->end, TransferEnd::kComplete) << a.events.status();
+  EXPECT_EQ(second->tally().bodyBytesSent, static_cast<std::int64_t>(fresh.size() + deeper.size()));
+  EXPECT_EQ(second->tally().files, 4);
+  EXPECT_EQ(ReadFile(b.store() / "tree" / "new" / "a" / "b" / "fresh.txt"), fresh);
+  EXPECT_EQ(ReadFile(b.store() / "tree" / "old" / "inner" / "deeper" / "fresh.txt"), deeper);
+  EXPECT_EQ(ReadFile(b.store() / "tree" / "old" / "inner" / "also.txt"), "also kept");
+}
+
 TEST(SecureLinkTest, AChangedByteInAHeldPartIsCaughtAndTheFileSentWhole) {
   Copy a, b;
   hptest::TempDir source;

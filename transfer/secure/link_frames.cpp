@@ -14,14 +14,21 @@ PayloadWriter& PayloadWriter::U8(std::uint8_t v) {
   return *this;
 }
 PayloadWriter& PayloadWriter::U32(std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes_ += static_cast<char>((v >> shift) & 0xff);
+  char b[4];
+  for (int i = 0; i < 4; ++i) b[i] = static_cast<char>((v >> (24 - 8 * i)) & 0xff);
+  bytes_.append(b, sizeof b);
   return *this;
 }
 PayloadWriter& PayloadWriter::U64(std::uint64_t v) {
-  for (int shift = 56; shift >= 0; shift -= 8) bytes_ += static_cast<char>((v >> shift) & 0xff);
+  char b[8];
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((v >> (56 - 8 * i)) & 0xff);
+  bytes_.append(b, sizeof b);
   return *this;
 }
 PayloadWriter& PayloadWriter::Text(std::string_view v) {
+  // Room for the text and what may follow it at once: an entry's folder and name grow the
+  // payload once, not at each part.
+  bytes_.reserve(bytes_.size() + 4 + v.size() + 32);
   U32(static_cast<std::uint32_t>(v.size()));
   bytes_.append(v);
   return *this;
@@ -61,9 +68,11 @@ std::string PayloadReader::Text() {
 }
 
 bool FrameChannel::Send(Frame type, const std::string& payload) {
-  PayloadWriter frame;
-  frame.U8(static_cast<std::uint8_t>(type)).U32(static_cast<std::uint32_t>(payload.size()));
-  out_ += frame.bytes();
+  const auto size = static_cast<std::uint32_t>(payload.size());
+  const char head[5] = {static_cast<char>(type), static_cast<char>(size >> 24),
+                        static_cast<char>((size >> 16) & 0xff),
+                        static_cast<char>((size >> 8) & 0xff), static_cast<char>(size & 0xff)};
+  out_.append(head, sizeof head);
   out_ += payload;
   return failed_ ? false : (out_.size() < kGather || Flush());
 }

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -122,11 +123,14 @@ class Settlements {
     const std::uint64_t one = 1;
     if (wake) [[maybe_unused]] const ssize_t n = ::write(fd_, &one, sizeof one);
   }
-  // The reading thread: what was settled since it last took.
-  std::vector<std::pair<std::uint32_t, AckStatus>> Take() {
+  // The reading thread: what was settled since it last took, valid until the next Take. The two
+  // lists trade places, so neither side allocates once they have grown.
+  const std::vector<std::pair<std::uint32_t, AckStatus>>& Take() {
+    took_.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     taken_ += settled_.size();
-    return std::exchange(settled_, {});
+    settled_.swap(took_);
+    return took_;
   }
   // The reading thread: whether files handed over are not acknowledged yet.
   bool Outstanding() const { return taken_ < handed_; }
@@ -155,6 +159,7 @@ class Settlements {
   std::uint64_t taken_ = 0;
   std::mutex mutex_;
   std::vector<std::pair<std::uint32_t, AckStatus>> settled_;
+  std::vector<std::pair<std::uint32_t, AckStatus>> took_;  // the reading thread's
   bool armed_ = false;
   bool signalled_ = false;
 };
@@ -197,6 +202,61 @@ class CheckedFile : public platform::OutputFile {
   bool closed_ = false;
 };
 
+// Makes the offer's folders on a thread of its own, in the order they are handed over (every
+// level after the one holding it), while the reading thread goes on with the offer's files.
+class FolderMaker {
+ public:
+  explicit FolderMaker(std::unique_ptr<platform::StoreDirectory> store)
+      : store_(std::move(store)), thread_([this] { Run(); }) {}
+  ~FolderMaker() { End(); }
+  FolderMaker(const FolderMaker&) = delete;
+  FolderMaker& operator=(const FolderMaker&) = delete;
+
+  void Add(std::string level) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    levels_.push_back(std::move(level));
+    changed_.notify_one();
+  }
+  // Waits until every folder handed over is made (or could not be); those that this made rather
+  // than found, which hold nothing yet.
+  std::unordered_set<std::string> Finish() {
+    End();
+    return std::move(made_);
+  }
+
+ private:
+  void End() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      ending_ = true;
+    }
+    changed_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+  void Run() {
+    std::vector<std::string> batch;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return !levels_.empty() || ending_; });
+      if (levels_.empty()) return;
+      batch.swap(levels_);
+      lock.unlock();
+      for (std::string& level : batch)
+        if (store_->MakeDirectory(level)) made_.insert(std::move(level));
+      batch.clear();
+      lock.lock();
+    }
+  }
+
+  std::unique_ptr<platform::StoreDirectory> store_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> levels_;
+  bool ending_ = false;
+  std::unordered_set<std::string> made_;  // the thread's until it has ended
+  std::jthread thread_;                   // last: it starts once everything above is there
+};
+
 class LinkReceive : public FrameChannel::Waker {
  public:
   LinkReceive(int socket, const LinkReception& r) : socket_(socket), r_(r), events_(r.events) {}
@@ -229,6 +289,8 @@ class LinkReceive : public FrameChannel::Waker {
   }
   TransferOutcome Transfer();
   bool ReadOffer();
+  // Whether this end's user is asked before the files come.
+  bool Asks() const;
   bool Consent();
   void OpenStore();
   // The offer's folders, and the writers for its files.
@@ -252,7 +314,13 @@ class LinkReceive : public FrameChannel::Waker {
   std::unique_ptr<FrameChannel> channel_;
   LinkSummary summary_;
   std::optional<TrustedPeer> paired_;
-  std::vector<std::string> directories_;
+  std::vector<std::string> directories_;  // each level once, outermost first
+  std::unordered_set<std::string> levelsSeen_;
+  // Nobody is asked, so the store is open and the folders are made as the offer comes; those
+  // that this made (rather than found) hold nothing yet.
+  bool early_ = false;
+  std::unordered_set<std::string> madeEmpty_;
+  std::unique_ptr<FolderMaker> folders_;  // while the offer comes
   std::vector<Entry> entries_;
   std::int64_t total_ = 0;
   std::unique_ptr<platform::StoreDirectory> store_;
@@ -262,6 +330,7 @@ class LinkReceive : public FrameChannel::Waker {
   std::int64_t received_ = 0;
   int shown_ = 0;
   SpeedMeter speed_{0};
+  std::string fileEnd_;  // a file end's payload; its room kept from file to file
   TransferReason reason_ = TransferReason::kNone;
   std::int32_t handled_ = 0;  // files stored or held
 };
@@ -289,9 +358,9 @@ void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
 }
 
 bool LinkReceive::ReadOffer() {
+  Frame type;
+  std::string payload;  // its room kept from entry to entry
   for (;;) {
-    Frame type;
-    std::string payload;
     if (!channel_->Receive(type, payload)) return false;
     PayloadReader reader(payload);
     if (type == Frame::kOfferEnd) {
@@ -307,16 +376,28 @@ bool LinkReceive::ReadOffer() {
     Utf8ToAnsi(directory);
     Utf8ToAnsi(name);
     if (kind == 0) {
-      for (const std::string& level : ReceivedDirectoryLevels(directory, false))
-        directories_.push_back(level);
+      // Every folder entry names all the levels above it: each level is made once.
+      for (std::string& level : ReceivedDirectoryLevels(directory, false))
+        if (levelsSeen_.insert(level).second) {
+          // Made as it comes when nobody is asked first: beside the sender writing the rest of
+          // the offer and this thread reading it, as the plain receiver makes each folder as its
+          // message comes.
+          if (folders_) folders_->Add(level);
+          else if (early_ && store_ && store_->MakeDirectory(level)) madeEmpty_.insert(level);
+          directories_.push_back(std::move(level));
+        }
     } else {
       entries_.push_back(Entry{ReceivedFilePath(directory, name, false), size, {}});
     }
   }
 }
 
+bool LinkReceive::Asks() const {
+  return events_.ConsentWanted() && !(paired_ && paired_->alwaysAccept);
+}
+
 bool LinkReceive::Consent() {
-  if (!events_.ConsentWanted() || (paired_ && paired_->alwaysAccept)) return true;
+  if (!Asks()) return true;
   AnswerWait<bool> wait;
   std::stop_source withdraw;
   events_.AskConsent(ConsentRequest{r_.peer, total_, withdraw.get_token(), r_.whenNameTaken}, wait.Reply());
@@ -332,12 +413,14 @@ void LinkReceive::OpenStore() {
 
 void LinkReceive::MakeFolders() {
   if (!store_) return;
-  for (const std::string& level : directories_) store_->MakeDirectory(level);
+  if (!early_)
+    for (const std::string& level : directories_) store_->MakeDirectory(level);
   writers_ = std::make_unique<FileWriters>(*store_, FileWriters::DefaultThreads());
 }
 
 // Each folder of the offer is listed once, and only the names it holds are opened: a folder
-// that does not exist yet (the folders are made after the holds) holds nothing.
+// that does not exist yet (the folders are made after the holds), or that this transfer has just
+// made, holds nothing.
 bool LinkReceive::SendHolds() {
   std::string listedFolder;
   bool listed = false;
@@ -354,7 +437,8 @@ bool LinkReceive::SendHolds() {
       listed = true;
       listedFolder = folder;
       names.clear();
-      if (store_->ListFileNames(folder, listing)) names.insert(listing.begin(), listing.end());
+      if (madeEmpty_.count(folder) == 0 && store_->ListFileNames(folder, listing))
+        names.insert(listing.begin(), listing.end());
     }
     HoldKind kind = HoldKind::kWhole;
     int fd = names.count(leaf) > 0 ? store_->OpenExisting(e.relative) : -1;
@@ -445,7 +529,7 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
   Moved(0, length, length);
   e.arrived = length;
   Frame type;
-  std::string end;
+  std::string& end = fileEnd_;
   if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
   PayloadReader endReader(end);
   const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
@@ -549,8 +633,21 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
 }
 
 TransferOutcome LinkReceive::Transfer() {
-  if (!ReadOffer()) return Lost();
-  if (r_.link.pairedOnly() && !paired_) {
+  const bool refused = r_.link.pairedOnly() && !paired_;
+  early_ = !refused && !Asks();
+  if (early_) {
+    OpenStore();
+    if (store_)
+      if (std::unique_ptr<platform::StoreDirectory> own = store_->Another())
+        folders_ = std::make_unique<FolderMaker>(std::move(own));
+  }
+  const bool offered = ReadOffer();
+  if (folders_) {
+    madeEmpty_ = folders_->Finish();
+    folders_.reset();
+  }
+  if (!offered) return Lost();
+  if (refused) {
     channel_->Send(Frame::kAnswer, PayloadWriter().U8(0).bytes());
     channel_->Flush();
     tls_->Close();
@@ -570,12 +667,12 @@ TransferOutcome LinkReceive::Transfer() {
   }
   if (!channel_->Send(Frame::kAnswer, PayloadWriter().U8(1).bytes())) return Lost();
   speed_ = SpeedMeter(platform::GetTickCount());
-  OpenStore();
+  if (!early_) OpenStore();
   if (!SendHolds()) return Lost();
   MakeFolders();
+  Frame type;
+  std::string payload;
   for (;;) {
-    Frame type;
-    std::string payload;
     if (!channel_->Receive(type, payload)) return Lost();
     if (type == Frame::kDone) break;
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
@@ -596,7 +693,7 @@ TransferOutcome LinkReceive::Transfer() {
 }
 
 TransferOutcome LinkReceive::Run() {
-  ApplyLinkTimeouts(socket_, r_.timeouts);
+  ApplyLinkOptions(socket_, r_.timeouts);
   std::string error;
   tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kServer,
                                          r_.link.identity().tls(), true, &error);

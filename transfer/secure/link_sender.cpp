@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -133,24 +134,36 @@ bool LinkSend::Offer() {
     if (!channel_->Send(Frame::kEntry, PayloadWriter().U8(0).U64(0).Text(text).Text({}).bytes()))
       return false;
   }
-  files_.reserve(plan_.sendList.size());
-  OfferSizes sizes(plan_.sendList);
-  for (std::size_t i = 0; i < plan_.sendList.size(); ++i) {
-    const SendEntry entry = plan_.sendList[i];
+  const SendList& list = plan_.sendList;
+  files_.reserve(list.size());
+  OfferSizes sizes(list);
+  // The files of one folder follow each other: its directory is converted once for all of them.
+  bool inFolder = false;
+  SendList::Folder folder = 0;
+  std::string directory;  // UTF-8, as the entries carry it
+  std::string shownPrefix;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!inFolder || list.folder(i) != folder) {
+      inFolder = true;
+      folder = list.folder(i);
+      directory = list[i].directory;
+      AnsiToUtf8(directory);
+      shownPrefix = directory == "/" ? std::string() : platform::DeviceToNativePath(directory);
+      if (!shownPrefix.empty() && shownPrefix[0] == '/') shownPrefix.erase(0, 1);
+    }
     FileState state;
-    std::string name = entry.name;
-    std::string directory = entry.directory;
+    std::string name(list.name(i));
     AnsiToUtf8(name);
-    AnsiToUtf8(directory);
-    state.shown = platform::DeviceToNativePath(directory == "/" ? name : directory + name);
+    state.shown = shownPrefix + platform::DeviceToNativePath(name);
     if (!state.shown.empty() && state.shown[0] == '/') state.shown.erase(0, 1);
     state.size = sizes.Size(i);
     if (state.size < 0) state.skippedHere = true;
-    files_.push_back(state);
+    const std::int64_t offered = std::max<std::int64_t>(state.size, 0);
+    files_.push_back(std::move(state));
     if (!channel_->Send(Frame::kEntry,
                         PayloadWriter()
                             .U8(1)
-                            .U64(static_cast<std::uint64_t>(std::max<std::int64_t>(state.size, 0)))
+                            .U64(static_cast<std::uint64_t>(offered))
                             .Text(directory)
                             .Text(name)
                             .bytes()))
@@ -274,7 +287,7 @@ bool LinkSend::SendFiles() {
 
 TransferOutcome LinkSend::Run() {
   speed_ = SpeedMeter(platform::GetTickCount());
-  ApplyLinkTimeouts(socket_, timeouts_);
+  ApplyLinkOptions(socket_, timeouts_);
   std::string error;
   tls_ = platform::TlsSession::Handshake(socket_, platform::TlsSession::Role::kClient,
                                          link_.identity().tls(), true, &error);

@@ -20,8 +20,14 @@ OfferSizes::OfferSizes(const SendList& list)
     : list_(list), sizes_(list.size(), -1),
       blockDone_((list.size() + kBlock - 1) / kBlock, false) {
   const std::size_t blocks = blockDone_.size();
-  // A short list is looked up as it is written; threads would only cost their start.
+  // A short list is looked up as it is written; threads would only cost their start. So is one
+  // whose walk measured every file: its sizes are taken as they stand (the send checks each
+  // file's size again as it reads it, as the plain send does).
   if (blocks < 2) return;
+  bool unknown = false;
+  for (std::size_t i = 0; i < list.size() && !unknown; ++i)
+    unknown = list.size(i) == SendList::kUnknownSize;
+  if (!unknown) return;
   const unsigned threads = std::clamp<unsigned>(std::thread::hardware_concurrency() / 2, 1,
                                                 kMostThreads);
   for (unsigned t = 0; t < std::min<std::size_t>(threads, blocks); ++t)
@@ -45,6 +51,10 @@ void OfferSizes::LookUp(std::size_t block) {
   SendList::Folder current = 0;
   const std::size_t end = std::min(list_.size(), (block + 1) * kBlock);
   for (std::size_t i = block * kBlock; i < end; ++i) {
+    if (list_.size(i) != SendList::kUnknownSize) {
+      sizes_[i] = list_.size(i);
+      continue;
+    }
     if (!opened || list_.folder(i) != current) {
       opened = true;
       current = list_.folder(i);

@@ -1,8 +1,8 @@
 #pragma once
-// The sizes of the files a secure send offers, looked up before the offer can be written: a few
-// threads take blocks of the send list in turn, each with the folder of its files held open, and
-// the offer is written in order as the blocks are done. On a tree of many small files the
-// look-ups, not the writing, are what the offer waits for.
+// The sizes of the files a secure send offers: the walk's, where it measured the file; else
+// looked up before the offer can be written, by a few threads that take blocks of the send list
+// in turn, each with the folder of its files held open, and the offer is written in order as the
+// blocks are done.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,8 @@ class OfferSizes {
   OfferSizes(const OfferSizes&) = delete;
   OfferSizes& operator=(const OfferSizes&) = delete;
 
-  // The size of file `i` as FileSize tells it (-1: a folder, or it cannot be measured); waits
-  // until it is looked up.
+  // The size of file `i` as the walk measured it, else as FileSize tells it (-1: a folder, or it
+  // cannot be measured); waits until it is looked up.
   std::int64_t Size(std::size_t i);
 
  private:

@@ -51,7 +51,7 @@ PairingOutcome PairWith(SecureLink& link, Events& events, const std::string& add
         {address}));
     return finish(PairingEnd::kPlainPeer);
   }
-  ApplyLinkTimeouts(socket, timeouts);
+  ApplyLinkOptions(socket, timeouts);
   const std::unique_ptr<platform::TlsSession> tls = platform::TlsSession::Handshake(
       socket, platform::TlsSession::Role::kClient, link.identity().tls(), true, &error);
   if (!tls) {
