@@ -108,6 +108,43 @@ bool FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   return failed;
 }
 
+bool FileWriters::WriteAll(std::vector<Handed>& files) {
+  std::vector<Job> jobs(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    Job& job = jobs[i];
+    job.folder = FolderOf(files[i].relative);
+    job.relative = std::move(files[i].relative);
+    job.body = std::move(files[i].body);
+    job.whole = files[i].whole;
+    job.settled = std::move(files[i].settled);
+  }
+  files.clear();
+  std::vector<Finished> spent;
+  std::uint32_t woken = 0;  // the first 32 writers given jobs and not woken yet
+  const auto wake = [&] {
+    for (std::size_t w = 0; w < std::min<std::size_t>(writers_.size(), 32); ++w)
+      if ((woken >> w) & 1u) writers_[w]->work.notify_one();
+    woken = 0;
+  };
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (Job& job : jobs) {
+    const std::int64_t size = static_cast<std::int64_t>(job.body.size());
+    // Whoever holds jobs not yet woken for must be before this thread waits for room.
+    if (!Room(size)) wake();
+    const int chosen = Queue(std::move(job), size, lock, false);
+    if (chosen < 32) woken |= 1u << chosen;
+    else writers_[static_cast<std::size_t>(chosen)]->work.notify_one();
+  }
+  wake();
+  if (spent_.size() >= kSpentGroup) {
+    spent.swap(spent_);
+    spentBytes_ = 0;
+  }
+  const bool failed = failed_;
+  lock.unlock();
+  return failed;
+}
+
 int FileWriters::Choose(const Job& job, std::int64_t bytes) {
   // A name whose earlier file a writer still holds goes to it, so its files are put in place in
   // the order they came.
@@ -134,12 +171,15 @@ int FileWriters::Choose(const Job& job, std::int64_t bytes) {
   return least;
 }
 
-void FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock) {
+bool FileWriters::Room(std::int64_t bytes) const {
+  return pendingJobs_ == 0 ||
+         (pendingJobs_ < kBudgetJobs && pendingBytes_ + bytes <= kBudgetBytes);
+}
+
+int FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock,
+                       bool wake) {
   job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
-  done_.wait(lock, [&] {
-    return pendingJobs_ == 0 ||
-           (pendingJobs_ < kBudgetJobs && pendingBytes_ + bytes <= kBudgetBytes);
-  });
+  done_.wait(lock, [&] { return Room(bytes); });
   const int chosen = Choose(job, bytes);
   Writer& writer = *writers_[static_cast<std::size_t>(chosen)];
   ++writer.held;
@@ -154,7 +194,8 @@ void FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex
     currentWriter_ = &writer;
   }
   writer.jobs.push_back(std::move(job));
-  writer.work.notify_one();
+  if (wake) writer.work.notify_one();
+  return chosen;
 }
 
 void FileWriters::BeginBody(const std::string& relative,

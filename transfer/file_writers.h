@@ -69,6 +69,16 @@ class FileWriters {
   // (true) or could not be (false), before WaitForAll or WaitForFolderOf can return for it.
   using Settled = std::function<void(bool stored)>;
   bool Write(const std::string& relative, std::vector<char> body, bool whole, Settled settled);
+  // Several whole small files at once, in their order: the same as a Write of each, with one
+  // lock taken and each writer woken once for all of them (a reading thread that has many files
+  // ready spends less of its time handing them over). `files` is emptied, its room kept.
+  struct Handed {
+    std::string relative;
+    std::vector<char> body;
+    bool whole = false;
+    Settled settled;
+  };
+  bool WriteAll(std::vector<Handed>& files);
   // One piece of a body: a pipe holding its bytes, or a buffer (`bytes`, of which the first
   // `size` are the body's).
   struct Piece {
@@ -155,8 +165,12 @@ class FileWriters {
   void Store(Writer& writer, const Job& job);
   // Writes a body in pieces as they come; called and returning with `lock` held.
   void StoreStream(Writer& writer, Job& job, std::unique_lock<std::mutex>& lock);
-  // Waits for room, then queues `job` on the writer of its name; with `lock` held.
-  void Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock);
+  // Whether a job of `bytes` fits the budget now; with mutex_ held.
+  bool Room(std::int64_t bytes) const;
+  // Waits for room, then queues `job` on the writer of its name and wakes that writer unless
+  // `wake` is false (the caller wakes it once for several); returns the writer's index. With
+  // `lock` held.
+  int Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock, bool wake = true);
   // A piece's pipe or buffer back to the pool; with mutex_ held.
   void GiveBack(Piece& piece);
 

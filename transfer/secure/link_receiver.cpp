@@ -35,6 +35,10 @@ namespace {
 
 constexpr std::size_t kChunk = 256 * 1024;
 constexpr std::chrono::milliseconds kPeerCheck{200};
+// Small files handed to the writers at once: enough that the hand-over costs little per file,
+// few enough that the writers start soon (and 2 MiB held here at most besides their budget).
+constexpr std::size_t kHandOverFiles = 32;
+constexpr std::int64_t kHandOverBytes = 256 * 1024;
 
 // Whether the peer has gone (reset, closed, failed) while this end waits for its user.
 bool PeerGone(int socket) {
@@ -264,7 +268,7 @@ class LinkReceive : public FrameChannel::Waker {
 
   int fd() const override { return settlements_.fd(); }
   bool Outstanding() const override { return settlements_.Outstanding(); }
-  bool Woken() override { return Settle(true); }
+  bool Woken() override { return HandOver() && Settle(true); }
   bool Arm() override { return settlements_.Arm(); }
   void Disarm() override { settlements_.Disarm(); }
 
@@ -281,6 +285,7 @@ class LinkReceive : public FrameChannel::Waker {
   }
   TransferOutcome Lost() {
     // Whatever the writers still hold is stored (or kept as NAME.part) before the end is told.
+    HandOver();
     writers_.reset();
     Settle(false);
     if (r_.stop.stop_requested()) return Result(TransferEnd::kCancelled, TransferReason::kStopped);
@@ -305,6 +310,8 @@ class LinkReceive : public FrameChannel::Waker {
   // Takes what the writers have settled and, with `ack`, acknowledges it; false when the link
   // broke.
   bool Settle(bool ack);
+  // The small files read since the last hand-over go to the writers; true (it cannot fail).
+  bool HandOver();
   void Moved(std::int64_t from, std::int64_t to, std::int64_t size);
 
   int socket_;
@@ -327,6 +334,11 @@ class LinkReceive : public FrameChannel::Waker {
   // Declared before the writers, whose threads report to it until they end.
   Settlements settlements_;
   std::unique_ptr<FileWriters> writers_;
+  // Whole small files read and checked, not yet handed to the writers: they go together (one
+  // lock, one wake-up per writer), at the latest before this thread would wait for the peer,
+  // before any other file is handed over and at the end.
+  std::vector<FileWriters::Handed> ready_;
+  std::int64_t readyBytes_ = 0;
   std::int64_t received_ = 0;
   int shown_ = 0;
   SpeedMeter speed_{0};
@@ -521,6 +533,7 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
   if (filled < body.size()) {
     // What arrived stays as NAME.part.
     body.resize(filled);
+    HandOver();
     if (filled > 0) writers_->Write(e.relative, std::move(body), false);
     return false;
   }
@@ -534,13 +547,21 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
   PayloadReader endReader(end);
   const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
   settlements_.Handed();
-  writers_->Write(e.relative, std::move(body), verified,
-                  [this, index, verified](bool stored) {
-                    settlements_.Add(index, stored     ? AckStatus::kStored
-                                            : verified ? AckStatus::kNotStored
-                                                       : AckStatus::kMismatch);
-                  });
-  return Settle(true);
+  readyBytes_ += length;
+  ready_.push_back({e.relative, std::move(body), verified, [this, index, verified](bool stored) {
+                      settlements_.Add(index, stored     ? AckStatus::kStored
+                                              : verified ? AckStatus::kNotStored
+                                                         : AckStatus::kMismatch);
+                    }});
+  if (ready_.size() < kHandOverFiles && readyBytes_ < kHandOverBytes) return true;
+  return HandOver() && Settle(true);
+}
+
+bool LinkReceive::HandOver() {
+  if (ready_.empty()) return true;
+  writers_->WriteAll(ready_);
+  readyBytes_ = 0;
+  return true;
 }
 
 // Bodies go to the writers: a small one whole, a larger one in pieces as it arrives, hashed on
@@ -556,6 +577,8 @@ bool LinkReceive::ReceiveFile(const std::string& payload) {
   const bool storable = writers_ && !e.relative.empty();
   if (storable && offset == 0 && length <= kWrittenAsideMaxBytes)
     return ReceiveSmall(index, length);
+  // Files reach the writers in the order they came (a name sent twice ends with its last).
+  HandOver();
   // A resume reads and then replaces what the store holds under the name: what the writers
   // still have of that folder goes first.
   if (storable && offset > 0) writers_->WaitForFolderOf(e.relative);
@@ -677,6 +700,7 @@ TransferOutcome LinkReceive::Transfer() {
     if (type == Frame::kDone) break;
     if (type == Frame::kFile && !ReceiveFile(payload)) return Lost();
   }
+  HandOver();
   if (writers_) writers_->WaitForAll();
   if (!Settle(true)) return Lost();
   channel_->Send(Frame::kSummary, PayloadWriter().U32(static_cast<std::uint32_t>(handled_)).bytes());
