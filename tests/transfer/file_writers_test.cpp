@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -419,6 +420,55 @@ TEST_F(FileWritersTest, AFolderMovedOutOfTheStoreGetsNoneOfTheWritersFiles) {
     writers.WaitForAll();
     EXPECT_EQ(hptest::Tree(outside), (std::set<std::string>{"sub/", "sub/first"}));
     EXPECT_EQ(hptest::Tree(root), (std::set<std::string>{"sub/", "sub/back"}));
+  }
+}
+
+TEST_F(FileWritersTest, FilesHandedOverTogetherEndAsWrittenOneByOne) {
+  // One group of more than the writers may hold at once (the reading thread waits for room with
+  // the group half queued), names twice within the group and across groups, a file cut short
+  // and one that cannot be stored.
+  const auto group = [](int first, int count, std::size_t bytes) {
+    std::vector<transfer::FileWriters::Handed> files;
+    for (int file = first; file < first + count; ++file)
+      files.push_back({"g/f" + std::to_string(file % 300), std::vector<char>(bytes, 'a'), true, {}});
+    return files;
+  };
+  std::vector<std::vector<transfer::FileWriters::Handed>> groups;
+  groups.push_back(group(0, 400, static_cast<std::size_t>(transfer::kWrittenAsideMaxBytes)));
+  groups.push_back(group(290, 20, 3));
+  groups.back().push_back({"g/cut", {'c', 'u'}, false, {}});
+  groups.back().push_back({"none/x", {'x'}, true, {}});
+  groups.back().push_back({"g/f1", {'l', 'a', 's', 't'}, true, {}});
+  std::map<std::string, std::string> expected;
+  for (const auto& files : groups)
+    for (const auto& file : files)
+      if (file.relative != "none/x")
+        expected[file.relative + (file.whole ? "" : ".part")] =
+            std::string(file.body.begin(), file.body.end());
+  for (const int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    const fs::path root = temp_.path() / std::to_string(threads);
+    fs::create_directories(root / "g");
+    auto store = platform::StoreDirectory::Open(root.string());
+    ASSERT_TRUE(store);
+    std::atomic<int> stored{0};
+    std::atomic<int> unstored{0};
+    {
+      transfer::FileWriters writers(*store, threads);
+      for (auto files : groups) {
+        for (auto& file : files)
+          file.settled = [&](bool ok) { ++(ok ? stored : unstored); };
+        writers.WriteAll(files);
+        EXPECT_TRUE(files.empty());
+      }
+      writers.WaitForAll();
+      EXPECT_TRUE(writers.Failed());
+      EXPECT_EQ(stored.load(), 421);
+      EXPECT_EQ(unstored.load(), 2);
+    }
+    std::map<std::string, std::string> contents = Contents(root);
+    contents.erase("g/");
+    EXPECT_EQ(contents, expected);
   }
 }
 
