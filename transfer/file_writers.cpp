@@ -117,6 +117,10 @@ bool FileWriters::WriteAll(std::vector<Handed>& files) {
     job.body = std::move(files[i].body);
     job.whole = files[i].whole;
     job.settled = std::move(files[i].settled);
+    // Hashed here, outside the lock, and its slot fetched into the cache ahead of the lock: a
+    // slot is a miss in memory more often than not.
+    job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
+    __builtin_prefetch(&nameSlots_[job.slot], 1);
   }
   files.clear();
   std::vector<Finished> spent;
@@ -131,7 +135,7 @@ bool FileWriters::WriteAll(std::vector<Handed>& files) {
     const std::int64_t size = static_cast<std::int64_t>(job.body.size());
     // Whoever holds jobs not yet woken for must be before this thread waits for room.
     if (!Room(size)) wake();
-    const int chosen = Queue(std::move(job), size, lock, false);
+    const int chosen = Queue(std::move(job), size, lock, false, true);
     if (chosen < 32) woken |= 1u << chosen;
     else writers_[static_cast<std::size_t>(chosen)]->work.notify_one();
   }
@@ -177,8 +181,8 @@ bool FileWriters::Room(std::int64_t bytes) const {
 }
 
 int FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock,
-                       bool wake) {
-  job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
+                       bool wake, bool slotted) {
+  if (!slotted) job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
   done_.wait(lock, [&] { return Room(bytes); });
   const int chosen = Choose(job, bytes);
   Writer& writer = *writers_[static_cast<std::size_t>(chosen)];

@@ -168,9 +168,10 @@ class FileWriters {
   // Whether a job of `bytes` fits the budget now; with mutex_ held.
   bool Room(std::int64_t bytes) const;
   // Waits for room, then queues `job` on the writer of its name and wakes that writer unless
-  // `wake` is false (the caller wakes it once for several); returns the writer's index. With
-  // `lock` held.
-  int Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock, bool wake = true);
+  // `wake` is false (the caller wakes it once for several); `slotted`: its name's slot is set
+  // already. Returns the writer's index. With `lock` held.
+  int Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock, bool wake = true,
+            bool slotted = false);
   // A piece's pipe or buffer back to the pool; with mutex_ held.
   void GiveBack(Piece& piece);
 

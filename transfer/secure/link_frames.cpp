@@ -66,6 +66,11 @@ std::string PayloadReader::Text() {
   std::string_view b;
   return Take(size, b) ? std::string(b) : std::string();
 }
+std::string_view PayloadReader::TextView() {
+  const std::uint32_t size = U32();
+  std::string_view b;
+  return Take(size, b) ? b : std::string_view();
+}
 
 bool FrameChannel::Send(Frame type, const std::string& payload) {
   const auto size = static_cast<std::uint32_t>(payload.size());

@@ -61,6 +61,8 @@ class PayloadReader {
   std::uint32_t U32();
   std::uint64_t U64();
   std::string Text();
+  // The same text as a view into the payload, valid while the payload is.
+  std::string_view TextView();
   bool ok() const { return ok_; }
 
  private:

@@ -343,6 +343,9 @@ class LinkReceive : public FrameChannel::Waker {
   int shown_ = 0;
   SpeedMeter speed_{0};
   std::string fileEnd_;  // a file end's payload; its room kept from file to file
+  // A small file's hash starts as a copy of a fresh one: no state allocated per file.
+  const platform::ContentHash freshHash_;
+  platform::ContentHash smallHash_;
   TransferReason reason_ = TransferReason::kNone;
   std::int32_t handled_ = 0;  // files stored or held
 };
@@ -537,7 +540,8 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
     if (filled > 0) writers_->Write(e.relative, std::move(body), false);
     return false;
   }
-  platform::ContentHash hash;
+  platform::ContentHash& hash = smallHash_;
+  hash = freshHash_;
   hash.Update(body.data(), body.size());
   Moved(0, length, length);
   e.arrived = length;
@@ -545,7 +549,7 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
   std::string& end = fileEnd_;
   if (!channel_->Receive(type, end) || type != Frame::kFileEnd) return false;
   PayloadReader endReader(end);
-  const bool verified = endReader.Text() == hash.Digest() && endReader.ok();
+  const bool verified = endReader.TextView() == hash.Digest() && endReader.ok();
   settlements_.Handed();
   readyBytes_ += length;
   ready_.push_back({e.relative, std::move(body), verified, [this, index, verified](bool stored) {
