@@ -374,7 +374,9 @@ void LinkReceive::Moved(std::int64_t from, std::int64_t to, std::int64_t size) {
 
 bool LinkReceive::ReadOffer() {
   Frame type;
-  std::string payload;  // its room kept from entry to entry
+  std::string payload;  // its room kept from entry to entry, as the two texts' below
+  std::string directory;
+  std::string name;
   for (;;) {
     if (!channel_->Receive(type, payload)) return false;
     PayloadReader reader(payload);
@@ -385,8 +387,8 @@ bool LinkReceive::ReadOffer() {
     if (type != Frame::kEntry) continue;
     const std::uint8_t kind = reader.U8();
     const std::int64_t size = static_cast<std::int64_t>(reader.U64());
-    std::string directory = reader.Text();
-    std::string name = reader.Text();
+    directory.assign(reader.TextView());
+    name.assign(reader.TextView());
     if (!reader.ok()) return false;
     Utf8ToAnsi(directory);
     Utf8ToAnsi(name);
