@@ -430,7 +430,8 @@ TEST_F(FileWritersTest, FilesHandedOverTogetherEndAsWrittenOneByOne) {
   const auto group = [](int first, int count, std::size_t bytes) {
     std::vector<transfer::FileWriters::Handed> files;
     for (int file = first; file < first + count; ++file)
-      files.push_back({"g/f" + std::to_string(file % 300), std::vector<char>(bytes, 'a'), true, {}});
+      files.push_back(
+          {"g/f" + std::to_string(file % 300), std::vector<char>(bytes, 'a'), true, {}});
     return files;
   };
   std::vector<std::vector<transfer::FileWriters::Handed>> groups;
