@@ -139,6 +139,18 @@ int FolderStandingNow(const StoreDirectory::Folder& held) {
   return now;
 }
 
+// Writes all `size` bytes unless the file fails (or `fd` is none); how many went.
+std::size_t WriteOut(int fd, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (fd >= 0 && done < size) {
+    const ssize_t written = ::write(fd, data + done, size - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) break;
+    done += static_cast<std::size_t>(written);
+  }
+  return done;
+}
+
 class StoreFile final : public OutputFile {
  public:
   StoreFile(std::shared_ptr<const StoreDirectory::Folder> folder, int fd, std::string temporary,
@@ -160,14 +172,7 @@ class StoreFile final : public OutputFile {
   }
 
   std::size_t Write(const char* data, std::size_t size) override {
-    std::size_t done = 0;
-    while (fd_ >= 0 && done < size) {
-      const ssize_t written = ::write(fd_, data + done, size - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) break;
-      done += static_cast<std::size_t>(written);
-    }
-    return done;
+    return WriteOut(fd_, data, size);
   }
 
   bool Close(bool whole) override {
@@ -270,14 +275,7 @@ class UnnamedStoreFile final : public OutputFile {
   int Descriptor() const override { return fd_; }
 
   std::size_t Write(const char* data, std::size_t size) override {
-    std::size_t done = 0;
-    while (fd_ >= 0 && done < size) {
-      const ssize_t written = ::write(fd_, data + done, size - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) break;
-      done += static_cast<std::size_t>(written);
-    }
-    return done;
+    return WriteOut(fd_, data, size);
   }
 
   bool Close(bool whole) override {

@@ -99,13 +99,7 @@ bool FileWriters::Write(const std::string& relative, std::vector<char> body, boo
   std::vector<Finished> spent;
   std::unique_lock<std::mutex> lock(mutex_);
   Queue(std::move(job), size, lock);
-  if (spent_.size() >= kSpentGroup) {
-    spent.swap(spent_);
-    spentBytes_ = 0;
-  }
-  const bool failed = failed_;
-  lock.unlock();
-  return failed;
+  return Unlock(lock, spent);
 }
 
 bool FileWriters::WriteAll(std::vector<Handed>& files) {
@@ -140,6 +134,10 @@ bool FileWriters::WriteAll(std::vector<Handed>& files) {
     else writers_[static_cast<std::size_t>(chosen)]->work.notify_one();
   }
   wake();
+  return Unlock(lock, spent);
+}
+
+bool FileWriters::Unlock(std::unique_lock<std::mutex>& lock, std::vector<Finished>& spent) {
   if (spent_.size() >= kSpentGroup) {
     spent.swap(spent_);
     spentBytes_ = 0;

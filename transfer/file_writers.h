@@ -172,6 +172,9 @@ class FileWriters {
   // already. Returns the writer's index. With `lock` held.
   int Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock, bool wake = true,
             bool slotted = false);
+  // Takes the finished bodies into `spent` once a group of them has come back (the caller frees
+  // them after the lock), lets `lock` go and says whether a writer has failed.
+  bool Unlock(std::unique_lock<std::mutex>& lock, std::vector<Finished>& spent);
   // A piece's pipe or buffer back to the pool; with mutex_ held.
   void GiveBack(Piece& piece);
 
