@@ -127,6 +127,9 @@ class StoreDirectory {
   // arrive, so that each of them costs one open relative to it (and the look-up of its folder
   // before it is put in place), until a file finds it moved.
   std::shared_ptr<const Folder> FolderOf(const std::string& relative);
+  // The folder a new file `relative` goes into, its leaf name in `leaf`; null where no file of
+  // that name can be made there.
+  std::shared_ptr<const Folder> FolderForNew(const std::string& relative, std::string& leaf);
 
   std::shared_ptr<Root> root_;
   unsigned nextTemporary_;

@@ -571,8 +571,9 @@ std::shared_ptr<const StoreDirectory::Folder> StoreDirectory::FolderOf(
   return lastFolder_;
 }
 
-std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relative) {
-  std::string folder, leaf;
+std::shared_ptr<const StoreDirectory::Folder> StoreDirectory::FolderForNew(
+    const std::string& relative, std::string& leaf) {
+  std::string folder;
   Split(relative, folder, leaf);
   if (!UsableLeaf(leaf)) return nullptr;
   std::shared_ptr<const Folder> parent = FolderOf(folder);
@@ -580,6 +581,13 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
   // A link of that name in the store is refused whatever it points to, and stays; beside it
   // the file takes another name.
   if (!keepBoth_ && IsLink(parent->fd, leaf)) return nullptr;
+  return parent;
+}
+
+std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relative) {
+  std::string leaf;
+  std::shared_ptr<const Folder> parent = FolderForNew(relative, leaf);
+  if (!parent) return nullptr;
   for (int attempt = 0; attempt < 16; ++attempt) {
     std::string temporary = TemporaryName(leaf, nextTemporary_);
     nextTemporary_ = nextTemporary_ * 1664525u + 1013904223u;
@@ -599,12 +607,9 @@ std::unique_ptr<OutputFile> StoreDirectory::CreateFile(const std::string& relati
 std::unique_ptr<OutputFile> StoreDirectory::CreateUnnamedFile(const std::string& relative) {
   auto how = static_cast<UnnamedLink>(unnamedLink_);
   if (how == UnnamedLink::kNone) return CreateFile(relative);
-  std::string folder, leaf;
-  Split(relative, folder, leaf);
-  if (!UsableLeaf(leaf)) return nullptr;
-  std::shared_ptr<const Folder> parent = FolderOf(folder);
+  std::string leaf;
+  std::shared_ptr<const Folder> parent = FolderForNew(relative, leaf);
   if (!parent) return nullptr;
-  if (!keepBoth_ && IsLink(parent->fd, leaf)) return nullptr;
   const int flags = O_TMPFILE | O_WRONLY | O_CLOEXEC;
   if (how == UnnamedLink::kUntried) {
     // Whether this file system makes such files and this process can name them, tried once
