@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace transfer {
 
@@ -35,6 +36,11 @@ constexpr std::int64_t kSpentMaxBytes = 4 * 1024 * 1024;
 // the same writer while any of them is held (no allocation per file; with 16 times the jobs
 // held at most, a file seldom leaves its run for a slot another name holds). 2 MiB.
 constexpr std::size_t kNameSlots = 1 << 18;
+
+std::size_t SlotOf(const std::string& relative) {
+  return std::hash<std::string>{}(relative) % kNameSlots;
+}
+
 // Writers at most, whatever the CPUs: each may hold a buffer of its own (see the header).
 constexpr int kMostThreads = 16;
 
@@ -113,25 +119,22 @@ bool FileWriters::WriteAll(std::vector<Handed>& files) {
     job.settled = std::move(files[i].settled);
     // Hashed here, outside the lock, and its slot fetched into the cache ahead of the lock: a
     // slot is a miss in memory more often than not.
-    job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
+    job.slot = SlotOf(job.relative);
     __builtin_prefetch(&nameSlots_[job.slot], 1);
   }
   files.clear();
   std::vector<Finished> spent;
-  std::uint32_t woken = 0;  // the first 32 writers given jobs and not woken yet
+  std::vector<char> unwoken(writers_.size(), 0);  // writers given jobs and not woken yet
   const auto wake = [&] {
-    for (std::size_t w = 0; w < std::min<std::size_t>(writers_.size(), 32); ++w)
-      if ((woken >> w) & 1u) writers_[w]->work.notify_one();
-    woken = 0;
+    for (std::size_t w = 0; w < writers_.size(); ++w)
+      if (std::exchange(unwoken[w], 0)) writers_[w]->work.notify_one();
   };
   std::unique_lock<std::mutex> lock(mutex_);
   for (Job& job : jobs) {
     const std::int64_t size = static_cast<std::int64_t>(job.body.size());
     // Whoever holds jobs not yet woken for must be before this thread waits for room.
     if (!Room(size)) wake();
-    const int chosen = Queue(std::move(job), size, lock, false, true);
-    if (chosen < 32) woken |= 1u << chosen;
-    else writers_[static_cast<std::size_t>(chosen)]->work.notify_one();
+    unwoken[static_cast<std::size_t>(Queue(std::move(job), size, lock, false, true))] = 1;
   }
   wake();
   return Unlock(lock, spent);
@@ -180,7 +183,7 @@ bool FileWriters::Room(std::int64_t bytes) const {
 
 int FileWriters::Queue(Job job, std::int64_t bytes, std::unique_lock<std::mutex>& lock,
                        bool wake, bool slotted) {
-  if (!slotted) job.slot = std::hash<std::string>{}(job.relative) % kNameSlots;
+  if (!slotted) job.slot = SlotOf(job.relative);
   done_.wait(lock, [&] { return Room(bytes); });
   const int chosen = Choose(job, bytes);
   Writer& writer = *writers_[static_cast<std::size_t>(chosen)];
@@ -332,7 +335,8 @@ void FileWriters::Run(Writer& writer) {
       const auto bytes = static_cast<std::int64_t>(job.body.size());
       finished.push_back({std::move(job.folder), bytes, job.slot, std::move(job.body),
                           std::move(job.relative)});
-      // Its memory goes back before the next one is written.
+      // What else it held goes before the next one is written; its body and name go back with
+      // the finished ones.
       job = Job();
       if (finished.size() >= kFinishedGroup) {
         lock.lock();

@@ -268,7 +268,10 @@ class LinkReceive : public FrameChannel::Waker {
 
   int fd() const override { return settlements_.fd(); }
   bool Outstanding() const override { return settlements_.Outstanding(); }
-  bool Woken() override { return HandOver() && Settle(true); }
+  bool Woken() override {
+    HandOver();
+    return Settle(true);
+  }
   bool Arm() override { return settlements_.Arm(); }
   void Disarm() override { settlements_.Disarm(); }
 
@@ -310,8 +313,8 @@ class LinkReceive : public FrameChannel::Waker {
   // Takes what the writers have settled and, with `ack`, acknowledges it; false when the link
   // broke.
   bool Settle(bool ack);
-  // The small files read since the last hand-over go to the writers; true (it cannot fail).
-  bool HandOver();
+  // The small files read since the last hand-over go to the writers.
+  void HandOver();
   void Moved(std::int64_t from, std::int64_t to, std::int64_t size);
 
   int socket_;
@@ -560,14 +563,14 @@ bool LinkReceive::ReceiveSmall(std::uint32_t index, std::int64_t length) {
                                                          : AckStatus::kMismatch);
                     }});
   if (ready_.size() < kHandOverFiles && readyBytes_ < kHandOverBytes) return true;
-  return HandOver() && Settle(true);
+  HandOver();
+  return Settle(true);
 }
 
-bool LinkReceive::HandOver() {
-  if (ready_.empty()) return true;
+void LinkReceive::HandOver() {
+  if (ready_.empty()) return;
   writers_->WriteAll(ready_);
   readyBytes_ = 0;
-  return true;
 }
 
 // Bodies go to the writers: a small one whole, a larger one in pieces as it arrives, hashed on
