@@ -68,10 +68,13 @@ TEST_F(PairingQuestionTest, TheFirstOfAnswerAndWithdrawalCountsAndTheDialogGoes)
         });
     // The user and the connection act from threads of their own while the dialog runs its loop.
     std::thread actors([&] {
-      // The view hears of the dialog just before it is set up: the code shows once it is.
+      // The view hears of the dialog just before it is set up: the code shows, and then the
+      // peer's own name fills the name field, once it is. Typed before that, the name would be
+      // written over.
       ASSERT_TRUE(hptest::WaitFor([&] {
         const win::Hwnd opened = pairing_.Dialog();
-        return opened && win::GetDlgItemText(opened, ids::kIdcPairingCode, 10) == L"042917";
+        return opened && win::GetDlgItemText(opened, ids::kIdcPairingCode, 10) == L"042917" &&
+               win::GetDlgItemText(opened, ids::kIdcPairingName, 64) == L"Kestrel";
       }));
       const win::Hwnd dialog = pairing_.Dialog();
       win::SetDlgItemText(dialog, ids::kIdcPairingName, L"Den");
